@@ -1,0 +1,23 @@
+# Debian packages the build, the tests and the run need; sourced by the other scripts.
+ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation"
+ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
+
+# Installs what is missing (as root), or prints the exact install line and fails.
+orlenta_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "Orlenta needs these Debian packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/BookTable.h"
+#include "engine/Result.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace orlenta::engine {
+
+enum class OpenFailure {
+    Missing,       // no such file
+    Unreadable,    // the file is there but cannot be read
+    AccessFormat,  // an old-format (Jet) book, recognised by its first bytes
+    NotADatabase,  // neither an SQLite database nor an old-format book
+    Locked,        // another program holds the file and would not let go in time
+    Corrupt,       // an SQLite file that cannot be read through, or without tblMain
+};
+
+struct OpenError {
+    OpenFailure kind;
+    QString message;  // says what is wrong with the file, for the reader
+};
+
+// The book file: an SQLite tavi.mdb opened shared, read-write when the file and its
+// folder allow it. tblMain is read once into memory; only a note is ever written.
+class BookFile {
+public:
+    static std::variant<std::unique_ptr<BookFile>, OpenError> open(const QString& path);
+    ~BookFile();
+
+    QString path() const { return path_; }
+    bool isReadOnly() const { return readOnly_; }
+    // Why the file was opened read-only, in words for the reader; empty when writable.
+    QString readOnlyReason() const { return readOnlyReason_; }
+
+    const BookTable& table() const { return table_; }
+
+    // Writes one section's note in its own committed transaction, through a bound
+    // parameter. On success the in-memory table follows; on failure nothing changes.
+    Result<void> writeNote(int row, const std::optional<QString>& note);
+
+private:
+    BookFile() = default;
+    QString path_;
+    bool readOnly_ = false;
+    QString readOnlyReason_;
+    sqlite3* db_ = nullptr;
+    BookTable table_;
+};
+
+}  // namespace orlenta::engine

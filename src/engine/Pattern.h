@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Result.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace orlenta::engine {
+
+// The case-folded form in which texts are compared: letters lose their case
+// (accented letters included), every other character stays as it is, and the
+// length never changes, so offsets found in the folded copy hold in the original.
+QString foldCase(QStringView text);
+
+// An Access-style LIKE pattern: `*` any run, `?` one character, `#` one digit,
+// `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.
+// Letters match without regard to case.
+class LikePattern {
+public:
+    static Result<LikePattern> compile(QStringView pattern);
+
+    // Whole-text match, as LIKE does.
+    bool matches(QStringView text) const;
+    // The same, for a text that has already been through foldCase (the fast path).
+    bool matchesFolded(QStringView foldedText) const;
+
+    LikePattern(const LikePattern&);
+    LikePattern& operator=(const LikePattern&);
+    LikePattern(LikePattern&&) noexcept;
+    LikePattern& operator=(LikePattern&&) noexcept;
+    ~LikePattern();
+
+    struct Compiled;
+
+private:
+    explicit LikePattern(std::unique_ptr<Compiled> compiled);
+    std::unique_ptr<Compiled> compiled_;
+};
+
+}  // namespace orlenta::engine

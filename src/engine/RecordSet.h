@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/BookFile.h"
+#include "engine/Criteria.h"
+#include "engine/Result.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace orlenta::engine {
+
+// An opaque position token, valid for the record set that gave it.
+struct Bookmark {
+    quint64 owner = 0;  // generation of the record set that issued it
+    int row = -1;       // row in the book table
+    bool operator==(const Bookmark&) const = default;
+};
+
+// The rows of one record source over a book, and a current position.
+// Every move, find (found or not), bookmark assignment and refresh raises the
+// reposition notification synchronously after the move; before the current
+// record changes, the leave hook runs (the note binding writes through it).
+// Handlers may move again from inside the notification.
+class RecordSet {
+public:
+    RecordSet() = default;
+    RecordSet(BookFile* file, std::vector<int> rows);
+
+    bool isEmpty() const { return rows_.empty(); }
+    bool eof() const;
+    bool bof() const;
+    bool noMatch() const { return noMatch_; }
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    // Position within this record set: -1 before the first (BOF), recordCount() after the last (EOF).
+    int position() const { return pos_; }
+
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+
+    // A criterion the engine cannot take is an error: nothing moves and no notification is raised.
+    // A find that locates nothing sets noMatch, leaves the current record where it was and
+    // still raises the notification.
+    Result<void> findFirst(const QString& criteria);
+    Result<void> findNext(const QString& criteria);
+    Result<void> findPrevious(const QString& criteria);
+    Result<void> findLast(const QString& criteria);
+
+    Bookmark bookmark() const;
+    // A bookmark of another record set, or of no record, is refused with an error.
+    Result<void> setBookmark(const Bookmark& bookmark);
+
+    bool hasCurrent() const { return pos_ >= 0 && pos_ < recordCount(); }
+    // Row in the book table of the current record; -1 when there is none.
+    int currentRow() const { return hasCurrent() ? rows_[static_cast<size_t>(pos_)] : -1; }
+    const Section* current() const;
+    // Value of a field of the current record by name; an unknown field or no current record is an error.
+    Result<QVariant> field(QStringView name) const;
+
+    BookFile* file() const { return file_; }
+
+    std::function<void()> onReposition;
+    std::function<void()> onBeforeLeave;
+
+private:
+    enum class Direction { Forward, Backward };
+    Result<void> find(const QString& criteria, int start, Direction direction);
+    void moveTo(int pos);
+    void notify();
+
+    BookFile* file_ = nullptr;
+    std::vector<int> rows_;
+    int pos_ = -1;
+    bool noMatch_ = false;
+    quint64 generation_ = 0;
+};
+
+// The data control: a database name and a record source, and the record set they give.
+class DataControl {
+public:
+    DataControl();
+    ~DataControl();
+
+    void setDatabaseName(const QString& path);
+    QString databaseName() const { return databaseName_; }
+    void setRecordSource(const QString& source) { recordSource_ = source; }
+    QString recordSource() const { return recordSource_; }
+
+    // Opens the file when it is not open yet (or the name changed), re-reads the record source
+    // and stands on its first record, which raises the reposition notification. On error the
+    // record set that was there stays (with its position) and nothing is raised.
+    Result<void> refresh();
+    // Why the last refresh could not open the file, when that was the reason it failed.
+    std::optional<OpenError> openError() const { return openError_; }
+
+    RecordSet& recordset() { return recordset_; }
+    const RecordSet& recordset() const { return recordset_; }
+    BookFile* file() const { return file_.get(); }
+
+    std::function<void()> onReposition;
+    std::function<void()> onBeforeLeave;
+
+private:
+    QString databaseName_;
+    QString recordSource_ = QStringLiteral("tblMain");
+    std::unique_ptr<BookFile> file_;
+    RecordSet recordset_;
+    std::optional<OpenError> openError_;
+};
+
+}  // namespace orlenta::engine

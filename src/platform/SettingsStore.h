@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace orlenta::platform {
+
+// Per-user store of text values by key, one section of one INI file. Keys are matched
+// without regard to case and each key has one entry whatever its spelling; the
+// spelling last written is the one the file shows.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString& key, const QString& defaultValue) const = 0;
+    virtual void setValue(const QString& key, const QString& value) = 0;
+};
+
+// $XDG_CONFIG_HOME/tavi/tavi.ini (default ~/.config/tavi/tavi.ini), section [Settings].
+// Writes go to disk at once, atomically; a batch defers them to its end.
+class IniSettingsStore : public SettingsStore {
+public:
+    explicit IniSettingsStore(QString filePath);
+    static QString defaultPath();
+
+    QString value(const QString& key, const QString& defaultValue) const override;
+    void setValue(const QString& key, const QString& value) override;
+
+    void beginBatch();
+    // Writes the file if anything changed; false when it could not be written.
+    bool endBatch();
+    QString filePath() const { return filePath_; }
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    void load();
+    bool save() const;
+    std::vector<Entry>::iterator find(const QString& key);
+    std::vector<Entry>::const_iterator find(const QString& key) const;
+
+    QString filePath_;
+    QStringList otherLines_;  // lines outside [Settings], kept as they were
+    std::vector<Entry> entries_;
+    int batchDepth_ = 0;
+    bool dirty_ = false;
+};
+
+// Conversions of stored texts. A text that is not a number gives nullopt; the caller
+// then uses its own default. Fractions round to the nearest whole number, halves to even.
+std::optional<qint64> parseWholeNumber(const QString& text);
+std::optional<qint16> parseInt16(const QString& text);
+std::optional<qint32> parseInt32(const QString& text);
+// "True"/"False" (any case), and the numeric forms -1/0 for robustness.
+std::optional<bool> parseBoolean(const QString& text);
+
+}  // namespace orlenta::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace orlenta::testing {
+
+// A row as a test declares it; std::nullopt writes SQL NULL.
+struct FixtureRow {
+    qint64 id;
+    std::optional<qint64> page;
+    std::optional<QString> roman;
+    std::optional<QString> body;
+    std::optional<QString> note;
+};
+
+// Writes an SQLite tavi.mdb holding tblMain with these rows (in the order given,
+// so a test can check that reading order follows ID, not insertion).
+// Returns false (and fails the running test) when the file cannot be written.
+bool writeFixtureBook(const QString& path, const std::vector<FixtureRow>& rows);
+
+// Reads one note straight from the file, bypassing the program: the value on disk.
+// Outer nullopt: no such row; inner nullopt: NULL.
+std::optional<std::optional<QString>> readNoteFromFile(const QString& path, qint64 id);
+
+// n rows, IDs 1..n, page = 3 + (i-1) / sectionsPerPage, body "Section i.", notes NULL.
+std::vector<FixtureRow> simpleRows(int n, int sectionsPerPage = 1);
+
+}  // namespace orlenta::testing
