@@ -1,0 +1,93 @@
+#include "app/AppCore.h"
+
+#include "app/frmMain.h"
+#include "reader/DivisionHeadings.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace orlenta::app {
+namespace {
+
+struct Feast {
+    const char* name;
+    const char* date;
+};
+
+constexpr std::array<Feast, 19> kFeasts = {{
+    {"Splendor", "March 21"},    {"Glory", "April 9"},          {"Beauty", "April 28"},
+    {"Grandeur", "May 17"},      {"Light", "June 5"},           {"Mercy", "June 24"},
+    {"Words", "July 13"},        {"Perfection", "August 1"},    {"Names", "August 20"},
+    {"Might", "September 8"},    {"Will", "September 27"},      {"Knowledge", "October 16"},
+    {"Power", "November 4"},     {"Speech", "November 23"},     {"Questions", "December 12"},
+    {"Honour", "December 31"},   {"Sovereignty", "January 19"}, {"Dominion", "February 7"},
+    {"Loftiness", "March 2"},
+}};
+
+}  // namespace
+
+AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
+                 LocationRoots roots)
+    : platform(platform),
+      settings(settings),
+      roots(std::move(roots)),
+      twips(platform::Twips::forPrimaryScreen()) {}
+
+void AppCore::BuildTables() {
+    FillingCombo = false;
+    SeekingPage = false;
+    for (size_t i = 0; i < kFeasts.size(); ++i) {
+        FeastNames[i + 1] = QString::fromUtf8(kFeasts[i].name);
+        FeastDates[i + 1] = QString::fromUtf8(kFeasts[i].date);
+    }
+    for (size_t i = 0; i < reader::kDivisionTitles.size(); ++i) {
+        DivisionHeadings[i + 1] = QString::fromUtf8(reader::kDivisionTitles[i]);
+    }
+}
+
+void AppCore::RedisplayPage() {
+    if (mainWindow) {
+        mainWindow->RedisplayPage();
+    }
+}
+
+platform::MessageAnswer AppCore::message(const QString& text, platform::MessageIcon icon,
+                                         QWidget* parent) {
+    if (!parent) {
+        parent = mainWindow;
+    }
+    return platform.messages.show(parent, platform::kApplicationTitle, text, icon,
+                                  platform::MessageButtons::Ok);
+}
+
+void CenterForm(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const double left = (area.width() - size.width()) / 2.0;
+    const double top = (area.height() - size.height()) / 2.0;
+    window->move(area.x() + static_cast<int>(left), area.y() + static_cast<int>(top));
+}
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        return false;
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (file) {
+        std::fclose(file);
+        return true;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
+}  // namespace orlenta::app

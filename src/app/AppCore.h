@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "platform/Twips.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+class QWidget;
+
+namespace orlenta::engine {
+class DataControl;
+}
+
+namespace orlenta::app {
+
+class frmMain;
+
+// How the page and the note pane look, and how many sections make a page.
+struct DisplaySettings {
+    QString FontName;
+    qint16 FontSize = 12;
+    bool FontBold = false;
+    bool FontItalic = false;
+    qint16 ParagraphsPerPage = 4;
+    qint32 ForeColor = 16777215;
+    qint32 BackColor = 16711680;
+    qint16 NoteHeight = 500;
+    bool ViewNote = true;
+};
+
+// Ten slots in four parallel tables; slots 0 to 8 are the reader's nine bookmarks.
+struct BookmarkSlots {
+    static constexpr int kCount = 10;
+    std::array<QString, kCount> text;
+    std::array<QString, kCount> section;
+    std::array<QString, kCount> page;
+    std::array<QVariant, kCount> id;
+};
+
+// The places the book is looked for: the home folder stands for the first drive, the
+// installed data folder for the second, and the process's current folder.
+struct LocationRoots {
+    QString home;
+    QString dataDir;
+    QString currentDir;
+};
+
+// State shared by the windows, and the seams they reach the desktop through.
+class AppCore {
+public:
+    AppCore(platform::Platform& platform, platform::SettingsStore& settings, LocationRoots roots);
+
+    platform::Platform& platform;
+    platform::SettingsStore& settings;
+    LocationRoots roots;
+    platform::Twips twips;
+
+    bool WritingPage = false;
+    bool FillingCombo = false;
+    bool SeekingPage = false;
+    bool PageFound = false;
+    bool InQuery = false;
+
+    DisplaySettings displaySettings;
+    QString CommunityName;
+    BookmarkSlots bookmarks;
+    std::array<QString, 7> QueryTerms;
+    QStringList FeastWritings;
+
+    // Indexed from 1, as the lists built from them are; entry 0 is unused.
+    std::array<QString, 12> DivisionHeadings;
+    std::array<QString, 20> FeastNames;
+    std::array<QString, 20> FeastDates;
+
+    // Set by the main window when it loads; every window reaches the book through it.
+    frmMain* mainWindow = nullptr;
+    engine::DataControl* datMain = nullptr;
+
+    void BuildTables();
+    // Applies the display settings to both panes and composes the page again.
+    void RedisplayPage();
+
+    platform::MessageAnswer message(const QString& text,
+                                    platform::MessageIcon icon = platform::MessageIcon::Information,
+                                    QWidget* parent = nullptr);
+};
+
+// Places a window in the middle of the screen; it keeps its size.
+void CenterForm(QWidget* window);
+
+// True when the file can be opened for reading, or when opening it is refused only for
+// lack of permission (another program holds it). Never fails.
+bool FileExists(const QString& path);
+
+}  // namespace orlenta::app

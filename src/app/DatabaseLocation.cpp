@@ -1,0 +1,56 @@
+#include "app/DatabaseLocation.h"
+
+#include <QDir>
+
+namespace orlenta::app {
+namespace {
+
+// base + "tavi" + "/" + "tavi.mdb": a folder named like the file's base name, then the file.
+QString underBase(const QString& base, const QString& sub) {
+    QString path = base;
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+    if (!sub.isEmpty()) {
+        path += sub + QLatin1Char('/');
+    }
+    return path + QStringLiteral("tavi/") + kDatabaseFileName;
+}
+
+}  // namespace
+
+QStringList DatabaseCandidates(const LocationRoots& roots) {
+    QString current = roots.currentDir.trimmed();
+    while (current.size() > 1 && current.endsWith(QLatin1Char('/'))) {
+        current.chop(1);
+    }
+    return {
+        underBase(roots.home, QString()),
+        underBase(roots.dataDir, QString()),
+        kDatabaseFileName,
+        (current == QStringLiteral("/") ? QString() : current) + QLatin1Char('/') + kDatabaseFileName,
+        underBase(roots.home, QStringLiteral("kanlow")),
+        underBase(roots.dataDir, QStringLiteral("kanlow")),
+        underBase(roots.home, QStringLiteral("tresko")),
+        underBase(roots.dataDir, QStringLiteral("tresko")),
+        underBase(roots.home, QStringLiteral("pellin")),
+        underBase(roots.dataDir, QStringLiteral("pellin")),
+    };
+}
+
+std::optional<QString> LocateDatabase(const LocationRoots& roots) {
+    for (const QString& candidate : DatabaseCandidates(roots)) {
+        if (FileExists(candidate)) {
+            // The bare name is relative to the current folder, wherever the process stands.
+            return FileExists(candidate) ? std::optional<QString>(candidate) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+QString DatabaseNotFoundMessage() {
+    return QStringLiteral("Unable to find: ") + kDatabaseFileName +
+           QStringLiteral("\r\n\r\nPlease make sure it is in the same directory as this program.");
+}
+
+}  // namespace orlenta::app

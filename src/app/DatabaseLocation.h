@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/AppCore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orlenta::app {
+
+inline const QString kDatabaseFileName = QStringLiteral("tavi.mdb");
+
+// The ten places the book is looked for, in order, as the names handed to the data control.
+QStringList DatabaseCandidates(const LocationRoots& roots);
+
+// The first candidate that exists (and still exists when tested again), or nothing.
+std::optional<QString> LocateDatabase(const LocationRoots& roots);
+
+QString DatabaseNotFoundMessage();
+
+}  // namespace orlenta::app

@@ -1,0 +1,108 @@
+// The menu bar of the main window and where each item leads.
+#include "app/AppCore.h"
+#include "app/frmMain.h"
+#include "notes/NotePane.h"
+#include "reader/PageNavigation.h"
+#include "search/QueryCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace orlenta::app {
+namespace {
+
+QAction* addItem(QMenu* menu, const QString& caption, const QString& shortcut = QString()) {
+    if (caption == QStringLiteral("-")) {
+        return menu->addSeparator();
+    }
+    QAction* action = menu->addAction(caption);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(QKeySequence(shortcut));
+    }
+    return action;
+}
+
+}  // namespace
+
+void frmMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const std::array<const char*, 6> titles = {"&File",  "&Edit",     "&View",
+                                               "&Tools", "&BookMark", "&Help"};
+    for (size_t i = 0; i < titles.size(); ++i) {
+        mnuMain[i] = bar->addMenu(QString::fromLatin1(titles[i]));
+        mnuMain[i]->setObjectName(QStringLiteral("mnuMain%1").arg(i));
+    }
+
+    mnuFile[0] = addItem(mnuMain[0], QStringLiteral("&Print"), QStringLiteral("Ctrl+P"));
+    mnuFile[1] = addItem(mnuMain[0], QStringLiteral("-"));
+    mnuFile[2] =
+        addItem(mnuMain[0], QStringLiteral("&Export to Text File"), QStringLiteral("Ctrl+T"));
+    mnuFile[3] = addItem(mnuMain[0], QStringLiteral("-"));
+    mnuFile[4] = addItem(mnuMain[0], QStringLiteral("E&xit"), QStringLiteral("Ctrl+X"));
+
+    mnuEdit[0] = addItem(mnuMain[1], QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+
+    mnuView[0] = addItem(mnuMain[2], QStringLiteral("&This text in new window..."),
+                         QStringLiteral("Ctrl+N"));
+    mnuView[1] = addItem(mnuMain[2], QStringLiteral("&Headers Index..."), QStringLiteral("Ctrl+H"));
+    mnuView[2] = addItem(mnuMain[2], QStringLiteral("&Note Window"));
+    mnuView[2]->setCheckable(true);
+    mnuView[3] = addItem(mnuMain[2], QStringLiteral("-"));
+    QMenu* sections = mnuMain[2]->addMenu(QStringLiteral("&Sections per page"));
+    mnuView[4] = sections->menuAction();
+    for (int n = 1; n <= 10; ++n) {
+        const QString key = n < 10 ? QStringLiteral("Shift+F%1").arg(n) : QStringLiteral("Shift+F11");
+        mnuPara[static_cast<size_t>(n)] = addItem(sections, QString::number(n), key);
+        mnuPara[static_cast<size_t>(n)]->setCheckable(true);
+    }
+    QMenu* sizes = mnuMain[2]->addMenu(QStringLiteral("&Font Size"));
+    mnuView[5] = sizes->menuAction();
+    const std::array<const char*, 5> sizeNames = {"&Small", "&Medium", "&Large", "&Extra Large",
+                                                  "&Really too large"};
+    for (size_t i = 0; i < sizeNames.size(); ++i) {
+        mnuFont[i] = addItem(sizes, QString::fromLatin1(sizeNames[i]));
+        mnuFont[i]->setCheckable(true);
+    }
+
+    mnuTools[1] = addItem(mnuMain[3], QStringLiteral("&Options..."), QStringLiteral("Ctrl+O"));
+    mnuTools[2] = addItem(mnuMain[3], QStringLiteral("-"));
+    mnuTools[3] =
+        addItem(mnuMain[3], QStringLiteral("&Find Your Note..."), QStringLiteral("Ctrl+Y"));
+    mnuTools[4] = addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
+    mnuTools[5] = addItem(mnuMain[3], QStringLiteral("-"));
+    mnuTools[6] = addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
+
+    mnuBookMark[0] =
+        addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
+    mnuBookMark[1] = addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
+    mnuBookMark[2] = addItem(mnuMain[4], QStringLiteral("-"));
+    for (size_t i = 3; i <= 11; ++i) {
+        mnuBookMark[i] = mnuMain[4]->addAction(QString());
+        mnuBookMark[i]->setVisible(false);
+    }
+
+    mnuHelp[0] = addItem(mnuMain[5], QStringLiteral("Other Sarenic Software you can get!"));
+    mnuHelp[1] = addItem(mnuMain[5], QStringLiteral("-"));
+    mnuHelp[2] = addItem(mnuMain[5], QStringLiteral("&About..."));
+
+    // Menu shortcuts win over the text boxes' own keys (Ctrl+X, Ctrl+C, Ctrl+A), as the
+    // menus promise.
+    for (QObject* child : central->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void frmMain::ConnectMenus() {
+    connect(mnuFile[4], &QAction::triggered, this, &QWidget::close);
+    connect(mnuView[1], &QAction::triggered, this, [this] { queryCommands_->ShowHeaders(); });
+    connect(mnuView[2], &QAction::triggered, this, [this] {
+        // The action toggles its own check; the pane decides, from ViewNote.
+        mnuView[2]->setChecked(core_.displaySettings.ViewNote);
+        notePane_->ToggleNoteWindow();
+    });
+    connect(mnuTools[3], &QAction::triggered, this, [this] { notePane_->ShowNoteSearch(); });
+    connect(mnuTools[4], &QAction::triggered, this, [this] { navigation_->ShowGotoDialog(); });
+}
+
+}  // namespace orlenta::app

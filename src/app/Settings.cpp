@@ -1,0 +1,90 @@
+#include "app/Settings.h"
+
+#include "app/AppCore.h"
+
+#include <QCoreApplication>
+
+namespace orlenta::app {
+namespace {
+
+const QString kDefaultCommunityName =
+    QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");
+
+qint16 readInt16(const platform::SettingsStore& store, const QString& key, qint16 fallback,
+                 qint16 low, qint16 high) {
+    const auto value = platform::parseInt16(store.value(key, QString::number(fallback)));
+    return value && *value >= low && *value <= high ? *value : fallback;
+}
+
+qint32 readInt32(const platform::SettingsStore& store, const QString& key, qint32 fallback) {
+    return platform::parseInt32(store.value(key, QString::number(fallback))).value_or(fallback);
+}
+
+bool readFlag(const platform::SettingsStore& store, const QString& key, bool fallback) {
+    return readInt16(store, key, fallback ? -1 : 0, -32768, 32767) != 0;
+}
+
+QString slotKey(const char* word, int slot) {
+    return QString::fromLatin1(word) + QString::number(slot);
+}
+
+}  // namespace
+
+void LoadSettings(AppCore& core) {
+    const platform::SettingsStore& store = core.settings;
+    DisplaySettings& s = core.displaySettings;
+    s.FontName = store.value(QStringLiteral("FontName"), QStringLiteral("Times New Roman"));
+    s.FontSize = readInt16(store, QStringLiteral("FontSize"), 12, 1, 32767);
+    s.FontBold = readFlag(store, QStringLiteral("FontBold"), false);
+    s.FontItalic = readFlag(store, QStringLiteral("FontItalic"), false);
+    s.ParagraphsPerPage = readInt16(store, QStringLiteral("ParagraphsPerPage"), 4, 1, 10);
+    s.ForeColor = readInt32(store, QStringLiteral("Forecolor"), 16777215);
+    s.BackColor = readInt32(store, QStringLiteral("BackColor"), 16711680);
+    s.NoteHeight = readInt16(store, QStringLiteral("NoteHeight"), 500, -32768, 32767);
+    s.ViewNote = platform::parseBoolean(store.value(QStringLiteral("ViewNote"), QStringLiteral("True")))
+                     .value_or(true);
+    core.CommunityName = store.value(QStringLiteral("CommunityName"), kDefaultCommunityName);
+
+    BookmarkSlots& b = core.bookmarks;
+    for (int i = 0; i < BookmarkSlots::kCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        b.text[slot] = store.value(slotKey("BookMarkText", i), QString());
+        b.section[slot] = store.value(slotKey("BookMarkSection", i), QString());
+        b.page[slot] = store.value(slotKey("BookMarkPage", i), QString());
+        b.id[slot] = store.value(slotKey("BookMarkID", i), QString());
+    }
+}
+
+void SaveSettings(AppCore& core) {
+    platform::SettingsStore& store = core.settings;
+    auto* ini = dynamic_cast<platform::IniSettingsStore*>(&store);
+    if (ini) {
+        ini->beginBatch();
+    }
+    const DisplaySettings& s = core.displaySettings;
+    store.setValue(QStringLiteral("ForeColor"), QString::number(s.ForeColor));
+    store.setValue(QStringLiteral("BackColor"), QString::number(s.BackColor));
+    store.setValue(QStringLiteral("FontName"), s.FontName);
+    store.setValue(QStringLiteral("FontSize"), QString::number(s.FontSize));
+    store.setValue(QStringLiteral("FontBold"), QString::number(s.FontBold ? -1 : 0));
+    store.setValue(QStringLiteral("FontItalic"), QString::number(s.FontItalic ? -1 : 0));
+    store.setValue(QStringLiteral("ParagraphsPerPage"), QString::number(s.ParagraphsPerPage));
+    store.setValue(QStringLiteral("NoteHeight"), QString::number(s.NoteHeight));
+    store.setValue(QStringLiteral("ViewNote"), s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
+    store.setValue(QStringLiteral("Communityname"), core.CommunityName);
+
+    const BookmarkSlots& b = core.bookmarks;
+    for (int i = 0; i < BookmarkSlots::kCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        store.setValue(slotKey("BookMarkText", i), b.text[slot]);
+        store.setValue(slotKey("BookMarkSection", i), b.section[slot]);
+        store.setValue(slotKey("BookMarkPage", i), b.page[slot]);
+        store.setValue(slotKey("BookMarkID", i), b.id[slot].toString());
+    }
+    if (ini) {
+        ini->endBatch();
+    }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace orlenta::app

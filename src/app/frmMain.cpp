@@ -1,0 +1,199 @@
+#include "app/frmMain.h"
+
+#include "app/AppCore.h"
+#include "app/DatabaseLocation.h"
+#include "app/Settings.h"
+#include "notes/NoteBinding.h"
+#include "notes/NotePane.h"
+#include "platform/Colors.h"
+#include "platform/TextBox.h"
+#include "platform/TwipGeometry.h"
+#include "reader/GoToFrame.h"
+#include "reader/MoveFrame.h"
+#include "reader/PageComposer.h"
+#include "reader/PageNavigation.h"
+#include "reader/ReadingFrame.h"
+#include "search/FindFrame.h"
+#include "search/QueryCommands.h"
+#include "search/QueryFrame.h"
+#include "search/TextFind.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace orlenta::app {
+
+frmMain::frmMain(AppCore& core) : core_(core) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
+    core_.mainWindow = this;
+    core_.datMain = &datMain_;
+    const platform::Twips& twips = core_.twips;
+
+    central = new QWidget(this);
+    setCentralWidget(central);
+    famHidden = new reader::ReadingFrame(twips, central);
+    famTextToLookFor = new search::FindFrame(twips, central);
+    famMove = new reader::MoveFrame(twips, datMain_, central);
+    famQuery = new search::QueryFrame(twips, central);
+    famGoTo = new reader::GoToFrame(twips, central);
+    cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);
+    cmdLocate->setObjectName(QStringLiteral("cmdLocate"));
+    setTwipRect(cmdLocate, twips, {5460, 1680, 1380, 330});
+    cmdLocate->setVisible(false);
+
+    BuildMenus();
+    setMinimumSize(twips.toPixelsX(1000), twips.toPixelsY(1000));
+
+    composer_ = std::make_unique<reader::PageComposer>(core_, datMain_, *famHidden->txtMain,
+                                                       *famTextToLookFor->txtFind, *this);
+    noteBinding_ = std::make_unique<notes::NoteBinding>(core_, datMain_, *famHidden->txtNote);
+    datMain_.onBeforeLeave = [this] { onBeforeLeave(); };
+    datMain_.onReposition = [this] { onReposition(); };
+
+    navigation_ = std::make_unique<reader::PageNavigation>(*this);
+    textFind_ = std::make_unique<search::TextFind>(*this);
+    queryCommands_ = std::make_unique<search::QueryCommands>(*this);
+    notePane_ = std::make_unique<notes::NotePane>(*this);
+    ConnectMenus();
+}
+
+frmMain::~frmMain() {
+    datMain_.onBeforeLeave = nullptr;
+    datMain_.onReposition = nullptr;
+    if (core_.mainWindow == this) {
+        core_.mainWindow = nullptr;
+        core_.datMain = nullptr;
+    }
+}
+
+void frmMain::onBeforeLeave() { noteBinding_->Leave(); }
+
+void frmMain::onReposition() {
+    noteBinding_->Arrive();
+    composer_->Reposition();
+}
+
+bool frmMain::Load() {
+    if (!LoadDataBase()) {
+        return false;
+    }
+    core_.FillingCombo = true;
+    for (int i = 1; i <= 11; ++i) {
+        famGoTo->cmbGoto->addItem(core_.DivisionHeadings[static_cast<size_t>(i)]);
+    }
+    famGoTo->cmbGoto->setCurrentIndex(0);
+    core_.FillingCombo = false;
+
+    core_.displaySettings.NoteHeight = 700;
+    mnuView[2]->setChecked(core_.displaySettings.ViewNote);
+    CreateMenu();
+    famMove->hsbMain->setRange(3, 206);
+    for (int n = 1; n <= 10; ++n) {
+        mnuPara[static_cast<size_t>(n)]->setChecked(n == core_.displaySettings.ParagraphsPerPage);
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.topLeft());
+        resize(static_cast<int>(0.98 * area.width()), static_cast<int>(0.95 * area.height()));
+    }
+    ApplyDisplaySettings();
+    loaded_ = true;
+    return true;
+}
+
+bool frmMain::LoadDataBase() {
+    const std::optional<QString> found = LocateDatabase(core_.roots);
+    if (found) {
+        datMain_.setDatabaseName(*found);
+        return true;
+    }
+    core_.platform.messages.show(this, platform::kApplicationTitle, DatabaseNotFoundMessage(),
+                                 platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    return false;
+}
+
+bool frmMain::OpenBook() {
+    datMain_.setRecordSource(QStringLiteral("tblMain"));
+    const engine::Result<void> opened = datMain_.refresh();
+    if (opened) {
+        return true;
+    }
+    loaded_ = false;  // closing now must not save settings over the reader's own
+    core_.platform.messages.show(
+        this, platform::kApplicationTitle,
+        QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
+            QStringLiteral("\r\n\r\n") + opened.message(),
+        platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    return false;
+}
+
+void frmMain::ApplyDisplaySettings() {
+    const DisplaySettings& s = core_.displaySettings;
+    for (QPlainTextEdit* pane : {famHidden->txtMainEditor, famHidden->txtNoteEditor}) {
+        QFont font = pane->font();
+        font.setBold(s.FontBold);
+        font.setPointSize(s.FontSize);
+        font.setFamily(s.FontName);
+        font.setItalic(s.FontItalic);
+        pane->setFont(font);
+        QPalette palette = pane->palette();
+        palette.setColor(QPalette::Text, platform::fromBgr(s.ForeColor));
+        palette.setColor(QPalette::Base, platform::fromBgr(s.BackColor));
+        pane->setPalette(palette);
+    }
+}
+
+void frmMain::RedisplayPage() {
+    ApplyDisplaySettings();
+    WriteTextToScreen();
+}
+
+void frmMain::WriteTextToScreen() { composer_->WriteTextToScreen(); }
+
+void frmMain::AssignCaption(const QVariant& FromPage, const QString& ToPage) {
+    composer_->AssignCaption(FromPage, ToPage);
+}
+
+bool frmMain::SearchCurrentTxtBox(const QString& locate) {
+    return textFind_->SearchCurrentTxtBox(locate);
+}
+
+void frmMain::CreateMenu() {
+    for (size_t i = 3; i <= 11; ++i) {
+        mnuBookMark[i]->setText(QString());
+        mnuBookMark[i]->setVisible(false);
+    }
+    const BookmarkSlots& b = core_.bookmarks;
+    for (size_t k = 0; k <= 8; ++k) {
+        if (!b.text[k].isEmpty()) {
+            mnuBookMark[k + 3]->setText(b.section[k] + QLatin1Char(' ') + b.text[k]);
+            mnuBookMark[k + 3]->setVisible(true);
+        }
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (loaded_ && !settingsSaved_) {
+        SaveSettings(core_);
+        settingsSaved_ = true;
+    }
+    event->accept();
+    // The other windows close with the main window, without any handling of their own.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            window->hide();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+}  // namespace orlenta::app

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/RecordSet.h"
+
+#include <QMainWindow>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace orlenta::reader {
+class ReadingFrame;
+class MoveFrame;
+class GoToFrame;
+class PageComposer;
+class PageNavigation;
+}  // namespace orlenta::reader
+namespace orlenta::search {
+class FindFrame;
+class QueryFrame;
+class TextFind;
+class QueryCommands;
+}  // namespace orlenta::search
+namespace orlenta::notes {
+class NoteBinding;
+class NotePane;
+}  // namespace orlenta::notes
+
+namespace orlenta::app {
+
+class AppCore;
+
+// The main window: the reading area, the four frames of the bottom row and the menus.
+// It owns the main record set; every other window reaches the book through it.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(AppCore& core);
+    ~frmMain() override;
+
+    // The main window's load. False when the book was found nowhere: the message has been
+    // shown and the program must end without saving anything.
+    bool Load();
+    // Opens the record source on the located file and shows the first page. False when
+    // the file is there but cannot be opened: the reason has been shown.
+    bool OpenBook();
+
+    bool LoadDataBase();
+    void MainFormResize();
+    void WriteTextToScreen();
+    void AssignCaption(const QVariant& FromPage, const QString& ToPage);
+    void RedisplayPage();
+    void CreateMenu();
+    bool SearchCurrentTxtBox(const QString& locate);
+
+    AppCore& core() { return core_; }
+    engine::DataControl& data() { return datMain_; }
+    reader::PageComposer& composer() { return *composer_; }
+    notes::NoteBinding& noteBinding() { return *noteBinding_; }
+
+    // Whether closing the window saved the settings (a window closed before it
+    // finished loading saves nothing).
+    bool settingsSaved() const { return settingsSaved_; }
+
+    QWidget* central;
+    reader::ReadingFrame* famHidden;
+    search::FindFrame* famTextToLookFor;
+    reader::MoveFrame* famMove;
+    search::QueryFrame* famQuery;
+    reader::GoToFrame* famGoTo;
+    QPushButton* cmdLocate;
+
+    std::array<QMenu*, 6> mnuMain{};
+    std::array<QAction*, 5> mnuFile{};
+    std::array<QAction*, 1> mnuEdit{};
+    std::array<QAction*, 6> mnuView{};
+    std::array<QAction*, 11> mnuPara{};  // 1..10
+    std::array<QAction*, 5> mnuFont{};
+    std::array<QAction*, 7> mnuTools{};  // 1..6
+    std::array<QAction*, 12> mnuBookMark{};
+    std::array<QAction*, 3> mnuHelp{};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void ConnectMenus();
+    void ApplyDisplaySettings();
+    void onReposition();
+    void onBeforeLeave();
+
+    AppCore& core_;
+    engine::DataControl datMain_;
+    std::unique_ptr<reader::PageComposer> composer_;
+    std::unique_ptr<notes::NoteBinding> noteBinding_;
+    std::unique_ptr<reader::PageNavigation> navigation_;
+    std::unique_ptr<search::TextFind> textFind_;
+    std::unique_ptr<search::QueryCommands> queryCommands_;
+    std::unique_ptr<notes::NotePane> notePane_;
+    bool loaded_ = false;
+    bool settingsSaved_ = false;
+};
+
+}  // namespace orlenta::app

@@ -1,0 +1,74 @@
+#include "reader/DataNavigator.h"
+
+#include "engine/RecordSet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace orlenta::reader {
+
+DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
+    : QWidget(parent), data_(data) {
+    setObjectName(QStringLiteral("datMain"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const std::array<const char*, 4> glyphs = {"|◀", "◀", "▶", "▶|"};
+    const std::array<const char*, 4> names = {"First", "Previous", "Next", "Last"};
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i] = new QToolButton(this);
+        buttons_[i]->setText(QString::fromUtf8(glyphs[i]));
+        buttons_[i]->setToolTip(QString::fromLatin1(names[i]));
+        buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
+        buttons_[i]->setFocusPolicy(Qt::NoFocus);
+        buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        connect(buttons_[i], &QToolButton::clicked, this,
+                [this, i] { press(static_cast<Button>(i)); });
+    }
+    caption_ = new QLabel(QStringLiteral("Click to move around"), this);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFrameShape(QFrame::Panel);
+    caption_->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(buttons_[First]);
+    layout->addWidget(buttons_[Previous]);
+    layout->addWidget(caption_, 1);
+    layout->addWidget(buttons_[Next]);
+    layout->addWidget(buttons_[Last]);
+}
+
+void DataNavigator::setCaption(const QString& caption) { caption_->setText(caption); }
+
+QString DataNavigator::caption() const { return caption_->text(); }
+
+void DataNavigator::press(Button which) {
+    engine::RecordSet& records = data_.recordset();
+    if (records.isEmpty()) {
+        return;
+    }
+    // Like the old navigator, stepping past either end stays on the end record.
+    switch (which) {
+        case First:
+            records.moveFirst();
+            break;
+        case Previous:
+            if (records.position() > 0) {
+                records.movePrevious();
+            } else {
+                records.moveFirst();
+            }
+            break;
+        case Next:
+            if (records.position() + 1 < records.recordCount()) {
+                records.moveNext();
+            } else {
+                records.moveLast();
+            }
+            break;
+        case Last:
+            records.moveLast();
+            break;
+    }
+}
+
+}  // namespace orlenta::reader

@@ -1,0 +1,25 @@
+#include "reader/MoveFrame.h"
+
+#include "platform/TwipGeometry.h"
+#include "reader/DataNavigator.h"
+
+#include <QScrollBar>
+
+namespace orlenta::reader {
+
+MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data, QWidget* parent)
+    : QGroupBox(QStringLiteral("Moving between pages"), parent) {
+    setObjectName(QStringLiteral("famMove"));
+    setTwipRect(this, twips, {3570, 2205, 3045, 1095});
+    datMain = new DataNavigator(data, this);
+    setTwipRect(datMain, twips, {120, 250, 2790, 300});
+    hsbMain = new QScrollBar(Qt::Horizontal, this);
+    hsbMain->setObjectName(QStringLiteral("hsbMain"));
+    hsbMain->setRange(0, 32767);
+    hsbMain->setValue(1);
+    hsbMain->setSingleStep(1);
+    hsbMain->setPageStep(5);
+    setTwipRect(hsbMain, twips, {120, 735, 2790, 255});
+}
+
+}  // namespace orlenta::reader

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+
+class QScrollBar;
+
+namespace orlenta::engine {
+class DataControl;
+}
+
+namespace orlenta::reader {
+
+class DataNavigator;
+
+// famMove: the record navigator and the page scroll bar.
+class MoveFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    MoveFrame(const platform::Twips& twips, engine::DataControl& data, QWidget* parent);
+
+    DataNavigator* datMain;
+    QScrollBar* hsbMain;
+};
+
+}  // namespace orlenta::reader

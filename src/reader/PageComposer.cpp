@@ -1,0 +1,121 @@
+#include "reader/PageComposer.h"
+
+#include "app/AppCore.h"
+#include "engine/RecordSet.h"
+#include "platform/TextBox.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+namespace orlenta::reader {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QVariant currentField(const engine::RecordSet& records, engine::Field field) {
+    const engine::Section* section = records.current();
+    return section ? engine::fieldValue(*section, field) : QVariant();
+}
+
+}  // namespace
+
+PageComposer::PageComposer(app::AppCore& core, engine::DataControl& data,
+                           platform::TextBox& txtMain, QLineEdit& txtFind, QWidget& window)
+    : core_(core), data_(data), txtMain_(txtMain), txtFind_(txtFind), window_(window) {}
+
+void PageComposer::Reposition() {
+    engine::RecordSet& records = data_.recordset();
+    core_.PageFound = true;
+    if (records.noMatch()) {
+        if (core_.SeekingPage) {
+            core_.PageFound = false;
+            return;
+        }
+        core_.message(QStringLiteral("No more text found with your attributes."));
+    }
+    if (records.eof() && records.bof()) {
+        core_.message(QStringLiteral(
+            "There were no paragraphs with the text you chose. Try other text, or less text."));
+        core_.InQuery = false;
+        data_.setRecordSource(QStringLiteral("tblMain"));
+        data_.refresh();  // its own repositioning shows the book's first page
+        return;
+    }
+    if (!core_.WritingPage) {
+        WriteTextToScreen();
+    }
+}
+
+QString LimitPageText(QString text) {
+    if (text.size() > kPageTextLimit) {
+        text.truncate(kPageTextLimit);
+        text += kCrLf + kCrLf + QStringLiteral("-----------------") + kCrLf + kTruncationWarning;
+    }
+    return text;
+}
+
+void PageComposer::WriteTextToScreen() {
+    if (core_.WritingPage) {
+        return;
+    }
+    engine::RecordSet& records = data_.recordset();
+    if (!records.hasCurrent()) {
+        return;  // nothing to show; the reposition handling deals with empty selections
+    }
+    ++compositions_;
+    core_.platform.pointer.setWait();
+    txtMain_.setText(QString());
+    QString page;
+    core_.WritingPage = true;
+
+    const engine::Bookmark first = records.bookmark();
+    const QVariant fromPage = currentField(records, engine::Field::Page);
+    for (int i = 1; i <= core_.displaySettings.ParagraphsPerPage; ++i) {
+        page += currentField(records, engine::Field::Body).toString() + kCrLf + kCrLf;
+        records.moveNext();
+        if (records.eof()) {
+            records.movePrevious();
+            break;
+        }
+    }
+    txtMain_.setText(LimitPageText(std::move(page)));
+    const QString toPage = currentField(records, engine::Field::Page).toString();
+    records.setBookmark(first);
+    AssignCaption(fromPage, toPage);
+
+    core_.WritingPage = false;
+    core_.platform.pointer.restore();
+    selectFindText();
+}
+
+void PageComposer::selectFindText() {
+    const QString find = txtFind_.text();
+    if (find.size() <= 1) {
+        return;
+    }
+    const qsizetype at = txtMain_.text().indexOf(find, 0, Qt::CaseInsensitive);
+    if (at > 0) {
+        txtMain_.setFocus();
+        txtMain_.setSelStart(static_cast<int>(at));
+        txtMain_.setSelLength(static_cast<int>(find.size()));
+        txtMain_.setFocus();
+    }
+}
+
+void PageComposer::AssignCaption(const QVariant& FromPage, const QString& ToPage) {
+    QString section;
+    const QVariant roman = currentField(data_.recordset(), engine::Field::Roman);
+    if (!roman.isNull() && !roman.toString().isEmpty()) {
+        section = QStringLiteral(" - Section: ") + roman.toString();
+    }
+    const QString from = FromPage.toString();
+    QString caption = QStringLiteral("Orlenta") + section;
+    if (ToPage == from || core_.InQuery) {
+        caption += QStringLiteral("  p.") + from;
+    } else {
+        caption += QStringLiteral("  pp.") + from + QLatin1Char('-') + ToPage;
+    }
+    window_.setWindowTitle(caption);
+}
+
+}  // namespace orlenta::reader

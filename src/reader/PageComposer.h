@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QLineEdit;
+class QWidget;
+
+namespace orlenta::engine {
+class DataControl;
+}
+namespace orlenta::platform {
+class TextBox;
+}
+namespace orlenta::app {
+class AppCore;
+}
+
+namespace orlenta::reader {
+
+inline constexpr int kPageTextLimit = 31500;
+inline const QString kTruncationWarning = QStringLiteral(
+    "WARNING: You requested more than 32,000 characters, which is more than can be displayed. "
+    "This output has been truncated to 31500 characters.");
+
+// Turns every repositioning of the main record set into what the reader sees: a failed
+// find reported, an empty selection replaced by the whole book, or the page composed.
+class PageComposer {
+public:
+    PageComposer(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtMain,
+                 QLineEdit& txtFind, QWidget& window);
+
+    // Runs after every repositioning, whatever caused it.
+    void Reposition();
+    // Composes the page from the current section and leaves the record set on it.
+    void WriteTextToScreen();
+    void AssignCaption(const QVariant& FromPage, const QString& ToPage);
+
+    // How many pages have been composed; lets callers see whether a move composed one.
+    int compositionCount() const { return compositions_; }
+
+private:
+    void selectFindText();
+
+    app::AppCore& core_;
+    engine::DataControl& data_;
+    platform::TextBox& txtMain_;
+    QLineEdit& txtFind_;
+    QWidget& window_;
+    int compositions_ = 0;
+};
+
+// The page text for these bodies, cut with the warning when it is too long to show.
+QString LimitPageText(QString text);
+
+}  // namespace orlenta::reader

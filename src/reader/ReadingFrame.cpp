@@ -1,0 +1,37 @@
+#include "reader/ReadingFrame.h"
+
+#include "platform/TwipGeometry.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace orlenta::reader {
+
+ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("famHidden"));
+    setTwipRect(this, twips, {210, 315, 3165, 1680});
+
+    txtMainEditor = new QPlainTextEdit(this);
+    txtMainEditor->setObjectName(QStringLiteral("txtMain"));
+    txtMainEditor->setReadOnly(true);
+    // Read-only hides the caret; the find position is the caret, so keep it visible.
+    txtMainEditor->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    txtMainEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTwipRect(txtMainEditor, twips, {210, 240, 2850, 645});
+    txtMain = new platform::TextBox(txtMainEditor);
+
+    txtNoteEditor = new QPlainTextEdit(this);
+    txtNoteEditor->setObjectName(QStringLiteral("txtNote"));
+    txtNoteEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTwipRect(txtNoteEditor, twips, {210, 945, 2850, 645});
+    txtNote = new platform::TextBox(txtNoteEditor);
+    txtNote->setText(QStringLiteral("Enter Your Note Here\r\n"));
+
+    cmdBar = new QPushButton(QStringLiteral("Enter note here"), this);
+    cmdBar->setObjectName(QStringLiteral("cmdBar"));
+    cmdBar->setFocusPolicy(Qt::NoFocus);
+    setTwipRect(cmdBar, twips, {210, 1050, 2850, 195});
+}
+
+}  // namespace orlenta::reader

@@ -1,0 +1,38 @@
+#include "search/FindFrame.h"
+
+#include "platform/TwipGeometry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orlenta::search {
+
+FindFrame::FindFrame(const platform::Twips& twips, QWidget* parent)
+    : QGroupBox(QStringLiteral("Text to look for"), parent) {
+    setObjectName(QStringLiteral("famTextToLookFor"));
+    setTwipRect(this, twips, {0, 2205, 3510, 1095});
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    setTwipRect(txtFind, twips, {120, 240, 2175, 285});
+
+    const std::array<const char*, 2> modes = {"Whole Word", "Any Part"};
+    const std::array<double, 2> modeTops = {160, 360};
+    for (size_t i = 0; i < optFind.size(); ++i) {
+        optFind[i] = new QRadioButton(QString::fromLatin1(modes[i]), this);
+        optFind[i]->setObjectName(QStringLiteral("optFind%1").arg(i));
+        setTwipRect(optFind[i], twips, {2280, modeTops[i], 1200, 195});
+    }
+    optFind[1]->setChecked(true);
+
+    const std::array<const char*, 4> captions = {"&Next", "&Previous", "&First", "&Last"};
+    const std::array<double, 4> lefts = {960, 120, 1800, 2640};
+    for (size_t i = 0; i < cmdFind.size(); ++i) {
+        cmdFind[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdFind[i]->setObjectName(QStringLiteral("cmdFind%1").arg(i));
+        setTwipRect(cmdFind[i], twips, {lefts[i], 600, 800, 375});
+    }
+}
+
+}  // namespace orlenta::search

@@ -1,0 +1,198 @@
+// The main window: controls, menus, layout for its size, and saving on the way out.
+#include "AppHarness.h"
+
+#include "platform/TwipGeometry.h"
+#include "reader/GoToFrame.h"
+#include "reader/MoveFrame.h"
+#include "reader/ReadingFrame.h"
+#include "search/FindFrame.h"
+#include "search/QueryFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace orlenta;
+using platform::TwipRect;
+using platform::twipRect;
+using testing::AppHarness;
+
+Q_DECLARE_METATYPE(platform::TwipRect)
+
+namespace {
+
+// Gives the window a client area of exactly this many pixels.
+void setClientSize(app::frmMain& window, int width, int height) {
+    window.resize(width, height + window.menuBar()->height());
+    QCoreApplication::processEvents();
+}
+
+QStringList captions(const QMenu* menu) {
+    QStringList all;
+    for (const QAction* action : menu->actions()) {
+        all << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return all;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusCarryTheirCaptionsAndShortcuts() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        QCOMPARE(captions(w.mnuMain[0]),
+                 (QStringList{"&Print", "-", "&Export to Text File", "-", "E&xit"}));
+        QCOMPARE(captions(w.mnuMain[3]),
+                 (QStringList{"&Options...", "-", "&Find Your Note...", "&Goto Page...", "-",
+                              "&Feast Preparation Wizard..."}));
+        QCOMPARE(captions(w.mnuMain[5]),
+                 (QStringList{"Other Sarenic Software you can get!", "-", "&About..."}));
+        QCOMPARE(w.mnuFile[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(w.mnuTools[4]->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(w.mnuPara[9]->shortcut(), QKeySequence(QStringLiteral("Shift+F9")));
+        QCOMPARE(w.mnuPara[10]->shortcut(), QKeySequence(QStringLiteral("Shift+F11")));
+        QVERIFY(w.mnuPara[4]->isChecked());
+        QVERIFY(!w.mnuPara[5]->isChecked());
+        QVERIFY(w.mnuView[2]->isChecked());
+        for (size_t i = 3; i <= 11; ++i) {
+            QVERIFY(!w.mnuBookMark[i]->isVisible());
+        }
+        QCOMPARE(w.famGoTo->cmbGoto->count(), 11);
+        QCOMPARE(w.famGoTo->cmbGoto->currentText(), QStringLiteral("THE OPENING OF THE WAY"));
+        QCOMPARE(w.famMove->hsbMain->minimum(), 3);
+        QCOMPARE(w.famMove->hsbMain->maximum(), 206);
+        QVERIFY(!w.cmdLocate->isVisible());
+        QCOMPARE(w.famHidden->cmdBar->text(), QStringLiteral("Enter note here"));
+    }
+
+    void layoutFollowsTheWindowSize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("viewNote");
+        QTest::addColumn<double>("framesTop");
+        QTest::addColumn<TwipRect>("area");
+        QTest::addColumn<TwipRect>("text");
+        QTest::addColumn<TwipRect>("note");
+        QTest::addColumn<TwipRect>("bar");
+        QTest::newRow("800x400, note shown")
+            << 800 << 400 << true << 4855.0 << TwipRect{0, 0, 12000, 4805}
+            << TwipRect{50, 150, 11900, 3685} << TwipRect{50, 4030, 11900, 700}
+            << TwipRect{50, 3835, 11900, 195};
+        QTest::newRow("800x400, note hidden")
+            << 800 << 400 << false << 4855.0 << TwipRect{0, 0, 12000, 4805}
+            << TwipRect{50, 150, 11900, 4580} << TwipRect{-20000, 945, 2850, 700}
+            << TwipRect{-20000, 1050, 2850, 195};
+        QTest::newRow("400x300, note shown")
+            << 400 << 300 << true << 3355.0 << TwipRect{0, 0, 6000, 3305}
+            << TwipRect{50, 150, 5900, 2185} << TwipRect{50, 2530, 5900, 700}
+            << TwipRect{50, 2335, 5900, 195};
+    }
+    void layoutFollowsTheWindowSize() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, viewNote);
+        QFETCH(double, framesTop);
+        QFETCH(TwipRect, area);
+        QFETCH(TwipRect, text);
+        QFETCH(TwipRect, note);
+        QFETCH(TwipRect, bar);
+        AppHarness app;
+        app.writeSettingsFile(viewNote ? "" : "[Settings]\nViewNote=False\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        setClientSize(w, width, height);
+        QCOMPARE(w.central->size(), QSize(width, height));
+        for (QWidget* frame : std::initializer_list<QWidget*>{w.famTextToLookFor, w.famMove,
+                                                              w.famQuery, w.famGoTo}) {
+            QCOMPARE(twipRect(frame).top, framesTop);
+        }
+        QCOMPARE(twipRect(w.famTextToLookFor).left, 0.0);
+        QCOMPARE(twipRect(w.famGoTo).left, 7920.0);
+        QCOMPARE(twipRect(w.famHidden), area);
+        QCOMPARE(twipRect(w.famHidden->txtMainEditor), text);
+        QCOMPARE(twipRect(w.famHidden->txtNoteEditor), note);
+        QCOMPARE(twipRect(w.famHidden->cmdBar), bar);
+        QCOMPARE(w.famHidden->txtMainEditor->geometry(), app.core->twips.toPixels(text.left, text.top, text.width, text.height));
+    }
+
+    void tinyWindowSkipsTheStepsThatCannotBeDone() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        setClientSize(w, 800, 400);
+        const double textHeight = twipRect(w.famHidden->txtMainEditor).height;
+        setClientSize(w, 800, 100);  // 1500 twips: the text pane would need a negative height
+        QCOMPARE(twipRect(w.famHidden).height, 305.0);
+        QCOMPARE(twipRect(w.famHidden->txtMainEditor).height, textHeight);
+        QCOMPARE(twipRect(w.famHidden->txtNoteEditor).height, 700.0);
+        QCOMPARE(twipRect(w.famHidden->txtNoteEditor).top, 150 + textHeight + 195);
+    }
+
+    void windowNeverSmallerThan1000Twips() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app.window().resize(20, 20);
+        QCoreApplication::processEvents();
+        QVERIFY(app.window().width() >= app.core->twips.toPixelsX(1000));
+        QVERIFY(app.window().height() >= app.core->twips.toPixelsY(1000));
+    }
+
+    void minimiseAndRestoreKeepTheLayout() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        setClientSize(w, 800, 400);
+        const TwipRect before = twipRect(w.famHidden->txtMainEditor);
+        w.showMinimized();
+        QCoreApplication::processEvents();
+        w.showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(twipRect(w.famHidden->txtMainEditor), before);
+    }
+
+    void windowTakesMostOfTheScreen() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(app.window().width(), int(0.98 * screen.width()));
+        QCOMPARE(app.window().height(), int(0.95 * screen.height()));
+        QCOMPARE(app.window().pos(), screen.topLeft());
+    }
+
+    void closingSavesTheSettings_data() {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("close box") << false;
+        QTest::newRow("File > Exit, Ctrl+X") << true;
+    }
+    void closingSavesTheSettings() {
+        QFETCH(bool, byShortcut);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app.core->displaySettings.ParagraphsPerPage = 7;
+        QVERIFY(!app.settingsFileExists());
+        if (byShortcut) {
+            app.window().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+            app.window().famTextToLookFor->txtFind->setFocus();
+            QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key_X, Qt::ControlModifier);
+        } else {
+            QVERIFY(app.window().close());
+        }
+        QVERIFY(app.window().settingsSaved());
+        QVERIFY(app.settingsFileContent().contains("ParagraphsPerPage=7"));
+        QVERIFY(app.settingsFileContent().contains("NoteHeight=700"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,125 @@
+// Settings as the program reads and writes them, checked in the INI file itself.
+#include "AppHarness.h"
+
+#include "app/Settings.h"
+
+#include <QTest>
+
+using namespace orlenta;
+using testing::AppHarness;
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunTakesEveryDefault() {
+        AppHarness app;
+        app::LoadSettings(*app.core);
+        const app::DisplaySettings& s = app.core->displaySettings;
+        QCOMPARE(s.FontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(s.FontSize, qint16(12));
+        QCOMPARE(s.FontBold, false);
+        QCOMPARE(s.FontItalic, false);
+        QCOMPARE(s.ParagraphsPerPage, qint16(4));
+        QCOMPARE(s.ForeColor, 16777215);
+        QCOMPARE(s.BackColor, 16711680);
+        QCOMPARE(s.NoteHeight, qint16(500));
+        QCOMPARE(s.ViewNote, true);
+        QCOMPARE(app.core->CommunityName,
+                 QStringLiteral("The Local Spiritual Assembly of the Sarenics of "));
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(app.core->bookmarks.text[size_t(i)].isEmpty());
+            QCOMPARE(app.core->bookmarks.id[size_t(i)].toString(), QString());
+        }
+    }
+
+    void saveWritesEveryKeyInItsOwnSpelling() {
+        AppHarness app;
+        app::LoadSettings(*app.core);
+        app.core->displaySettings.ViewNote = false;
+        app.core->displaySettings.FontBold = true;
+        app.core->bookmarks.text[2] = QStringLiteral("Morning");
+        app.core->bookmarks.id[2] = 42;
+        app::SaveSettings(*app.core);
+
+        const QString ini = QString::fromUtf8(app.settingsFileContent());
+        QVERIFY(ini.startsWith(QStringLiteral("[Settings]")));
+        for (const char* line :
+             {"ForeColor=16777215", "BackColor=16711680", "FontName=Times New Roman", "FontSize=12",
+              "FontBold=-1", "FontItalic=0", "ParagraphsPerPage=4", "NoteHeight=500",
+              "ViewNote=False", "Communityname=The Local Spiritual Assembly of the Sarenics of ",
+              "BookMarkText2=Morning", "BookMarkID2=42", "BookMarkID9=", "BookMarkSection0=",
+              "BookMarkPage9="}) {
+            QVERIFY2(ini.contains(QString::fromLatin1(line) + QLatin1Char('\n')), line);
+        }
+        QCOMPARE(ini.count(QStringLiteral("BookMark")), 40);
+        QVERIFY(!ini.contains(QStringLiteral("Forecolor")));
+        QVERIFY(!ini.contains(QStringLiteral("CommunityName")));
+    }
+
+    void laterRunReadsBackThroughOtherSpelling() {
+        AppHarness app;
+        app.writeSettingsFile(
+            "[Settings]\nForeColor=255\nCommunityname=The Assembly of Riverside\n"
+            "ViewNote=False\nFontName=Liberation Sans\nBookMarkText0=Dawn\nBookMarkID0=7\n");
+        app::LoadSettings(*app.core);
+        QCOMPARE(app.core->displaySettings.ForeColor, 255);
+        QCOMPARE(app.core->CommunityName, QStringLiteral("The Assembly of Riverside"));
+        QCOMPARE(app.core->displaySettings.ViewNote, false);
+        QCOMPARE(app.core->displaySettings.FontName, QStringLiteral("Liberation Sans"));
+        QCOMPARE(app.core->bookmarks.text[0], QStringLiteral("Dawn"));
+        QCOMPARE(app.core->bookmarks.id[0].toString(), QStringLiteral("7"));
+
+        app::SaveSettings(*app.core);
+        const QString ini = QString::fromUtf8(app.settingsFileContent());
+        QCOMPARE(ini.count(QStringLiteral("olor=255"), Qt::CaseInsensitive), 1);
+        QCOMPARE(ini.count(QStringLiteral("communityname="), Qt::CaseInsensitive), 1);
+    }
+
+    void storedNumbersAreConvertedOrDefaulted_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("half to even down") << QByteArray("FontSize") << QByteArray("10.5") << 10;
+        QTest::newRow("half to even up") << QByteArray("FontSize") << QByteArray("11.5") << 12;
+        QTest::newRow("sections per page kept") << QByteArray("ParagraphsPerPage") << QByteArray("10") << 10;
+        QTest::newRow("sections per page 0") << QByteArray("ParagraphsPerPage") << QByteArray("0") << 4;
+        QTest::newRow("sections per page 11") << QByteArray("ParagraphsPerPage") << QByteArray("11") << 4;
+        QTest::newRow("sections per page text") << QByteArray("ParagraphsPerPage") << QByteArray("many") << 4;
+        QTest::newRow("font size 0") << QByteArray("FontSize") << QByteArray("0") << 12;
+        QTest::newRow("font size negative") << QByteArray("FontSize") << QByteArray("-3") << 12;
+        QTest::newRow("font size too large") << QByteArray("FontSize") << QByteArray("40000") << 12;
+        QTest::newRow("colour not a number") << QByteArray("BackColor") << QByteArray("blue") << 16711680;
+        QTest::newRow("colour kept") << QByteArray("BackColor") << QByteArray("65280") << 65280;
+    }
+    void storedNumbersAreConvertedOrDefaulted() {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, expected);
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\n" + key + "=" + stored + "\n");
+        app::LoadSettings(*app.core);
+        const app::DisplaySettings& s = app.core->displaySettings;
+        const int actual = key == "FontSize"            ? s.FontSize
+                           : key == "ParagraphsPerPage" ? s.ParagraphsPerPage
+                                                        : s.BackColor;
+        QCOMPARE(actual, expected);
+    }
+
+    void noteHeightIs700WhateverWasStored() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nNoteHeight=900\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QCOMPARE(app.core->displaySettings.NoteHeight, qint16(700));
+    }
+
+    void garbageFileStartsWithDefaults() {
+        AppHarness app;
+        app.writeSettingsFile(QByteArray("\x00\xff\xfe garbage\n[Settings\n=\nFontSize\n", 36));
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QCOMPARE(app.core->displaySettings.FontSize, qint16(12));
+        QCOMPARE(app.core->displaySettings.ParagraphsPerPage, qint16(4));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "tst_settings.moc"
