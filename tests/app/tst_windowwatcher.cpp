@@ -1,0 +1,46 @@
+// A window learns when another of the program's windows becomes active, and only then.
+#include "app/ProgramWindowWatcher.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+using orlenta::app::ProgramWindowWatcher;
+
+class WindowWatcherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reportsAnotherProgramWindowOnly() {
+        QWidget main;
+        main.setWindowTitle(QStringLiteral("main"));
+        QWidget dialog;
+        dialog.setWindowTitle(QStringLiteral("dialog"));
+        QList<QWidget*> reported;
+        new ProgramWindowWatcher(&dialog, [&](QWidget* now) { reported << now; });
+        main.show();
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        // Its own message box does not count.
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("t"),
+                                    QStringLiteral("x"), QMessageBox::Ok, &dialog);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QCoreApplication::processEvents();
+        QVERIFY(reported.isEmpty());
+        box->close();
+        delete box;
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTRY_COMPARE(reported.size(), 1);
+        QCOMPARE(reported.first(), &main);
+    }
+};
+
+QTEST_MAIN(WindowWatcherTest)
+#include "tst_windowwatcher.moc"
