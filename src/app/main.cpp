@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlenta"));
+    // The window layout is in fixed twips, drawn for a small dialog font.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     orlenta::platform::QtMessageBoxes messages;
     orlenta::platform::QtCommonDialogs dialogs;

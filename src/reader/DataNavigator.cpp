@@ -23,6 +23,7 @@ DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
         buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
         buttons_[i]->setFocusPolicy(Qt::NoFocus);
         buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        buttons_[i]->setFixedWidth(18);
         connect(buttons_[i], &QToolButton::clicked, this,
                 [this, i] { press(static_cast<Button>(i)); });
     }
