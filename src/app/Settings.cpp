@@ -57,10 +57,7 @@ void LoadSettings(AppCore& core) {
 
 void SaveSettings(AppCore& core) {
     platform::SettingsStore& store = core.settings;
-    auto* ini = dynamic_cast<platform::IniSettingsStore*>(&store);
-    if (ini) {
-        ini->beginBatch();
-    }
+    store.beginBatch();
     const DisplaySettings& s = core.displaySettings;
     store.setValue(QStringLiteral("ForeColor"), QString::number(s.ForeColor));
     store.setValue(QStringLiteral("BackColor"), QString::number(s.BackColor));
@@ -81,9 +78,7 @@ void SaveSettings(AppCore& core) {
         store.setValue(slotKey("BookMarkPage", i), b.page[slot]);
         store.setValue(slotKey("BookMarkID", i), b.id[slot].toString());
     }
-    if (ini) {
-        ini->endBatch();
-    }
+    store.endBatch();
     QCoreApplication::processEvents();
 }
 

@@ -14,7 +14,7 @@ struct PrintChoice {
 };
 
 struct SaveFileRequest {
-    QString filter;       // "Text (*.txt)|*.txt" style: description|pattern pairs
+    QString filter;  // "Text (*.txt)|*.txt" style: description|pattern pairs
     QString initDir;
     QString dialogTitle;
     QString fileName;
@@ -30,7 +30,7 @@ struct FontChoice {
 // The standard dialogs, shown with cancel-as-error on: an empty answer means the
 // reader cancelled and the command ends silently.
 class CommonDialogs {
-public:
+  public:
     virtual ~CommonDialogs() = default;
     virtual std::optional<PrintChoice> showPrinter(QWidget* parent, int copies) = 0;
     virtual std::optional<QString> showSave(QWidget* parent, const SaveFileRequest& request) = 0;
@@ -41,12 +41,16 @@ public:
 };
 
 class QtCommonDialogs : public CommonDialogs {
-public:
+  public:
     std::optional<PrintChoice> showPrinter(QWidget* parent, int copies) override;
     std::optional<QString> showSave(QWidget* parent, const SaveFileRequest& request) override;
     std::optional<FontChoice> showFont(QWidget* parent, const FontChoice& initial,
                                        int flags) override;
     std::optional<int> showColor(QWidget* parent, int initial) override;
 };
+
+// "Text File (*.txt)|*.txt|All (*.*)|*.*" -> "Text File (*.txt);;All (*.*)": the
+// description|pattern pairs in the form Qt's file dialog reads.
+QString toQtFileFilter(const QString& pairs);
 
 }  // namespace orlenta::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -11,28 +13,33 @@ namespace orlenta::platform {
 // without regard to case and each key has one entry whatever its spelling; the
 // spelling last written is the one the file shows.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual QString value(const QString& key, const QString& defaultValue) const = 0;
     virtual void setValue(const QString& key, const QString& value) = 0;
+
+    // Writes between these two may be gathered into one write of the store.
+    virtual void beginBatch() {}
+    // False when the gathered writes could not be stored.
+    virtual bool endBatch() { return true; }
 };
 
 // $XDG_CONFIG_HOME/tavi/tavi.ini (default ~/.config/tavi/tavi.ini), section [Settings].
 // Writes go to disk at once, atomically; a batch defers them to its end.
 class IniSettingsStore : public SettingsStore {
-public:
+  public:
     explicit IniSettingsStore(QString filePath);
     static QString defaultPath();
 
     QString value(const QString& key, const QString& defaultValue) const override;
     void setValue(const QString& key, const QString& value) override;
 
-    void beginBatch();
+    void beginBatch() override;
     // Writes the file if anything changed; false when it could not be written.
-    bool endBatch();
+    bool endBatch() override;
     QString filePath() const { return filePath_; }
 
-private:
+  private:
     struct Entry {
         QString key;
         QString value;
@@ -43,7 +50,10 @@ private:
     std::vector<Entry>::const_iterator find(const QString& key) const;
 
     QString filePath_;
-    QStringList otherLines_;  // lines outside [Settings], kept as they were
+    // Every line that is not an entry of [Settings], byte for byte as it was read; the
+    // section itself is written before otherLines_[settingsAt_] (at the end when -1).
+    QList<QByteArray> otherLines_;
+    qsizetype settingsAt_ = -1;
     std::vector<Entry> entries_;
     int batchDepth_ = 0;
     bool dirty_ = false;

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class QPlainTextEdit;
 
 namespace orlenta::platform {
@@ -12,7 +15,8 @@ namespace orlenta::platform {
 // two characters, while the editor underneath stores one line break.
 class TextBox : public QObject {
     Q_OBJECT
-public:
+  public:
+    // The box belongs to its editor and goes with it.
     explicit TextBox(QPlainTextEdit* editor);
 
     QPlainTextEdit* editor() const { return editor_; }
@@ -38,15 +42,33 @@ public:
     int toEditor(int position) const;
     int fromEditor(int position) const;
 
-signals:
+  signals:
     void changed();
 
-private:
+  private:
+    // The selection last set by code, kept while the editor still shows it, so that a
+    // start or end between a CR and its LF reads back as it was given.
+    struct RequestedSelection {
+        int start;
+        int length;
+        int anchor;
+        int position;
+    };
+
+    void onEditorTextChanged();
+    // Rebuilds the exact text from the editor's after the reader changed it; done when
+    // next asked for rather than on every key.
     void syncFromEditor() const;
+    bool showsRequested(const RequestedSelection& requested) const;
 
     QPlainTextEdit* editor_;
-    mutable QString text_;      // exact text, CR LF kept
-    mutable QString shown_;     // what the editor held when text_ was last valid
+    mutable QString text_;  // exact text, CR LF kept
+    QString shown_;         // the editor's own text matching text_
+    // Two-character line breaks: where each starts in text_, and where it is in the editor.
+    mutable std::vector<int> pairStarts_;
+    mutable std::vector<int> pairShownAt_;
+    mutable bool stale_ = false;
+    std::optional<RequestedSelection> requested_;
     bool settingText_ = false;
     bool dataChanged_ = false;
 };

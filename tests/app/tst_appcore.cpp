@@ -1,0 +1,85 @@
+// Small helpers every window uses: FileExists, CenterForm, the fixed tables.
+#include "AppHarness.h"
+
+#include "app/AppCore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace orlenta;
+
+class AppCoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileExistsOnlyForFilesThatAreThere_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a file") << "book.mdb" << true;
+        QTest::newRow("no such file") << "missing.mdb" << false;
+        QTest::newRow("no such folder") << "nowhere/book.mdb" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("empty name") << "" << false;
+    }
+    void fileExistsOnlyForFilesThatAreThere() {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("book.mdb")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QDir(dir.path()).mkdir(QStringLiteral("folder"));
+        QCOMPARE(app::FileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
+    }
+
+    void fileHeldWithoutPermissionCountsAsPresent() {
+        if (geteuid() == 0) {
+            QSKIP("root reads every file, so permission cannot be refused here");
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("held.mdb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        QVERIFY(app::FileExists(path));
+    }
+
+    void centerFormPlacesTheWindowMidScreen() {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        app::CenterForm(&window);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
+        QCOMPARE(frame.top(), (screen.height() - frame.height()) / 2);
+        QCOMPARE(window.size(), QSize(300, 200));
+    }
+
+    void buildTablesFillsTheFixedTablesAndClearsFlags() {
+        testing::AppHarness app;
+        app.core->FillingCombo = true;
+        app.core->SeekingPage = true;
+        app.core->BuildTables();
+        QCOMPARE(app.core->FillingCombo, false);
+        QCOMPARE(app.core->SeekingPage, false);
+        QCOMPARE(app.core->DivisionHeadings[1], QStringLiteral("THE OPENING OF THE WAY"));
+        QCOMPARE(app.core->DivisionHeadings[11], QStringLiteral("THE CLOSING PRAYERS"));
+        QCOMPARE(app.core->FeastNames[1], QStringLiteral("Splendor"));
+        QCOMPARE(app.core->FeastDates[19], QStringLiteral("March 2"));
+        for (size_t i = 1; i <= 11; ++i) {
+            QVERIFY(!app.core->DivisionHeadings[i].contains(QLatin1Char('\'')));
+            QCOMPARE(app.core->DivisionHeadings[i], app.core->DivisionHeadings[i].toUpper());
+        }
+    }
+};
+
+QTEST_MAIN(AppCoreTest)
+#include "tst_appcore.moc"

@@ -1,0 +1,67 @@
+#include "support/ScriptedPlatform.h"
+
+namespace orlenta::testing {
+
+namespace {
+
+template <typename T>
+std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<T> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+platform::MessageAnswer ScriptedMessageBoxes::show(QWidget* /*parent*/, const QString& caption,
+                                                   const QString& text, platform::MessageIcon icon,
+                                                   platform::MessageButtons buttons) {
+    const ShownMessage message{caption, text, icon, buttons};
+    shown.append(message);
+    if (whileShown) {
+        whileShown(message);
+    }
+    if (answers.empty()) {
+        return platform::MessageAnswer::Ok;
+    }
+    const platform::MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QStringList ScriptedMessageBoxes::texts() const {
+    QStringList result;
+    for (const ShownMessage& message : shown) {
+        result.append(message.text);
+    }
+    return result;
+}
+
+std::optional<platform::PrintChoice> ScriptedDialogs::showPrinter(QWidget* /*parent*/, int copies) {
+    printerRequests.append(copies);
+    return takeAnswer(printerAnswers);
+}
+
+std::optional<QString> ScriptedDialogs::showSave(QWidget* /*parent*/,
+                                                 const platform::SaveFileRequest& request) {
+    saveRequests.append(request);
+    return takeAnswer(saveAnswers);
+}
+
+std::optional<platform::FontChoice> ScriptedDialogs::showFont(QWidget* /*parent*/,
+                                                              const platform::FontChoice& initial,
+                                                              int flags) {
+    fontRequests.append(initial);
+    fontFlags.append(flags);
+    return takeAnswer(fontAnswers);
+}
+
+std::optional<int> ScriptedDialogs::showColor(QWidget* /*parent*/, int initial) {
+    colorRequests.append(initial);
+    return takeAnswer(colorAnswers);
+}
+
+}  // namespace orlenta::testing
