@@ -1,21 +1,37 @@
 #pragma once
 
+#include "reader/frmGoto.h"
+
+#include <QObject>
+#include <QPointer>
+
 namespace orlenta::app {
 class frmMain;
 }
 
 namespace orlenta::reader {
 
-// Moving by printed page (scroll bar and go-to-page dialog) and by division.
+// Moving by printed page (the scroll bar with its floating indicator, and the go-to-page
+// dialog) and by division (the division list). Each only positions the main record set;
+// the reposition handling shows the result.
 class PageNavigation {
-public:
+  public:
     explicit PageNavigation(app::frmMain& main);
 
     // Tools > "&Goto Page...".
     void ShowGotoDialog();
+    // The go-to-page dialog while it is open, else null.
+    frmGoto* gotoDialog() const { return gotoDialog_.data(); }
 
-private:
+  private:
+    void hsbMain_Scroll(int value);
+    void hsbMain_Change(int value);
+    void cmbGoto_Click(int index);
+
     app::frmMain& main_;
+    // Context of the control connections, so that they end with this object.
+    QObject connections_;
+    QPointer<frmGoto> gotoDialog_;
 };
 
 }  // namespace orlenta::reader

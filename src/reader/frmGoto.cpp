@@ -1,0 +1,133 @@
+#include "reader/frmGoto.h"
+
+#include "app/AppCore.h"
+#include "app/ProgramWindowWatcher.h"
+#include "engine/RecordSet.h"
+#include "platform/TwipGeometry.h"
+#include "reader/PageSearch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace orlenta::reader {
+namespace {
+
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Far beyond any page, small enough never to overflow while digits are read.
+constexpr qint64 kNumberCeiling = 1'000'000;
+
+}  // namespace
+
+int LeadingNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 number = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        number = std::min(number * 10 + (text[i].unicode() - u'0'), kNumberCeiling);
+    }
+    return static_cast<int>(negative ? -number : number);
+}
+
+frmGoto::frmGoto(app::AppCore& core, engine::DataControl& data, QWidget* parent)
+    : QDialog(parent, kFixedDialog), core_(core), data_(data) {
+    setObjectName(QStringLiteral("frmGoto"));
+    setWindowTitle(QStringLiteral("Go to page..."));
+    setModal(false);
+    const platform::Twips& twips = core_.twips;
+    platform::setTwipRect(this, twips, {0, 0, 2580, 1230});
+    setFixedSize(size());
+
+    cmbPage = new QComboBox(this);
+    cmbPage->setObjectName(QStringLiteral("cmbPage"));
+    cmbPage->setEditable(true);
+    // The box keeps exactly what was typed: no completion, nothing added to the list.
+    cmbPage->setCompleter(nullptr);
+    cmbPage->setInsertPolicy(QComboBox::NoInsert);
+    for (int page = kFirstBookPage; page <= kLastBookPage; ++page) {
+        cmbPage->addItem(QString::number(page));
+    }
+    cmbPage->setCurrentIndex(0);
+    platform::setTwipRect(cmbPage, twips, {630, 210, 1275, 315});
+
+    const std::array<const char*, 2> captions = {"&Go!", "&Cancel"};
+    const std::array<platform::TwipRect, 2> places = {platform::TwipRect{210, 735, 1065, 435},
+                                                      platform::TwipRect{1365, 735, 1065, 435}};
+    for (int index = 0; index < 2; ++index) {
+        const auto i = static_cast<size_t>(index);
+        cmdGoto[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdGoto[i]->setObjectName(QStringLiteral("cmdGoto%1").arg(index));
+        platform::setTwipRect(cmdGoto[i], twips, places[i]);
+        connect(cmdGoto[i], &QPushButton::clicked, this, [this, index] { cmdGoto_Click(index); });
+    }
+    cmdGoto[0]->setDefault(true);
+    cmbPage->setFocus();
+
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    new app::ProgramWindowWatcher(this, [this](QWidget* now) { BackToFront(now); });
+    app::CenterForm(this);
+}
+
+void frmGoto::cmdGoto_Click(int index) {
+    if (index == 0) {
+        GoToTypedPage();
+    } else {
+        reject();
+    }
+}
+
+void frmGoto::reject() {
+    core_.SeekingPage = false;
+    QDialog::reject();
+}
+
+void frmGoto::GoToTypedPage() {
+    const int page = LeadingNumber(cmbPage->currentText());
+    if (page < kFirstBookPage || page > kLastBookPage) {
+        core_.message(QStringLiteral("Please enter or choose a number between ") +
+                          QString::number(kFirstBookPage) + QStringLiteral(" and ") +
+                          QString::number(kLastBookPage),
+                      platform::MessageIcon::Information, this);
+        cmbPage->setFocus();
+        return;
+    }
+    engine::RecordSet& records = data_.recordset();
+    core_.SeekingPage = true;
+    core_.platform.pointer.setWait();
+    const bool found = FindFirstOnPage(core_, records, page);
+    core_.platform.pointer.restore();
+    if (!found) {
+        FindFirstOnFollowingPages(core_, records, page);
+    }
+    core_.SeekingPage = false;
+    accept();
+}
+
+void frmGoto::BackToFront(QWidget* nowActive) {
+    // A window that also keeps itself in front takes the activation straight back, faster
+    // than the reader could click; giving way to it then ends an endless exchange of beeps.
+    if (nowActive && nowActive == lastTakenFrom_ && sinceBackToFront_.isValid() &&
+        sinceBackToFront_.elapsed() < QApplication::doubleClickInterval()) {
+        return;
+    }
+    lastTakenFrom_ = nowActive;
+    sinceBackToFront_.start();
+    core_.platform.beeper.beep();
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace orlenta::reader
