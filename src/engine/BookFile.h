@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 struct sqlite3;
 
@@ -29,8 +30,12 @@ struct OpenError {
 // The book file: an SQLite tavi.mdb opened shared, read-write when the file and its
 // folder allow it. tblMain is read once into memory; only a note is ever written.
 class BookFile {
-public:
-    static std::variant<std::unique_ptr<BookFile>, OpenError> open(const QString& path);
+  public:
+    // How long to wait for another program that holds the file locked before giving up.
+    static constexpr int defaultBusyTimeoutMs = 2000;
+
+    static std::variant<std::unique_ptr<BookFile>, OpenError> open(
+        const QString& path, int busyTimeoutMs = defaultBusyTimeoutMs);
     ~BookFile();
 
     QString path() const { return path_; }
@@ -44,8 +49,10 @@ public:
     // parameter. On success the in-memory table follows; on failure nothing changes.
     Result<void> writeNote(int row, const std::optional<QString>& note);
 
-private:
+  private:
     BookFile() = default;
+    BookFile(const BookFile&) = delete;
+    BookFile& operator=(const BookFile&) = delete;
     QString path_;
     bool readOnly_ = false;
     QString readOnlyReason_;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/BigramSignature.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace orlenta::engine {
+
+class TextArena;
 
 enum class Field { Id, Page, Roman, Body, Note };
 
@@ -31,7 +36,7 @@ QVariant fieldValue(const Section& section, Field field);
 // The whole book in memory, in reading order (ascending ID), with a case-folded
 // copy of each text built on first use so that opening the book stays quick.
 class BookTable {
-public:
+  public:
     BookTable() = default;
     explicit BookTable(std::vector<Section> rows);
 
@@ -43,11 +48,25 @@ public:
     // foldCase of roman, body or note ("" for NULL); built for the whole column on first use.
     QStringView folded(int row, Field field) const;
 
+    // False when the folded text surely lacks one of the needle's pairs of characters,
+    // so a scan can skip the row unread; true means only that it may contain them.
+    bool mayContain(int row, Field field, const BigramSignature& needle) const;
+
     void setNote(int row, const std::optional<QString>& note);
 
-private:
+  private:
+    // The folded texts of one column: those that folding leaves alone share the
+    // original, the others lie side by side in one arena so that scans stream.
+    struct FoldedColumn {
+        std::vector<QString> texts;
+        std::vector<BigramSignature> signatures;
+        std::shared_ptr<TextArena> arena;
+    };
+    // The column of a text field, built on first use; null for the number fields.
+    FoldedColumn* foldedColumn(Field field) const;
+
     std::vector<Section> rows_;
-    mutable std::vector<QString> foldedRoman_, foldedBody_, foldedNote_;
+    mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
 };
 
 }  // namespace orlenta::engine

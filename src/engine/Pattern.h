@@ -18,13 +18,16 @@ QString foldCase(QStringView text);
 // `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.
 // Letters match without regard to case.
 class LikePattern {
-public:
+  public:
     static Result<LikePattern> compile(QStringView pattern);
 
     // Whole-text match, as LIKE does.
     bool matches(QStringView text) const;
     // The same, for a text that has already been through foldCase (the fast path).
     bool matchesFolded(QStringView foldedText) const;
+    // Folded text that every matching text contains (the longest run of plain characters
+    // between wildcards); empty when the pattern promises none. Lets scans skip rows.
+    QStringView requiredText() const;
 
     LikePattern(const LikePattern&);
     LikePattern& operator=(const LikePattern&);
@@ -34,7 +37,7 @@ public:
 
     struct Compiled;
 
-private:
+  private:
     explicit LikePattern(std::unique_ptr<Compiled> compiled);
     std::unique_ptr<Compiled> compiled_;
 };

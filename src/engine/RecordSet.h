@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orlenta::engine {
@@ -24,16 +25,21 @@ struct Bookmark {
 // record changes, the leave hook runs (the note binding writes through it).
 // Handlers may move again from inside the notification.
 class RecordSet {
-public:
+  public:
     RecordSet() = default;
     RecordSet(BookFile* file, std::vector<int> rows);
 
     bool isEmpty() const { return rows_.empty(); }
     bool eof() const;
     bool bof() const;
+    // Cleared again by the next move of any kind, so the reposition handling sees a miss once.
     bool noMatch() const { return noMatch_; }
+    // Whether the last find located a record; unlike noMatch, later moves leave it alone, so
+    // the code that asked for the find can read its outcome after the page has been composed.
+    bool lastFindMatched() const { return lastFindMatched_; }
     int recordCount() const { return static_cast<int>(rows_.size()); }
-    // Position within this record set: -1 before the first (BOF), recordCount() after the last (EOF).
+    // Position within this record set: -1 before the first (BOF), recordCount() after the last
+    // (EOF).
     int position() const { return pos_; }
 
     void moveFirst();
@@ -57,7 +63,8 @@ public:
     // Row in the book table of the current record; -1 when there is none.
     int currentRow() const { return hasCurrent() ? rows_[static_cast<size_t>(pos_)] : -1; }
     const Section* current() const;
-    // Value of a field of the current record by name; an unknown field or no current record is an error.
+    // Value of a field of the current record by name; an unknown field or no current record is an
+    // error.
     Result<QVariant> field(QStringView name) const;
 
     BookFile* file() const { return file_; }
@@ -65,9 +72,11 @@ public:
     std::function<void()> onReposition;
     std::function<void()> onBeforeLeave;
 
-private:
+  private:
     enum class Direction { Forward, Backward };
     Result<void> find(const QString& criteria, int start, Direction direction);
+    Result<void> parseCriterion(const QString& criteria);
+    int positionOfRow(int row) const;
     void moveTo(int pos);
     void notify();
 
@@ -75,12 +84,17 @@ private:
     std::vector<int> rows_;
     int pos_ = -1;
     bool noMatch_ = false;
+    bool lastFindMatched_ = false;
     quint64 generation_ = 0;
+    bool rowsAscending_ = true;
+    // The program repeats the same criterion (Next, Next, ...), so the last one parsed is kept.
+    QString lastCriteriaText_;
+    std::optional<Criterion> lastCriterion_;
 };
 
 // The data control: a database name and a record source, and the record set they give.
 class DataControl {
-public:
+  public:
     DataControl();
     ~DataControl();
 
@@ -103,7 +117,9 @@ public:
     std::function<void()> onReposition;
     std::function<void()> onBeforeLeave;
 
-private:
+  private:
+    void connectRecordset();
+
     QString databaseName_;
     QString recordSource_ = QStringLiteral("tblMain");
     std::unique_ptr<BookFile> file_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace orlenta::app {
@@ -8,15 +9,32 @@ class frmMain;
 
 namespace orlenta::search {
 
-// The find buttons and the find box: next, previous, first and last section with the text.
-class TextFind {
-public:
+// The find box and its four buttons: the next occurrence on the page, then the next,
+// previous, first or last section whose body holds the text. Moving is only positioning
+// the main record set; the reposition handling composes the page.
+class TextFind : public QObject {
+  public:
     explicit TextFind(app::frmMain& main);
 
+    // Selects the next occurrence of locate on the page after the current find position;
+    // false when the page has none left.
     bool SearchCurrentTxtBox(const QString& locate);
+    // A press of cmdFind(index): 0 Next, 1 Previous, 2 First, 3 Last.
+    void cmdFind_Click(int index);
 
-private:
+  protected:
+    // Enter in the find box presses Next; every key there hides txtMain's selection.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Normalises the box and returns the text to look for; empty when there is none.
+    QString takeFindText();
+    void selectFirstOccurrence(const QString& text);
+
     app::frmMain& main_;
 };
+
+// The criterion every find uses: body contains the text anywhere, as a quoted literal.
+QString BodyContainsCriterion(const QString& text);
 
 }  // namespace orlenta::search

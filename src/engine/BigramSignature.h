@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+namespace orlenta::engine {
+
+// A 1024-bit summary of the pairs of neighbouring units in a text. A text whose summary
+// lacks any bit of a needle's summary cannot contain the needle, so a scan for a rare
+// word passes over most sections without reading their text at all.
+class BigramSignature {
+  public:
+    void add(QStringView text) {
+        const char16_t* data = text.utf16();
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const unsigned bit = slot(data[i - 1], data[i]);
+            bits_[bit / 64] |= std::uint64_t(1) << (bit % 64);
+        }
+    }
+
+    bool isEmpty() const {
+        for (std::uint64_t word : bits_) {
+            if (word != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool covers(const BigramSignature& needle) const {
+        for (size_t i = 0; i < bits_.size(); ++i) {
+            if ((bits_[i] & needle.bits_[i]) != needle.bits_[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    static unsigned slot(char16_t first, char16_t second) {
+        const std::uint32_t pair = (std::uint32_t(first) << 16) | second;
+        return (pair * 0x9E3779B1u) >> 22;  // Fibonacci hashing: the top 10 bits
+    }
+
+    std::array<std::uint64_t, 16> bits_{};
+};
+
+}  // namespace orlenta::engine

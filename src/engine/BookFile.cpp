@@ -1,0 +1,362 @@
+#include "engine/BookFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orlenta::engine {
+
+namespace {
+
+OpenError failure(OpenFailure kind, const QString& text, const QString& path) {
+    return OpenError{kind, text.arg(path)};
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+OpenError unreadable(const QString& path, int error) {
+    if (error == EACCES || error == EPERM) {
+        return failure(OpenFailure::Unreadable,
+                       QStringLiteral("The book file %1 cannot be read: permission was denied."),
+                       path);
+    }
+    return OpenError{
+        OpenFailure::Unreadable,
+        QStringLiteral("The book file %1 cannot be read: %2.").arg(path, systemReason(error))};
+}
+
+// Looks at the file before SQLite does: SQLite would take an empty file for a new database
+// and would report an old-format book only as "not a database".
+std::optional<OpenError> checkBookFile(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(u'\0'))) {
+        return failure(OpenFailure::Missing, QStringLiteral("The book file %1 could not be found."),
+                       path);
+    }
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return failure(OpenFailure::Missing,
+                           QStringLiteral("The book file %1 could not be found."), path);
+        }
+        return unreadable(path, errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return failure(OpenFailure::Missing, QStringLiteral("%1 is a folder, not a book file."),
+                       path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return failure(OpenFailure::NotADatabase, QStringLiteral("%1 is not a book file."), path);
+    }
+
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return unreadable(path, errno);
+    }
+    char head[20] = {};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof head)) {
+        const ssize_t n = ::read(fd, head + got, sizeof head - static_cast<size_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return unreadable(path, error);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+
+    if (got == 0) {
+        return failure(OpenFailure::NotADatabase,
+                       QStringLiteral("%1 is empty, so it is not a book file."), path);
+    }
+    static constexpr char jetMark[] = "Standard Jet DB";
+    static constexpr char aceMark[] = "Standard ACE DB";
+    if (got >= 4 + 15 &&
+        (std::memcmp(head + 4, jetMark, 15) == 0 || std::memcmp(head + 4, aceMark, 15) == 0)) {
+        return failure(OpenFailure::AccessFormat,
+                       QStringLiteral("%1 is a book in the old Access format, which this version "
+                                      "of Orlenta cannot read yet."),
+                       path);
+    }
+    static constexpr char sqliteMark[] = "SQLite format 3";  // 16 bytes with its NUL
+    if (got < 16 || std::memcmp(head, sqliteMark, 16) != 0) {
+        return failure(OpenFailure::NotADatabase,
+                       QStringLiteral("%1 is not a book file: it is no database that Orlenta "
+                                      "can read."),
+                       path);
+    }
+    return std::nullopt;
+}
+
+OpenError readFailure(const QString& path, int code, sqlite3* db) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return failure(OpenFailure::Locked,
+                           QStringLiteral("The book file %1 is in use by another program and "
+                                          "could not be opened. Close that program and try "
+                                          "again."),
+                           path);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return failure(OpenFailure::Corrupt,
+                           QStringLiteral("The book file %1 is damaged and cannot be read."), path);
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_IOERR:
+            return OpenError{OpenFailure::Unreadable,
+                             QStringLiteral("The book file %1 could not be read (%2).")
+                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+        default:
+            return OpenError{OpenFailure::Corrupt,
+                             QStringLiteral("The book file %1 could not be read (%2).")
+                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+    }
+}
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        prepared_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int prepared() const { return prepared_; }
+    sqlite3_stmt* get() const { return statement_; }
+
+  private:
+    sqlite3_stmt* statement_ = nullptr;
+    int prepared_ = SQLITE_OK;
+};
+
+std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(statement, column);
+}
+
+// SQLITE_OK with found set, or the code that stopped the look-up.
+int findMainTable(sqlite3* db, bool* found) {
+    Statement query(db,
+                    "SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                    "AND name = 'tblMain' COLLATE NOCASE");
+    if (query.prepared() != SQLITE_OK) {
+        return query.prepared();
+    }
+    const int step = sqlite3_step(query.get());
+    if (step != SQLITE_ROW) {
+        return step;
+    }
+    *found = sqlite3_column_int64(query.get(), 0) > 0;
+    return SQLITE_OK;
+}
+
+std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QString& path) {
+    bool found = false;
+    if (const int code = findMainTable(db, &found); code != SQLITE_OK) {
+        return readFailure(path, code, db);
+    }
+    if (!found) {
+        return failure(OpenFailure::Corrupt,
+                       QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
+                       path);
+    }
+    Statement query(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID");
+    if ((query.prepared() & 0xff) == SQLITE_ERROR) {
+        return failure(OpenFailure::Corrupt,
+                       QStringLiteral("The table tblMain in %1 lacks the fields of a book "
+                                      "(ID, page, roman, body, note)."),
+                       path);
+    }
+    if (query.prepared() != SQLITE_OK) {
+        return readFailure(path, query.prepared(), db);
+    }
+    std::vector<Section> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
+        Section section;
+        section.id = sqlite3_column_int64(query.get(), 0);
+        section.page = integerColumn(query.get(), 1);
+        section.roman = textColumn(query.get(), 2);
+        section.body = textColumn(query.get(), 3);
+        section.note = textColumn(query.get(), 4);
+        rows.push_back(std::move(section));
+    }
+    if (step != SQLITE_DONE) {
+        return readFailure(path, step, db);
+    }
+    return rows;
+}
+
+bool isWritable(const QByteArray& nativePath) {
+    return ::access(nativePath.constData(), W_OK) == 0;
+}
+
+QString noteWriteFailure(int code, sqlite3* db) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+            return QStringLiteral("The book file is read-only, so the note could not be saved.");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral(
+                "The book file is in use by another program, so the note "
+                "could not be saved. Try again in a moment.");
+        case SQLITE_FULL:
+            return QStringLiteral("The disk is full, so the note could not be saved.");
+        default:
+            return QStringLiteral("The note could not be saved: %1.")
+                .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString& path,
+                                                                  int busyTimeoutMs) {
+    if (auto problem = checkBookFile(path)) {
+        return *problem;
+    }
+
+    const QFileInfo info(path);
+    // An absolute name never starts with "file:", so SQLite cannot take it for a URI.
+    const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());
+    std::unique_ptr<BookFile> book(new BookFile());
+    book->path_ = path;
+    // SQLite keeps its journal beside the file, so the folder must be writable as well.
+    if (!isWritable(nativePath)) {
+        book->readOnly_ = true;
+        book->readOnlyReason_ =
+            QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
+                .arg(path);
+    } else if (!isWritable(QFile::encodeName(info.absolutePath()))) {
+        book->readOnly_ = true;
+        book->readOnlyReason_ = QStringLiteral(
+                                    "The folder of the book file %1 cannot be written to, so "
+                                    "the book can only be read: your notes cannot be saved.")
+                                    .arg(path);
+    }
+
+    const int flags = book->readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int opened = sqlite3_open_v2(nativePath.constData(), &book->db_, flags, nullptr);
+    if (opened != SQLITE_OK) {
+        return readFailure(path, opened, book->db_);
+    }
+    sqlite3_busy_timeout(book->db_, busyTimeoutMs);
+    // The file comes from outside: let nothing in its schema run with more trust than it needs.
+    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+    auto rows = readSections(book->db_, path);
+    if (auto* problem = std::get_if<OpenError>(&rows)) {
+        return *problem;
+    }
+    book->table_ = BookTable(std::move(std::get<std::vector<Section>>(rows)));
+
+    if (!book->readOnly_ && sqlite3_db_readonly(book->db_, "main") == 1) {
+        book->readOnly_ = true;
+        book->readOnlyReason_ =
+            QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
+                .arg(path);
+    }
+    return book;
+}
+
+BookFile::~BookFile() {
+    sqlite3_close_v2(db_);
+}
+
+Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
+    if (row < 0 || row >= table_.size()) {
+        return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
+    }
+    if (readOnly_) {
+        return Error{QStringLiteral("The book file is read-only, so the note could not be saved.")};
+    }
+
+    const auto rollBack = [this] {
+        if (sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    };
+
+    if (const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        begun != SQLITE_OK) {
+        const QString message = noteWriteFailure(begun, db_);
+        rollBack();
+        return Error{message};
+    }
+
+    int changed = 0;
+    {
+        Statement update(db_, "UPDATE tblMain SET note = ?1 WHERE ID = ?2");
+        int code = update.prepared();
+        if (code == SQLITE_OK) {
+            if (note) {
+                const QByteArray text = note->toUtf8();
+                code = sqlite3_bind_text(update.get(), 1, text.constData(),
+                                         static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            } else {
+                code = sqlite3_bind_null(update.get(), 1);
+            }
+        }
+        if (code == SQLITE_OK) {
+            code = sqlite3_bind_int64(update.get(), 2, table_.at(row).id);
+        }
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(update.get());
+            code = code == SQLITE_DONE ? SQLITE_OK : code;
+        }
+        if (code != SQLITE_OK) {
+            const QString message = noteWriteFailure(code, db_);
+            rollBack();
+            return Error{message};
+        }
+        changed = sqlite3_changes(db_);
+    }
+    if (changed == 0) {
+        rollBack();
+        return Error{QStringLiteral("Section %1 is no longer in the book file, so the note could "
+                                    "not be saved.")
+                         .arg(table_.at(row).id)};
+    }
+
+    if (const int committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        committed != SQLITE_OK) {
+        const QString message = noteWriteFailure(committed, db_);
+        rollBack();
+        return Error{message};
+    }
+    table_.setNote(row, note);
+    return {};
+}
+
+}  // namespace orlenta::engine

@@ -1,0 +1,262 @@
+#include "engine/CriteriaLexer.h"
+#include "engine/CriteriaNode.h"
+
+#include <utility>
+
+namespace orlenta::engine {
+
+namespace {
+
+using Node = Criterion::Node;
+using NodePtr = std::unique_ptr<const Node>;
+
+bool isReservedWord(const CriteriaToken& token) {
+    for (const char* word : {"AND", "OR", "NOT", "LIKE", "IS", "NULL"}) {
+        if (token.isKeyword(QLatin1StringView(word))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Recursive descent over: or := and (OR and)*; and := not (AND not)*;
+// not := NOT not | primary; primary := ( or ) | field test.
+class ConditionParser {
+  public:
+    explicit ConditionParser(QStringView text)
+        : lexer_(text, QStringLiteral("Syntax error in criteria")) {}
+
+    Result<NodePtr> parseAll() {
+        if (!advance()) {
+            return *error_;
+        }
+        NodePtr root = parseOr();
+        if (root && token_.kind != TokenKind::End) {
+            fail(QStringLiteral("unexpected '%1'").arg(lexer_.source(token_)));
+        }
+        if (error_) {
+            return *error_;
+        }
+        return NodePtr(std::move(root));
+    }
+
+  private:
+    bool advance() {
+        if (error_) {
+            return false;
+        }
+        Result<CriteriaToken> next = lexer_.next();
+        if (!next) {
+            error_ = next.error();
+            return false;
+        }
+        token_ = std::move(next.value());
+        return true;
+    }
+
+    NodePtr fail(const QString& what) {
+        if (!error_) {
+            error_ = lexer_.error(what, token_.character());
+        }
+        return nullptr;
+    }
+
+    NodePtr failWith(Error error) {
+        if (!error_) {
+            error_ = std::move(error);
+        }
+        return nullptr;
+    }
+
+    static NodePtr join(Node::Kind kind, NodePtr left, NodePtr right) {
+        auto node = std::make_unique<Node>();
+        node->kind = kind;
+        node->left = std::move(left);
+        node->right = std::move(right);
+        return node;
+    }
+
+    NodePtr parseOr() {
+        NodePtr left = parseAnd();
+        while (left && token_.isKeyword(QLatin1StringView("OR"))) {
+            if (!advance()) {
+                return nullptr;
+            }
+            NodePtr right = parseAnd();
+            if (!right) {
+                return nullptr;
+            }
+            left = join(Node::Kind::Or, std::move(left), std::move(right));
+        }
+        return left;
+    }
+
+    NodePtr parseAnd() {
+        NodePtr left = parseNot();
+        while (left && token_.isKeyword(QLatin1StringView("AND"))) {
+            if (!advance()) {
+                return nullptr;
+            }
+            NodePtr right = parseNot();
+            if (!right) {
+                return nullptr;
+            }
+            left = join(Node::Kind::And, std::move(left), std::move(right));
+        }
+        return left;
+    }
+
+    NodePtr parseNot() {
+        if (token_.isKeyword(QLatin1StringView("NOT"))) {
+            if (!advance()) {
+                return nullptr;
+            }
+            NodePtr operand = parseNot();
+            return operand ? join(Node::Kind::Not, std::move(operand), nullptr) : nullptr;
+        }
+        return parsePrimary();
+    }
+
+    NodePtr parsePrimary() {
+        if (token_.isSymbol(u"(")) {
+            if (!advance()) {
+                return nullptr;
+            }
+            NodePtr inner = parseOr();
+            if (!inner) {
+                return nullptr;
+            }
+            if (!token_.isSymbol(u")")) {
+                return fail(QStringLiteral("expected ')'"));
+            }
+            advance();
+            return inner;
+        }
+        if (token_.kind != TokenKind::Name || isReservedWord(token_)) {
+            return fail(QStringLiteral("expected a field name"));
+        }
+        const std::optional<Field> field = fieldByName(token_.value);
+        if (!field) {
+            return failWith(
+                Error{QStringLiteral("Unknown field '%1' in criteria.").arg(token_.value)});
+        }
+        if (!advance()) {
+            return nullptr;
+        }
+        return parseTest(*field);
+    }
+
+    NodePtr parseTest(Field field) {
+        auto node = std::make_unique<Node>();
+        node->field = field;
+        if (token_.isKeyword(QLatin1StringView("IS"))) {
+            node->kind = Node::Kind::IsNull;
+            if (!advance()) {
+                return nullptr;
+            }
+            if (token_.isKeyword(QLatin1StringView("NOT"))) {
+                node->negated = true;
+                if (!advance()) {
+                    return nullptr;
+                }
+            }
+            if (!token_.isKeyword(QLatin1StringView("NULL"))) {
+                return fail(QStringLiteral("expected NULL"));
+            }
+            advance();
+            return node;
+        }
+        if (token_.isKeyword(QLatin1StringView("NOT"))) {
+            node->negated = true;
+            if (!advance()) {
+                return nullptr;
+            }
+            if (!token_.isKeyword(QLatin1StringView("LIKE"))) {
+                return fail(QStringLiteral("expected LIKE"));
+            }
+        }
+        if (token_.isKeyword(QLatin1StringView("LIKE"))) {
+            node->kind = Node::Kind::Like;
+            if (!advance()) {
+                return nullptr;
+            }
+            if (token_.kind != TokenKind::Text) {
+                return fail(QStringLiteral("expected a quoted pattern"));
+            }
+            Result<LikePattern> pattern = LikePattern::compile(token_.value);
+            if (!pattern) {
+                return failWith(pattern.error());
+            }
+            node->pattern = std::move(pattern.value());
+            if (node->pattern->requiredText().size() >= 2) {
+                node->prefilter.emplace();
+                node->prefilter->add(node->pattern->requiredText());
+            }
+            advance();
+            return node;
+        }
+        if (!parseComparison(*node)) {
+            return fail(QStringLiteral("expected a comparison operator, LIKE or IS"));
+        }
+        if (!advance()) {
+            return nullptr;
+        }
+        return parseLiteral(*node) ? std::move(node) : nullptr;
+    }
+
+    bool parseComparison(Node& node) const {
+        using C = Node::Comparison;
+        static const std::pair<const char16_t*, C> operators[] = {
+            {u"=", C::Equal},   {u"<>", C::NotEqual},  {u"!=", C::NotEqual},    {u"<", C::Less},
+            {u">", C::Greater}, {u"<=", C::LessEqual}, {u">=", C::GreaterEqual}};
+        for (const auto& [symbol, comparison] : operators) {
+            if (token_.isSymbol(symbol)) {
+                node.kind = Node::Kind::Compare;
+                node.comparison = comparison;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool parseLiteral(Node& node) {
+        if (token_.kind == TokenKind::Text) {
+            node.foldedText = foldCase(token_.value);
+            return advance();
+        }
+        bool negative = false;
+        if (token_.isSymbol(u"-") || token_.isSymbol(u"+")) {
+            negative = token_.isSymbol(u"-");
+            if (!advance()) {
+                return false;
+            }
+        }
+        if (token_.kind != TokenKind::Number) {
+            fail(QStringLiteral("expected a number or a quoted text"));
+            return false;
+        }
+        node.literalIsNumber = true;
+        const QString digits = negative ? QLatin1Char('-') + token_.value : token_.value;
+        bool isInteger = false;
+        node.integer = digits.toLongLong(&isInteger);
+        node.literalIsInteger = isInteger;
+        node.number = digits.toDouble();
+        return advance();
+    }
+
+    CriteriaLexer lexer_;
+    CriteriaToken token_;
+    std::optional<Error> error_;
+};
+
+}  // namespace
+
+Result<Criterion> Criterion::parse(const QString& text) {
+    Result<NodePtr> root = ConditionParser(text).parseAll();
+    if (!root) {
+        return root.error();
+    }
+    return Criterion(std::shared_ptr<const Node>(std::move(root.value())));
+}
+
+}  // namespace orlenta::engine

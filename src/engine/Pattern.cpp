@@ -1,0 +1,320 @@
+#include "engine/Pattern.h"
+
+#include "engine/CaseFold.h"
+#include "engine/SubstringSearch.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace orlenta::engine {
+
+namespace {
+
+enum class Op : std::uint8_t { Unit, AnyUnit, Digit, Set };
+
+struct Token {
+    Op op;
+    char16_t unit;      // Op::Unit: the folded character
+    std::uint16_t set;  // Op::Set: index into the pattern's sets
+};
+
+struct CharSet {
+    bool negated = false;
+    std::u16string units;  // folded
+    std::vector<std::pair<char16_t, char16_t>> ranges;
+
+    bool inRange(char16_t c) const {
+        for (const auto& [low, high] : ranges) {
+            if (c >= low && c <= high) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The text is folded, the ranges are as written: a letter is in a range when any
+    // of its cases is, so [A-Z] takes "b" as [a-z] takes "B".
+    bool matches(char16_t folded) const {
+        bool found = units.find(folded) != std::u16string::npos;
+        if (!found && !ranges.empty()) {
+            found = inRange(folded) || inRange(static_cast<char16_t>(QChar::toUpper(folded))) ||
+                    inRange(static_cast<char16_t>(QChar::toLower(folded)));
+        }
+        return found != negated;
+    }
+};
+
+// A run of pattern between two `*`: each token takes exactly one unit of text.
+struct Segment {
+    size_t begin = 0;
+    size_t end = 0;
+    bool literalOnly = true;
+    qsizetype firstUnit = -1;  // offset of the first literal token, to skip ahead by
+    SubstringSearcher searcher;
+
+    qsizetype length() const { return static_cast<qsizetype>(end - begin); }
+};
+
+Error patternError(const QString& what) {
+    return Error{QStringLiteral("Invalid pattern string: %1").arg(what)};
+}
+
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+struct LikePattern::Compiled {
+    enum class Shape { Everything, Contains, General };
+    Shape shape = Shape::General;
+    bool hasStar = false;
+    bool anchoredStart = true;  // the first segment must sit at the start of the text
+    bool anchoredEnd = true;    // the last segment must sit at the end
+    std::vector<Token> tokens;
+    std::vector<CharSet> sets;
+    std::vector<Segment> segments;
+
+    bool matchesAt(const Segment& segment, const char16_t* text) const {
+        for (size_t k = segment.begin; k < segment.end; ++k) {
+            const Token& token = tokens[k];
+            const char16_t c = text[k - segment.begin];
+            switch (token.op) {
+                case Op::Unit:
+                    if (c != token.unit) {
+                        return false;
+                    }
+                    break;
+                case Op::AnyUnit:
+                    break;
+                case Op::Digit:
+                    if (!isDigit(c)) {
+                        return false;
+                    }
+                    break;
+                case Op::Set:
+                    if (!sets[token.set].matches(c)) {
+                        return false;
+                    }
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // Leftmost start in [from, end - length] at which the segment matches, or -1.
+    qsizetype findSegment(const Segment& segment, QStringView text, qsizetype from,
+                          qsizetype end) const {
+        const qsizetype length = segment.length();
+        if (segment.literalOnly) {
+            return segment.searcher.find(text.first(end), from);
+        }
+        const char16_t* data = text.utf16();
+        for (qsizetype pos = from; pos + length <= end; ++pos) {
+            if (segment.firstUnit >= 0) {
+                const char16_t unit = tokens[segment.begin + size_t(segment.firstUnit)].unit;
+                const qsizetype hit = text.first(end - length + segment.firstUnit + 1)
+                                          .indexOf(QChar(unit), pos + segment.firstUnit);
+                if (hit < 0) {
+                    return -1;
+                }
+                pos = hit - segment.firstUnit;
+            }
+            if (matchesAt(segment, data + pos)) {
+                return pos;
+            }
+        }
+        return -1;
+    }
+
+    bool matchesGeneral(QStringView text) const {
+        const char16_t* data = text.utf16();
+        const qsizetype n = text.size();
+        if (!hasStar) {
+            const Segment& only = segments.front();
+            return only.length() == n && matchesAt(only, data);
+        }
+        size_t first = 0;
+        size_t last = segments.size();
+        qsizetype pos = 0;
+        qsizetype end = n;
+        if (anchoredStart) {
+            const Segment& head = segments.front();
+            if (head.length() > n || !matchesAt(head, data)) {
+                return false;
+            }
+            pos = head.length();
+            ++first;
+        }
+        if (anchoredEnd) {
+            const Segment& tail = segments.back();
+            if (n - tail.length() < pos || !matchesAt(tail, data + n - tail.length())) {
+                return false;
+            }
+            end = n - tail.length();
+            --last;
+        }
+        // Segments have fixed lengths, so taking each at its leftmost place never loses
+        // a match: this keeps `*a*a*a*b` linear instead of backtracking.
+        for (size_t k = first; k < last; ++k) {
+            const qsizetype at = findSegment(segments[k], text, pos, end);
+            if (at < 0) {
+                return false;
+            }
+            pos = at + segments[k].length();
+        }
+        return true;
+    }
+};
+
+Result<LikePattern> LikePattern::compile(QStringView pattern) {
+    auto compiled = std::make_unique<Compiled>();
+    std::vector<std::pair<size_t, size_t>> pieces{{0, 0}};  // token ranges between stars
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = pattern[i].unicode();
+        if (c == u'*') {
+            compiled->hasStar = true;
+            pieces.back().second = compiled->tokens.size();
+            pieces.push_back({compiled->tokens.size(), 0});
+        } else if (c == u'?') {
+            compiled->tokens.push_back({Op::AnyUnit, 0, 0});
+        } else if (c == u'#') {
+            compiled->tokens.push_back({Op::Digit, 0, 0});
+        } else if (c == u'[') {
+            CharSet set;
+            qsizetype j = i + 1;
+            if (j < n && pattern[j] == u'!') {
+                set.negated = true;
+                ++j;
+            }
+            while (j < n && pattern[j] != u']') {
+                const char16_t low = pattern[j].unicode();
+                if (j + 2 < n && pattern[j + 1] == u'-' && pattern[j + 2] != u']') {
+                    const char16_t high = pattern[j + 2].unicode();
+                    if (high < low) {
+                        return patternError(
+                            QStringLiteral("the range %1-%2 at character %3 runs backwards.")
+                                .arg(QChar(low))
+                                .arg(QChar(high))
+                                .arg(j + 1));
+                    }
+                    set.ranges.emplace_back(low, high);
+                    j += 3;
+                } else {
+                    set.units.push_back(foldUnit(low));
+                    ++j;
+                }
+            }
+            if (j >= n) {
+                return patternError(
+                    QStringLiteral("the bracket opened at character %1 is never closed.")
+                        .arg(i + 1));
+            }
+            if (!set.negated && set.ranges.empty() && set.units.size() == 1) {
+                // [*], [?], [#], [[] and the like: one literal character.
+                compiled->tokens.push_back({Op::Unit, set.units.front(), 0});
+            } else if (set.negated && set.ranges.empty() && set.units.empty()) {
+                compiled->tokens.push_back({Op::AnyUnit, 0, 0});
+            } else if (!set.units.empty() || !set.ranges.empty()) {
+                if (compiled->sets.size() == 0xFFFF) {
+                    return patternError(QStringLiteral("it has too many bracket groups."));
+                }
+                compiled->tokens.push_back(
+                    {Op::Set, 0, static_cast<std::uint16_t>(compiled->sets.size())});
+                compiled->sets.push_back(std::move(set));
+            }
+            // `[]` stands for no text at all and adds no token.
+            i = j;
+        } else {
+            compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
+        }
+    }
+    pieces.back().second = compiled->tokens.size();
+
+    compiled->anchoredStart = pieces.front().second > pieces.front().first;
+    compiled->anchoredEnd = pieces.back().second > pieces.back().first;
+    for (const auto& [begin, end] : pieces) {
+        if (begin == end && compiled->hasStar) {
+            continue;  // nothing between two stars, or before the first, after the last
+        }
+        Segment segment;
+        segment.begin = begin;
+        segment.end = end;
+        std::u16string literal;
+        for (size_t k = begin; k < end; ++k) {
+            const Token& token = compiled->tokens[k];
+            if (token.op == Op::Unit) {
+                literal.push_back(token.unit);
+                if (segment.firstUnit < 0) {
+                    segment.firstUnit = static_cast<qsizetype>(k - begin);
+                }
+            } else {
+                segment.literalOnly = false;
+            }
+        }
+        if (segment.literalOnly) {
+            segment.searcher = SubstringSearcher(std::move(literal));
+        }
+        compiled->segments.push_back(std::move(segment));
+    }
+
+    using Shape = Compiled::Shape;
+    if (compiled->hasStar && compiled->segments.empty()) {
+        compiled->shape = Shape::Everything;
+    } else if (compiled->hasStar && !compiled->anchoredStart && !compiled->anchoredEnd &&
+               compiled->segments.size() == 1 && compiled->segments.front().literalOnly) {
+        compiled->shape = Shape::Contains;
+    }
+    return LikePattern(std::move(compiled));
+}
+
+bool LikePattern::matchesFolded(QStringView foldedText) const {
+    if (!compiled_) {
+        return false;  // moved from
+    }
+    switch (compiled_->shape) {
+        case Compiled::Shape::Everything:
+            return true;
+        case Compiled::Shape::Contains:
+            return compiled_->segments.front().searcher.find(foldedText) >= 0;
+        case Compiled::Shape::General:
+            break;
+    }
+    return compiled_->matchesGeneral(foldedText);
+}
+
+QStringView LikePattern::requiredText() const {
+    QStringView longest;
+    if (compiled_) {
+        for (const Segment& segment : compiled_->segments) {
+            if (segment.literalOnly && segment.searcher.size() > longest.size()) {
+                longest = segment.searcher.needle();
+            }
+        }
+    }
+    return longest;
+}
+
+bool LikePattern::matches(QStringView text) const {
+    return matchesFolded(foldCase(text));
+}
+
+LikePattern::LikePattern(std::unique_ptr<Compiled> compiled) : compiled_(std::move(compiled)) {}
+
+LikePattern::LikePattern(const LikePattern& other)
+    : compiled_(other.compiled_ ? std::make_unique<Compiled>(*other.compiled_) : nullptr) {}
+
+LikePattern& LikePattern::operator=(const LikePattern& other) {
+    if (this != &other) {
+        compiled_ = other.compiled_ ? std::make_unique<Compiled>(*other.compiled_) : nullptr;
+    }
+    return *this;
+}
+
+LikePattern::LikePattern(LikePattern&&) noexcept = default;
+LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
+LikePattern::~LikePattern() = default;
+
+}  // namespace orlenta::engine

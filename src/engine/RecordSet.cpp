@@ -1,0 +1,231 @@
+#include "engine/RecordSet.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace orlenta::engine {
+
+namespace {
+
+quint64 nextGeneration() {
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
+// Handlers may replace the record set (a refresh from inside the notification), which
+// destroys the stored callback; calling a copy keeps the running one alive.
+void call(const std::function<void()>& callback) {
+    if (callback) {
+        const std::function<void()> running = callback;
+        running();
+    }
+}
+
+}  // namespace
+
+RecordSet::RecordSet(BookFile* file, std::vector<int> rows)
+    : file_(file),
+      rows_(std::move(rows)),
+      pos_(rows_.empty() ? -1 : 0),
+      generation_(nextGeneration()),
+      rowsAscending_(std::is_sorted(rows_.begin(), rows_.end())) {}
+
+bool RecordSet::eof() const {
+    return rows_.empty() || pos_ >= recordCount();
+}
+
+bool RecordSet::bof() const {
+    return rows_.empty() || pos_ < 0;
+}
+
+void RecordSet::moveFirst() {
+    moveTo(isEmpty() ? -1 : 0);
+}
+
+void RecordSet::moveLast() {
+    moveTo(isEmpty() ? -1 : recordCount() - 1);
+}
+
+void RecordSet::moveNext() {
+    moveTo(isEmpty() ? -1 : std::min(pos_ + 1, recordCount()));
+}
+
+void RecordSet::movePrevious() {
+    moveTo(isEmpty() ? -1 : std::max(pos_ - 1, -1));
+}
+
+Result<void> RecordSet::findFirst(const QString& criteria) {
+    return find(criteria, 0, Direction::Forward);
+}
+
+Result<void> RecordSet::findNext(const QString& criteria) {
+    return find(criteria, pos_ + 1, Direction::Forward);
+}
+
+Result<void> RecordSet::findPrevious(const QString& criteria) {
+    return find(criteria, pos_ - 1, Direction::Backward);
+}
+
+Result<void> RecordSet::findLast(const QString& criteria) {
+    return find(criteria, recordCount() - 1, Direction::Backward);
+}
+
+Bookmark RecordSet::bookmark() const {
+    return Bookmark{generation_, currentRow()};
+}
+
+Result<void> RecordSet::setBookmark(const Bookmark& bookmark) {
+    if (generation_ == 0 || bookmark.owner != generation_) {
+        return Error{QStringLiteral("The bookmark belongs to another record set.")};
+    }
+    const int pos = positionOfRow(bookmark.row);
+    if (pos < 0) {
+        return Error{QStringLiteral("The bookmark does not mark a record.")};
+    }
+    moveTo(pos);
+    return {};
+}
+
+const Section* RecordSet::current() const {
+    if (!hasCurrent() || file_ == nullptr) {
+        return nullptr;
+    }
+    return &file_->table().at(currentRow());
+}
+
+Result<QVariant> RecordSet::field(QStringView name) const {
+    const std::optional<Field> which = fieldByName(name);
+    if (!which) {
+        return Error{QStringLiteral("Unknown field '%1'").arg(name)};
+    }
+    const Section* section = current();
+    if (section == nullptr) {
+        return Error{QStringLiteral("No current record.")};
+    }
+    return fieldValue(*section, *which);
+}
+
+Result<void> RecordSet::parseCriterion(const QString& criteria) {
+    if (lastCriterion_ && lastCriteriaText_ == criteria) {
+        return {};
+    }
+    Result<Criterion> parsed = Criterion::parse(criteria);
+    if (!parsed) {
+        return parsed.error();
+    }
+    lastCriterion_ = std::move(parsed.value());
+    lastCriteriaText_ = criteria;
+    return {};
+}
+
+Result<void> RecordSet::find(const QString& criteria, int start, Direction direction) {
+    if (Result<void> parsed = parseCriterion(criteria); !parsed) {
+        return parsed;
+    }
+    int found = -1;
+    if (file_ != nullptr) {
+        const BookTable& table = file_->table();
+        const int step = direction == Direction::Forward ? 1 : -1;
+        for (int pos = start; pos >= 0 && pos < recordCount(); pos += step) {
+            if (lastCriterion_->matches(table, rows_[static_cast<size_t>(pos)])) {
+                found = pos;
+                break;
+            }
+        }
+    }
+    lastFindMatched_ = found >= 0;
+    if (found < 0) {
+        // The current record stays; the notification still tells the handlers about the miss.
+        noMatch_ = true;
+        notify();
+        return {};
+    }
+    moveTo(found);
+    return {};
+}
+
+int RecordSet::positionOfRow(int row) const {
+    if (row < 0) {
+        return -1;
+    }
+    if (rowsAscending_) {
+        const auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+        return it != rows_.end() && *it == row ? static_cast<int>(it - rows_.begin()) : -1;
+    }
+    const auto it = std::find(rows_.begin(), rows_.end(), row);
+    return it != rows_.end() ? static_cast<int>(it - rows_.begin()) : -1;
+}
+
+void RecordSet::moveTo(int pos) {
+    noMatch_ = false;
+    if (pos != pos_ && hasCurrent()) {
+        call(onBeforeLeave);
+    }
+    pos_ = pos;
+    // Nothing may touch members after this: a handler may have replaced this record set.
+    notify();
+}
+
+void RecordSet::notify() {
+    call(onReposition);
+}
+
+DataControl::DataControl() {
+    connectRecordset();
+}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& path) {
+    databaseName_ = path;
+}
+
+void DataControl::connectRecordset() {
+    recordset_.onReposition = [this] { call(onReposition); };
+    recordset_.onBeforeLeave = [this] { call(onBeforeLeave); };
+}
+
+Result<void> DataControl::refresh() {
+    openError_.reset();
+
+    std::unique_ptr<BookFile> opened;
+    BookFile* file = file_.get();
+    if (file == nullptr || file->path() != databaseName_) {
+        auto result = BookFile::open(databaseName_);
+        if (const auto* problem = std::get_if<OpenError>(&result)) {
+            openError_ = *problem;
+            return Error{problem->message};
+        }
+        opened = std::move(std::get<std::unique_ptr<BookFile>>(result));
+        file = opened.get();
+    }
+
+    Result<RecordSource> source = parseRecordSource(recordSource_);
+    if (!source) {
+        return source.error();
+    }
+    const std::optional<Criterion>& where = source.value().where;
+    const BookTable& table = file->table();
+    std::vector<int> rows;
+    rows.reserve(static_cast<size_t>(table.size()));
+    for (int row = 0; row < table.size(); ++row) {
+        if (!where || where->matches(table, row)) {
+            rows.push_back(row);
+        }
+    }
+
+    // The record set being replaced still stands on a record whose note may be pending;
+    // the old file stays open until the hook has written it.
+    if (recordset_.hasCurrent()) {
+        call(onBeforeLeave);
+    }
+    recordset_ = RecordSet(file, std::move(rows));
+    if (opened) {
+        file_ = std::move(opened);
+    }
+    connectRecordset();
+    recordset_.moveFirst();
+    return {};
+}
+
+}  // namespace orlenta::engine

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/BookFile.h"
+#include "support/FixtureBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace orlenta::testing {
+
+using engine::BookFile;
+using engine::OpenError;
+
+// What readNoteFromFile gives for a row that is there.
+inline std::optional<std::optional<QString>> onDisk(const std::optional<QString>& note) {
+    return std::optional<std::optional<QString>>(std::in_place, note);
+}
+
+inline std::unique_ptr<BookFile> takeBook(
+    std::variant<std::unique_ptr<BookFile>, OpenError> result) {
+    if (auto* error = std::get_if<OpenError>(&result)) {
+        qWarning("open failed: %s", qPrintable(error->message));
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<BookFile>>(result));
+}
+
+inline std::optional<OpenError> openError(const QString& path, int timeoutMs = 200) {
+    auto result = BookFile::open(path, timeoutMs);
+    if (auto* error = std::get_if<OpenError>(&result)) {
+        return *error;
+    }
+    return std::nullopt;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A second program's connection to the same file.
+class OtherConnection {
+  public:
+    explicit OtherConnection(const QString& path, int flags = SQLITE_OPEN_READWRITE) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+    }
+    ~OtherConnection() { sqlite3_close_v2(db_); }
+    bool exec(const char* sql) {
+        const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) {
+            qWarning("%s: %s", sql, sqlite3_errmsg(db_));
+        }
+        return ok;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+inline bool makeSqliteFile(const QString& path, const char* sql) {
+    OtherConnection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return db.exec(sql);
+}
+
+enum class Outcome { Passed, Failed, Unavailable };
+
+// Root reads and writes whatever the permission bits say, so permission checks run in a
+// child process that has given root up.
+template <typename Check>
+inline Outcome runWithoutRoot(Check check) {
+    if (::geteuid() != 0) {
+        return check() ? Outcome::Passed : Outcome::Failed;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return Outcome::Unavailable;
+    }
+    if (child == 0) {
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(77);
+        }
+        const bool passed = check();
+        std::fflush(nullptr);
+        ::_exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return Outcome::Failed;
+    }
+    if (WEXITSTATUS(status) == 77) {
+        return Outcome::Unavailable;
+    }
+    return WEXITSTATUS(status) == 0 ? Outcome::Passed : Outcome::Failed;
+}
+
+enum class BadFile {
+    Missing,
+    Folder,
+    JetHeader,
+    AceHeader,
+    PlainText,
+    Empty,
+    ShortHeader,
+    NoMainTable,
+    MainTableWithoutFields,
+    SqliteHeaderThenGarbage,
+    DamagedTablePage,
+};
+
+inline bool prepareBadFile(BadFile kind, const QString& path) {
+    QByteArray accessHeader("\x00\x01\x00\x00", 4);
+    switch (kind) {
+        case BadFile::Missing:
+            return true;
+        case BadFile::Folder:
+            return QDir().mkdir(path);
+        case BadFile::JetHeader:
+            return writeBytes(path, accessHeader + QByteArray("Standard Jet DB\0", 16) +
+                                        QByteArray(2048, '\x11'));
+        case BadFile::AceHeader:
+            return writeBytes(path, accessHeader + QByteArray("Standard ACE DB\0", 16) +
+                                        QByteArray(2048, '\x11'));
+        case BadFile::PlainText:
+            return writeBytes(path, "Chapter one\r\nIt was a dark night, and a long one.\r\n");
+        case BadFile::Empty:
+            return writeBytes(path, QByteArray());
+        case BadFile::ShortHeader:
+            return writeBytes(path, "SQLite for");
+        case BadFile::NoMainTable:
+            return makeSqliteFile(path, "CREATE TABLE tblOther (ID INTEGER PRIMARY KEY)");
+        case BadFile::MainTableWithoutFields:
+            return makeSqliteFile(path, "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, body TEXT)");
+        case BadFile::SqliteHeaderThenGarbage:
+            return writeBytes(path, QByteArray("SQLite format 3\0", 16) + QByteArray(600, '\xff'));
+        case BadFile::DamagedTablePage: {
+            if (!writeFixtureBook(path, simpleRows(300))) {
+                return false;
+            }
+            // Page 1 (the schema) stays; page 2, where tblMain's tree begins, is overwritten.
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite) && file.seek(4096) &&
+                   file.write(QByteArray(4096, '\xab')) == 4096;
+        }
+    }
+    return false;
+}
+
+}  // namespace orlenta::testing
+
+Q_DECLARE_METATYPE(orlenta::testing::BadFile)
+Q_DECLARE_METATYPE(orlenta::engine::OpenFailure)

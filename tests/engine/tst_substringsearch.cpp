@@ -1,0 +1,68 @@
+#include "engine/SubstringSearch.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace orlenta::engine;
+
+class TestSubstringSearch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findsLikeAPlainSearch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("from");
+        QTest::newRow("at start") << "abcdefghijklmnopqrstuvwxyz"
+                                  << "abc" << 0;
+        QTest::newRow("at end") << "abcdefghijklmnopqrstuvwxyz0123456789"
+                                << "789" << 0;
+        QTest::newRow("after from") << "the cat and the hat"
+                                    << "the" << 1;
+        QTest::newRow("from past last start") << "the cat"
+                                              << "cat" << 5;
+        QTest::newRow("absent") << QString(100, u'e') << "eex" << 0;
+        QTest::newRow("longer than text") << "short"
+                                          << "shorter" << 0;
+        QTest::newRow("single unit") << QString(40, u' ') + "q"
+                                     << "q" << 0;
+        QTest::newRow("empty needle") << "abc"
+                                      << "" << 2;
+        // 0x0165 and 0x6500 share a byte with 'e' (0x65); only whole units may match.
+        QTest::newRow("units sharing a byte") << QString(20, QChar(0x0165)) + QChar(0x6500) + "e"
+                                              << "e" << 0;
+        QTest::newRow("overlapping candidates") << QString(50, u'a') + "ab"
+                                                << "aab" << 0;
+    }
+    void findsLikeAPlainSearch() {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(int, from);
+        const SubstringSearcher searcher(needle.toStdU16String());
+        QCOMPARE(searcher.find(text, from), text.indexOf(needle, from));
+    }
+
+    // Every length and offset around the 8- and 16-unit blocks, on a small alphabet so
+    // that near misses abound.
+    void agreesWithPlainSearchOnRandomTexts() {
+        QRandomGenerator random(20240611);
+        for (int round = 0; round < 3000; ++round) {
+            const int length = random.bounded(0, 80);
+            QString text;
+            for (int i = 0; i < length; ++i) {
+                text.append(QChar(u"ab e"[random.bounded(4)]));
+            }
+            QString needle;
+            const int needleLength = random.bounded(1, 6);
+            for (int i = 0; i < needleLength; ++i) {
+                needle.append(QChar(u"ab e"[random.bounded(4)]));
+            }
+            const SubstringSearcher searcher(needle.toStdU16String());
+            const int from = random.bounded(0, length + 1);
+            QCOMPARE(searcher.find(text, from), text.indexOf(needle, from));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSubstringSearch)
+#include "tst_substringsearch.moc"
