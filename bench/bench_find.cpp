@@ -170,20 +170,32 @@ int main(int argc, char** argv) {
     std::vector<Comparison> results;
     bool agree = true;
 
-    // 1. FindNext over the whole book for a text that is nowhere.
+    // 1. FindNext over the whole book for a text that is nowhere: once with a rare letter
+    // pair (the row summaries skip almost every row), once made of common ones (every row
+    // must be read).
     std::vector<int> everyRow(static_cast<size_t>(table.size()));
     std::iota(everyRow.begin(), everyRow.end(), 0);
     engine::RecordSet records(file.get(), everyRow);
-    records.moveFirst();
-    const QString missing = QStringLiteral("body LIKE '*qqzzxy*'");
-    const double engineFind = bestOf([&] { records.findNext(missing); });
-    agree = agree && records.noMatch() && records.position() == 0;
-    const QByteArray findSql =
-        "SELECT ID FROM tblMain WHERE ID > ?1 AND body LIKE '%qqzzxy%' ORDER BY ID LIMIT 1";
     std::vector<qint64> found;
-    const double sqliteFind = bestOf([&] { found = sqlite.ids(findSql, table.at(0).id); });
-    agree = agree && found.empty();
-    results.push_back({QStringLiteral("FindNext, no match, whole book"), engineFind, sqliteFind});
+    double engineFind = 0;
+    double sqliteFind = 0;
+    for (const char* text : {"qqzzxy", "the the the"}) {
+        records.moveFirst();
+        const QString missing = QStringLiteral("body LIKE '*%1*'").arg(QLatin1String(text));
+        const double engineTime = bestOf([&] { records.findNext(missing); });
+        agree = agree && records.noMatch() && records.position() == 0;
+        const QByteArray findSql = "SELECT ID FROM tblMain WHERE ID > ?1 AND body LIKE '%" +
+                                   QByteArray(text) + "%' ORDER BY ID LIMIT 1";
+        const double sqliteTime = bestOf([&] { found = sqlite.ids(findSql, table.at(0).id); });
+        agree = agree && found.empty();
+        results.push_back({QStringLiteral("FindNext, no match: \"%1\"").arg(QLatin1String(text)),
+                           engineTime, sqliteTime});
+        // The target holds for the harder of the two.
+        if (engineFind == 0 || engineTime / sqliteTime > engineFind / sqliteFind) {
+            engineFind = engineTime;
+            sqliteFind = sqliteTime;
+        }
+    }
 
     // 2. A selection of seven moderately rare words joined by OR.
     const QStringList terms = tools::sampleRareWords().mid(0, 7);
