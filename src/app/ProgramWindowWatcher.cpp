@@ -25,6 +25,11 @@ bool ProgramWindowWatcher::countsAsProgramWindow(const QWidget* candidate,
         qobject_cast<const QFontDialog*>(candidate) || qobject_cast<const QColorDialog*>(candidate)) {
         return false;
     }
+    // Another window that keeps itself in front gets its way: two such windows taking the
+    // front back from each other would never stop.
+    if (candidate->findChild<ProgramWindowWatcher*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return false;
+    }
     // A window opened by the watched one (its own dialogs) is part of it.
     for (const QWidget* w = candidate->parentWidget(); w; w = w->parentWidget()) {
         if (w == watched) {

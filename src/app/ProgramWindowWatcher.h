@@ -11,7 +11,7 @@ namespace orlenta::app {
 
 // Tells a window when another of the program's own windows has become active while it
 // is open. Message boxes and the standard dialogs it opens itself do not count, nor do
-// windows of other programs. The callback runs once the activation has settled, so it
+// windows of other programs, nor another window that is watched the same way. The callback runs once the activation has settled, so it
 // may raise, reload or close the window.
 class ProgramWindowWatcher : public QObject {
     Q_OBJECT

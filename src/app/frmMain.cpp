@@ -184,7 +184,7 @@ void frmMain::CreateMenu() {
 void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !settingsSaved_) {
         // A note still being typed belongs to the book before the settings are written.
-        noteBinding_->Leave();
+        noteBinding_->FlushBeforeExit();
         SaveSettings(core_);
         settingsSaved_ = true;
     }

@@ -2,37 +2,171 @@
 
 #include "app/AppCore.h"
 #include "engine/RecordSet.h"
+#include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 
-namespace orlenta::notes {
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
 
-NoteBinding::NoteBinding(app::AppCore& core, engine::DataControl& data,
-                         platform::TextBox& txtNote)
+namespace orlenta::notes {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A refused write that took this long waited out another program's lock; the other kept
+// notes would only wait as long, so they are left for the next try.
+constexpr qint64 kWaitedForLockMs = engine::BookFile::defaultBusyTimeoutMs / 2;
+
+QString sectionList(const std::vector<UnsavedNote>& notes) {
+    QStringList ids;
+    for (const UnsavedNote& note : notes) {
+        ids << QString::number(note.id);
+    }
+    return ids.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+NoteBinding::NoteBinding(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
     : core_(core), data_(data), txtNote_(txtNote) {}
 
 void NoteBinding::Arrive() {
     const engine::RecordSet& records = data_.recordset();
     const engine::Section* section = records.current();
+    // A failed find or a bookmark set to the same section arrives without leaving: the
+    // reader's unwritten edit must stay in the pane rather than be replaced by the old note.
+    if (records.currentRow() == boundRow_ && boundRow_ >= 0 && txtNote_.dataChanged()) {
+        return;
+    }
     boundRow_ = records.currentRow();
-    txtNote_.setText(section && section->note ? *section->note : QString());
+    QString text;
+    if (section) {
+        // A kept note is newer than the book's copy of it.
+        const UnsavedNote* kept = unsaved_.find(section->id);
+        text = kept ? kept->text : section->note.value_or(QString());
+    }
+    txtNote_.setText(text);
     txtNote_.clearDataChanged();
 }
 
-void NoteBinding::Leave() {
+std::optional<qint64> NoteBinding::keepPaneEdit() {
     if (boundRow_ < 0 || !txtNote_.dataChanged()) {
-        return;
+        return std::nullopt;
     }
+    const engine::BookFile* file = data_.file();
+    if (!file || boundRow_ >= file->table().size()) {
+        return std::nullopt;
+    }
+    const engine::Section& section = file->table().at(boundRow_);
+    unsaved_.keep({section.id, section.page, txtNote_.text()});
+    txtNote_.clearDataChanged();
+    return section.id;
+}
+
+std::optional<QString> NoteBinding::writeUnsaved() {
     engine::BookFile* file = data_.file();
     if (!file) {
+        return QStringLiteral("The book file is not open.");
+    }
+    std::optional<QString> refusal;
+    for (const UnsavedNote& note : unsaved_.all()) {
+        const int row = file->table().rowOfId(note.id);
+        if (row < 0) {
+            refusal = QStringLiteral("Section %1 is not in the book file.").arg(note.id);
+            continue;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        const engine::Result<void> written = file->writeNote(row, note.text);
+        if (written) {
+            unsaved_.remove(note.id);
+            continue;
+        }
+        refusal = written.message();
+        if (waited.elapsed() >= kWaitedForLockMs) {
+            break;
+        }
+    }
+    return refusal;
+}
+
+void NoteBinding::Leave() {
+    const std::optional<qint64> edited = keepPaneEdit();
+    if (unsaved_.isEmpty()) {
         return;
     }
-    const engine::Result<void> written = file->writeNote(boundRow_, txtNote_.text());
-    if (written) {
-        txtNote_.clearDataChanged();
+    // Notes kept from before are tried again on the reader's moves, not on every step a
+    // page composition takes, each of which may wait for a locked book.
+    if (!edited && core_.WritingPage) {
         return;
     }
-    core_.message(QStringLiteral("Your note could not be saved.\r\n\r\n") + written.message(),
+    const std::optional<QString> refusal = writeUnsaved();
+    if (edited && refusal && unsaved_.find(*edited)) {
+        core_.message(
+            QStringLiteral("Your note on section %1 could not be saved in the book.").arg(*edited) +
+                kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
+                QStringLiteral("The note is kept and will be saved as soon as the book "
+                               "can be written to again."),
+            platform::MessageIcon::Exclamation);
+    }
+}
+
+void NoteBinding::FlushBeforeExit() {
+    keepPaneEdit();
+    if (unsaved_.isEmpty()) {
+        return;
+    }
+    const std::optional<QString> refusal = writeUnsaved();
+    if (unsaved_.isEmpty()) {
+        return;
+    }
+    saveToRecoveryFile(refusal.value_or(QString()));
+}
+
+void NoteBinding::saveToRecoveryFile(const QString& reason) {
+    const std::vector<UnsavedNote> notes = unsaved_.all();
+    const bool one = notes.size() == 1;
+    const QString bookPath = data_.file() ? data_.file()->path() : data_.databaseName();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString lost = (one ? QStringLiteral("Your note on section %1 could not be saved in "
+                                               "the book:")
+                              : QStringLiteral("Your notes on sections %1 could not be saved in "
+                                               "the book:"))
+                             .arg(sectionList(notes)) +
+                         kCrLf + reason + kCrLf + kCrLf;
+
+    const engine::Result<QString> saved =
+        AppendToRecoveryFile(recoveryFolder(), bookPath, notes, now);
+    if (saved) {
+        unsaved_.clear();
+        core_.message(lost +
+                          (one ? QStringLiteral("It has been written to this file, so that you "
+                                                "can copy it back later:")
+                               : QStringLiteral("They have been written to this file, so that "
+                                                "you can copy them back later:")) +
+                          kCrLf + QDir::toNativeSeparators(saved.value()),
+                      platform::MessageIcon::Exclamation);
+        return;
+    }
+    // The last place left is the message itself.
+    const QString path = QDir(recoveryFolder()).filePath(kRecoveryFileName);
+    core_.message(lost +
+                      (one ? QStringLiteral("Nor could it be written to the file %1 (%2). Here it "
+                                            "is, so that you can copy it:")
+                           : QStringLiteral("Nor could they be written to the file %1 (%2). Here "
+                                            "they are, so that you can copy them:"))
+                          .arg(QDir::toNativeSeparators(path), saved.message()) +
+                      kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
                   platform::MessageIcon::Exclamation);
+}
+
+QString NoteBinding::recoveryFolder() const {
+    if (const auto* ini = dynamic_cast<const platform::IniSettingsStore*>(&core_.settings)) {
+        return QFileInfo(ini->filePath()).path();
+    }
+    return QFileInfo(platform::IniSettingsStore::defaultPath()).path();
 }
 
 }  // namespace orlenta::notes

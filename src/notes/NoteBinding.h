@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notes/UnsavedNotes.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,20 +20,36 @@ namespace orlenta::notes {
 
 // Binds the note pane to the note of the current section: the note is shown when the
 // record set arrives on a section and written back when it leaves one whose note changed.
+// A note the book refuses (read-only, locked, disk full) is kept and written with the next
+// write that succeeds; none is ever dropped.
 class NoteBinding {
-public:
+  public:
     NoteBinding(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote);
 
     // The record set has arrived on a record.
     void Arrive();
     // The record set is about to leave the current record.
     void Leave();
+    // The program is closing: writes what the book takes; the rest goes to the recovery
+    // file beside the settings file, and the reader is told where it is.
+    void FlushBeforeExit();
 
-private:
+    const UnsavedNotes& unsaved() const { return unsaved_; }
+    // The folder of the settings file, where the recovery file goes.
+    QString recoveryFolder() const;
+
+  private:
+    // Moves a changed pane text into the kept notes; gives its section ID.
+    std::optional<qint64> keepPaneEdit();
+    // Writes every kept note the book takes; gives the book's reason for the last refusal.
+    std::optional<QString> writeUnsaved();
+    void saveToRecoveryFile(const QString& reason);
+
     app::AppCore& core_;
     engine::DataControl& data_;
     platform::TextBox& txtNote_;
     int boundRow_ = -1;
+    UnsavedNotes unsaved_;
 };
 
 }  // namespace orlenta::notes

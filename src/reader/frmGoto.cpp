@@ -76,7 +76,7 @@ frmGoto::frmGoto(app::AppCore& core, engine::DataControl& data, QWidget* parent)
     cmbPage->setFocus();
 
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    new app::ProgramWindowWatcher(this, [this](QWidget* now) { BackToFront(now); });
+    new app::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
     app::CenterForm(this);
 }
 
@@ -115,15 +115,7 @@ void frmGoto::GoToTypedPage() {
     accept();
 }
 
-void frmGoto::BackToFront(QWidget* nowActive) {
-    // A window that also keeps itself in front takes the activation straight back, faster
-    // than the reader could click; giving way to it then ends an endless exchange of beeps.
-    if (nowActive && nowActive == lastTakenFrom_ && sinceBackToFront_.isValid() &&
-        sinceBackToFront_.elapsed() < QApplication::doubleClickInterval()) {
-        return;
-    }
-    lastTakenFrom_ = nowActive;
-    sinceBackToFront_.start();
+void frmGoto::BackToFront() {
     core_.platform.beeper.beep();
     show();
     raise();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <array>
@@ -35,12 +34,10 @@ class frmGoto : public QDialog {
   private:
     void cmdGoto_Click(int index);
     void GoToTypedPage();
-    void BackToFront(QWidget* nowActive);
+    void BackToFront();
 
     app::AppCore& core_;
     engine::DataControl& data_;
-    QPointer<QWidget> lastTakenFrom_;
-    QElapsedTimer sinceBackToFront_;
 };
 
 // The whole number the text begins with, blanks before it skipped; 0 when it begins with

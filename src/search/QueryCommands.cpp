@@ -1,11 +1,72 @@
 #include "search/QueryCommands.h"
 
+#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "engine/RecordSet.h"
+#include "reader/GoToFrame.h"
+#include "search/QueryFrame.h"
+#include "search/frmHeaders.h"
+#include "search/frmQuery.h"
+
+#include <QPushButton>
 
 namespace orlenta::search {
+namespace {
 
-QueryCommands::QueryCommands(app::frmMain& main) : main_(main) {}
+void bringToFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
-void QueryCommands::ShowHeaders() {}
+}  // namespace
+
+QueryCommands::QueryCommands(app::frmMain& main) : main_(main) {
+    QObject::connect(main_.famQuery->cmdQuery[0], &QPushButton::clicked, &main_,
+                     [this] { ShowQuery(); });
+    QObject::connect(main_.famQuery->cmdQuery[1], &QPushButton::clicked, &main_,
+                     [this] { UnQuery(); });
+    QObject::connect(main_.famGoTo->cmdGoTo, &QPushButton::clicked, &main_,
+                     [this] { ShowHeaders(); });
+}
+
+void QueryCommands::ShowHeaders() {
+    if (headers_) {
+        bringToFront(headers_);
+        return;
+    }
+    headers_ = new frmHeaders(main_);
+    headers_->Load();
+    headers_->show();
+}
+
+void QueryCommands::ShowQuery() {
+    if (query_) {
+        bringToFront(query_);
+        return;
+    }
+    query_ = new frmQuery(main_, *this);
+    query_->Load();
+    query_->show();
+}
+
+frmHeaders* QueryCommands::headersWindow() const {
+    return headers_;
+}
+
+frmQuery* QueryCommands::queryDialog() const {
+    return query_;
+}
+
+void QueryCommands::UnQuery() {
+    app::AppCore& core = main_.core();
+    engine::DataControl& data = main_.data();
+    core.InQuery = false;
+    data.setRecordSource(QStringLiteral("tblMain"));
+    const engine::Result<void> refreshed = data.refresh();
+    if (!refreshed) {
+        core.message(refreshed.message(), platform::MessageIcon::Critical);
+    }
+}
 
 }  // namespace orlenta::search

@@ -1,21 +1,36 @@
 #pragma once
 
+#include <QPointer>
+
 namespace orlenta::app {
 class frmMain;
 }
 
 namespace orlenta::search {
 
+class frmHeaders;
+class frmQuery;
+
 // The Query and UnQuery buttons, and the headers index reached from the main window.
 class QueryCommands {
-public:
+  public:
     explicit QueryCommands(app::frmMain& main);
 
-    // The "&Headers" button and View > "&Headers Index...".
+    // The "&Headers" button, View > "&Headers Index..." and a query run that asks for it.
     void ShowHeaders();
+    // "&Query": the query dialog, without making it modal.
+    void ShowQuery();
+    // "&UnQuery": the whole book again, from its first page, whether or not a query is on.
+    void UnQuery();
 
-private:
+    // The windows open at the moment, if any.
+    frmHeaders* headersWindow() const;
+    frmQuery* queryDialog() const;
+
+  private:
     app::frmMain& main_;
+    QPointer<frmHeaders> headers_;
+    QPointer<frmQuery> query_;
 };
 
 }  // namespace orlenta::search

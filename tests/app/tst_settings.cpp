@@ -114,7 +114,8 @@ private slots:
 
     void garbageFileStartsWithDefaults() {
         AppHarness app;
-        app.writeSettingsFile(QByteArray("\x00\xff\xfe garbage\n[Settings\n=\nFontSize\n", 36));
+        static const char junk[] = "\x00\xff\xfe garbage\n[Settings\n=\nFontSize\n";
+        app.writeSettingsFile(QByteArray(junk, sizeof junk - 1));
         QVERIFY(app.startWith(testing::simpleRows(3)));
         QCOMPARE(app.core->displaySettings.FontSize, qint16(12));
         QCOMPARE(app.core->displaySettings.ParagraphsPerPage, qint16(4));

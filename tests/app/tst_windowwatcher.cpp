@@ -40,6 +40,26 @@ private slots:
         QTRY_COMPARE(reported.size(), 1);
         QCOMPARE(reported.first(), &main);
     }
+
+    void anotherWatchedWindowGetsItsWay() {
+        QWidget first;
+        QWidget second;
+        int firstLost = 0;
+        int secondLost = 0;
+        new ProgramWindowWatcher(&first, [&](QWidget*) { ++firstLost; });
+        new ProgramWindowWatcher(&second, [&](QWidget*) { ++secondLost; });
+        first.show();
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        second.show();
+        second.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&second));
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        QCoreApplication::processEvents();
+        QCOMPARE(firstLost, 0);
+        QCOMPARE(secondLost, 0);
+    }
 };
 
 QTEST_MAIN(WindowWatcherTest)

@@ -243,8 +243,8 @@ class GotoDialogTest : public QObject {
         rival.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&rival));
         QTest::qWait(300);
-        QCOMPARE(app.scripted.beeper.beeps, 1);
-        QCOMPARE(rivalComebacks, 1);
+        QCOMPARE(app.scripted.beeper.beeps, 0);
+        QCOMPARE(rivalComebacks, 0);
         QCOMPARE(QApplication::activeWindow(), &rival);
         QVERIFY(dialog && dialog->isVisible());
     }

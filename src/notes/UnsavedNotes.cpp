@@ -1,0 +1,98 @@
+#include "notes/UnsavedNotes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace orlenta::notes {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Every kind of line break a note may hold becomes CR LF, so the file reads alike everywhere.
+QString withCrLf(QString text) {
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), kCrLf);
+    return text;
+}
+
+}  // namespace
+
+void UnsavedNotes::keep(UnsavedNote note) {
+    const qint64 id = note.id;
+    notes_.insert_or_assign(id, std::move(note));
+}
+
+const UnsavedNote* UnsavedNotes::find(qint64 id) const {
+    const auto it = notes_.find(id);
+    return it == notes_.end() ? nullptr : &it->second;
+}
+
+void UnsavedNotes::remove(qint64 id) {
+    notes_.erase(id);
+}
+
+std::vector<UnsavedNote> UnsavedNotes::all() const {
+    std::vector<UnsavedNote> notes;
+    notes.reserve(notes_.size());
+    for (const auto& [id, note] : notes_) {
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& notes,
+                     const QDateTime& when) {
+    QString text = QStringLiteral("Orlenta could not save these notes in the book %1 on %2.")
+                       .arg(QDir::toNativeSeparators(bookPath),
+                            when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+                   kCrLf +
+                   QStringLiteral("Copy each one into the note of its section to keep it there.") +
+                   kCrLf;
+    for (const UnsavedNote& note : notes) {
+        const QString page =
+            note.page ? QStringLiteral("page %1").arg(*note.page) : QStringLiteral("no page");
+        text += kCrLf + QStringLiteral("Section ID %1, %2:").arg(note.id).arg(page) + kCrLf +
+                withCrLf(note.text) + kCrLf;
+    }
+    return text;
+}
+
+engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QString& bookPath,
+                                             const std::vector<UnsavedNote>& notes,
+                                             const QDateTime& when) {
+    if (!QDir().mkpath(folder)) {
+        return engine::Error{QStringLiteral("the folder %1 could not be made")
+                                 .arg(QDir::toNativeSeparators(folder))};
+    }
+    const QString path = QDir(folder).filePath(kRecoveryFileName);
+
+    QByteArray earlier;
+    if (QFile existing(path); existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly)) {
+            // Replacing a file we cannot read would lose the notes of an earlier exit.
+            return engine::Error{existing.errorString()};
+        }
+        earlier = existing.readAll();
+        if (!earlier.isEmpty()) {
+            if (!earlier.endsWith("\r\n")) {
+                earlier += "\r\n";
+            }
+            earlier += "\r\n";
+        }
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return engine::Error{file.errorString()};
+    }
+    file.write(earlier);
+    file.write(RecoveryText(bookPath, notes, when).toUtf8());
+    if (!file.commit()) {
+        return engine::Error{file.errorString()};
+    }
+    return path;
+}
+
+}  // namespace orlenta::notes

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Result.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace orlenta::notes {
+
+// A note the book would not take, kept until a later write succeeds.
+struct UnsavedNote {
+    qint64 id = 0;
+    std::optional<qint64> page;
+    QString text;
+};
+
+// The notes that could not be written to the book yet, one per section ID.
+class UnsavedNotes {
+  public:
+    bool isEmpty() const { return notes_.empty(); }
+    int size() const { return static_cast<int>(notes_.size()); }
+    // A later text for the same section replaces the earlier one.
+    void keep(UnsavedNote note);
+    const UnsavedNote* find(qint64 id) const;
+    void remove(qint64 id);
+    void clear() { notes_.clear(); }
+    // In ascending ID order.
+    std::vector<UnsavedNote> all() const;
+
+  private:
+    std::map<qint64, UnsavedNote> notes_;
+};
+
+inline const QString kRecoveryFileName = QStringLiteral("unsaved-notes.txt");
+
+// The notes as plain text for the reader, each under its section ID and page, with CR LF
+// line ends.
+QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& notes,
+                     const QDateTime& when);
+
+// Adds the notes to kRecoveryFileName in the folder (made when missing). What an earlier
+// exit wrote there is kept in front, and the file is replaced in one step, so a failed
+// write leaves it as it was. Gives the path written.
+engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QString& bookPath,
+                                             const std::vector<UnsavedNote>& notes,
+                                             const QDateTime& when);
+
+}  // namespace orlenta::notes

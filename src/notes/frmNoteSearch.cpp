@@ -1,0 +1,117 @@
+#include "notes/frmNoteSearch.h"
+
+#include "app/AppCore.h"
+#include "app/frmMain.h"
+#include "engine/RecordSet.h"
+#include "platform/TextBox.h"
+#include "platform/TwipGeometry.h"
+#include "reader/ReadingFrame.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <functional>
+
+namespace orlenta::notes {
+namespace {
+
+constexpr platform::TwipRect kFormSize{0, 0, 5400, 1140};
+
+}  // namespace
+
+QString NoteCriterion(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("note LIKE '*") + quoted + QStringLiteral("*'");
+}
+
+frmNoteSearch::frmNoteSearch(app::frmMain& main)
+    // A tool window has no task-bar button; without the system menu hint it has no
+    // control box and no minimise or maximise box either.
+    : QDialog(&main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main) {
+    setObjectName(QStringLiteral("frmNoteSearch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Search Notes"));
+    const platform::Twips& twips = main_.core().twips;
+
+    lblNoteSearch = new QLabel(QStringLiteral("Find what:"), this);
+    lblNoteSearch->setObjectName(QStringLiteral("lblNoteSearch"));
+    setTwipRect(lblNoteSearch, twips, {120, 150, 960, 255});
+    txtNoteSearch = new QLineEdit(this);
+    txtNoteSearch->setObjectName(QStringLiteral("txtNoteSearch"));
+    setTwipRect(txtNoteSearch, twips, {1140, 105, 4140, 315});
+    lblNoteSearch->setBuddy(txtNoteSearch);
+
+    const std::array<const char*, 4> captions = {"Find &First", "&Close", "Find &Next",
+                                                 "Find &Previous"};
+    const std::array<double, 4> lefts = {120, 4080, 1440, 2760};
+    for (size_t i = 0; i < cmdNoteSearch.size(); ++i) {
+        QPushButton* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        button->setObjectName(QStringLiteral("cmdNoteSearch%1").arg(i));
+        setTwipRect(button, twips, {lefts[i], 600, 1200, 375});
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { cmdNoteSearch_Click(static_cast<int>(i)); });
+        cmdNoteSearch[i] = button;
+    }
+    // Esc needs no wiring: the dialog's own reject closes it, as "&Close" does.
+    cmdNoteSearch[FindFirst]->setDefault(true);
+
+    setFixedSize(twips.toPixelsX(kFormSize.width), twips.toPixelsY(kFormSize.height));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + area.width() - width(), area.y());
+    }
+    txtNoteSearch->setFocus();
+}
+
+void frmNoteSearch::cmdNoteSearch_Click(int index) {
+    if (index == Close) {
+        close();
+        return;
+    }
+    const QString text = txtNoteSearch->text();
+    if (text.isEmpty()) {
+        main_.core().message(QStringLiteral("Please enter text to search for."),
+                             platform::MessageIcon::Information, this);
+        txtNoteSearch->setFocus();
+        return;
+    }
+    if (!Search(index, text)) {
+        close();
+    }
+}
+
+bool frmNoteSearch::Search(int index, const QString& text) {
+    engine::DataControl& data = main_.data();
+    const engine::Bookmark before = data.recordset().bookmark();
+    const QString criterion = NoteCriterion(text);
+
+    engine::RecordSet& records = data.recordset();
+    const engine::Result<void> searched = index == FindFirst  ? records.findFirst(criterion)
+                                          : index == FindNext ? records.findNext(criterion)
+                                                              : records.findPrevious(criterion);
+    if (!searched) {
+        return false;
+    }
+
+    if (!data.recordset().lastFindMatched()) {
+        main_.core().message(
+            QStringLiteral("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
+            platform::MessageIcon::Information, this);
+        return static_cast<bool>(data.recordset().setBookmark(before));
+    }
+
+    platform::TextBox* txtNote = main_.famHidden->txtNote;
+    main_.activateWindow();
+    txtNote->setFocus();
+    const qsizetype found = txtNote->text().indexOf(text, 0, Qt::CaseSensitive);
+    const int p = found < 0 ? 1 : static_cast<int>(found) + 1;
+    txtNote->setSelStart(p - 1);
+    txtNote->setSelLength(static_cast<int>(text.size()));
+    return true;
+}
+
+}  // namespace orlenta::notes

@@ -1,0 +1,211 @@
+#include "search/frmHeaders.h"
+
+#include "app/AppCore.h"
+#include "app/ProgramWindowWatcher.h"
+#include "app/frmMain.h"
+#include "engine/RecordSet.h"
+#include "platform/TwipGeometry.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <limits>
+
+namespace orlenta::search {
+namespace {
+
+constexpr int kHeaderTextLength = 70;
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QString withoutOuterBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' ')) {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
+QString HeaderLine(const QVariant& page, const QVariant& body) {
+    return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") +
+           withoutOuterBlanks(body.toString()).left(kHeaderTextLength) + QStringLiteral("...");
+}
+
+frmHeaders::frmHeaders(app::frmMain& main)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+    setObjectName(QStringLiteral("frmHeaders"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("All Headers"));
+    const platform::Twips& twips = main_.core().twips;
+    setFixedSize(twips.toPixelsX(7560), twips.toPixelsY(5280));
+
+    famList = new QGroupBox(QStringLiteral("Double-Click the Paragraph to View"), this);
+    platform::setTwipRect(famList, twips, {120, 120, 7320, 4320});
+    lstAll = new QListWidget(famList);
+    lstAll->setObjectName(QStringLiteral("lstAll"));
+    lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::setTwipRect(lstAll, twips, {120, 300, 7080, 3900});
+    lstAll->installEventFilter(this);
+
+    cmdOk = new QPushButton(QStringLiteral("&Go to this text"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    platform::setTwipRect(cmdOk, twips, {120, 4620, 2400, 420});
+    cmdAll = new QPushButton(QStringLiteral("&Close"), this);
+    cmdAll->setObjectName(QStringLiteral("cmdAll"));
+    platform::setTwipRect(cmdAll, twips, {5040, 4620, 2400, 420});
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmHeaders::ChooseSelectedLine);
+    connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);
+    connect(lstAll, &QListWidget::itemDoubleClicked, this, &frmHeaders::ChooseSelectedLine);
+    new app::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
+}
+
+void frmHeaders::Load() {
+    platform::Pointer& pointer = main_.core().platform.pointer;
+    pointer.setWait();
+    SetupScreen();
+    pointer.restore();
+}
+
+void frmHeaders::SetupScreen() {
+    app::AppCore& core = main_.core();
+    engine::RecordSet& records = main_.data().recordset();
+
+    // The walk moves the record set; no page may be composed while it does.
+    core.WritingPage = true;
+    const bool onASection = records.hasCurrent();
+    const engine::Bookmark saved = records.bookmark();
+    app::CenterForm(this);
+    core.FillingCombo = true;
+    if (!onASection) {
+        RestoreWholeBook();  // no position to come back to
+        return;
+    }
+    if (core.InQuery) {
+        records.moveFirst();
+    }
+    if (records.eof()) {
+        const bool restored = records.setBookmark(saved).ok();
+        core.WritingPage = false;
+        core.FillingCombo = false;
+        if (!restored) {
+            RestoreWholeBook();
+        }
+        return;
+    }
+    if (!WalkSections()) {
+        RestoreWholeBook();
+        return;
+    }
+    core.FillingCombo = false;
+    records.moveFirst();
+    if (!records.setBookmark(saved)) {
+        RestoreWholeBook();
+        return;
+    }
+
+    const QString count = QString::number(lstAll->count());
+    setWindowTitle(
+        core.InQuery
+            ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(count)
+            : QStringLiteral("All headers from current page onward (%1 displayed)").arg(count));
+    core.WritingPage = false;
+    lstAll->setCurrentRow(0);
+}
+
+bool frmHeaders::WalkSections() {
+    engine::RecordSet& records = main_.data().recordset();
+    int lines = 0;
+    while (lines < kMaxHeaderLines && !records.eof()) {
+        const engine::Result<QVariant> id = records.field(u"ID");
+        const engine::Result<QVariant> page = records.field(u"page");
+        const engine::Result<QVariant> body = records.field(u"body");
+        if (!id || !page || !body) {
+            return false;
+        }
+        bool isNumber = false;
+        const qint64 value = id.value().toLongLong(&isNumber);
+        // The identifiers are kept in 16 bits; a section beyond that cannot be jumped to,
+        // so it is not listed either.
+        if (!isNumber || value < std::numeric_limits<qint16>::min() ||
+            value > std::numeric_limits<qint16>::max()) {
+            return false;
+        }
+        lstAll->addItem(HeaderLine(page.value(), body.value()));
+        HeaderIDs[static_cast<size_t>(lines)] = static_cast<qint16>(value);
+        records.moveNext();
+        ++lines;
+    }
+    return true;
+}
+
+// What UnQuery does: the whole book again, from its first page.
+void frmHeaders::RestoreWholeBook() {
+    app::AppCore& core = main_.core();
+    core.WritingPage = false;
+    core.FillingCombo = false;
+    core.InQuery = false;
+    lstAll->setCurrentItem(nullptr);
+    lstAll->clearSelection();
+    engine::DataControl& data = main_.data();
+    data.setRecordSource(QStringLiteral("tblMain"));
+    data.refresh();
+}
+
+void frmHeaders::ChooseSelectedLine() {
+    const int row = lstAll->currentRow();
+    if (chosen_ || row < 0 || !lstAll->item(row)->isSelected()) {
+        return;
+    }
+    chosen_ = true;
+    main_.data().recordset().findFirst(
+        QStringLiteral("ID = %1").arg(HeaderIDs[static_cast<size_t>(row)]));
+    close();
+}
+
+void frmHeaders::KeepInFront() {
+    show();
+    raise();
+    activateWindow();
+    main_.core().platform.beeper.beep();
+}
+
+void frmHeaders::reject() {
+    close();
+}
+
+void frmHeaders::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
+bool frmHeaders::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstAll &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnter(key)) {
+            // The line is chosen when Enter comes up; going down it must not also press
+            // the default button.
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+                ChooseSelectedLine();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace orlenta::search

@@ -1,0 +1,230 @@
+#include "search/frmQuery.h"
+
+#include "app/AppCore.h"
+#include "app/ProgramWindowWatcher.h"
+#include "app/frmMain.h"
+#include "engine/RecordSet.h"
+#include "platform/TwipGeometry.h"
+#include "search/FindFrame.h"
+#include "search/QueryCommands.h"
+#include "search/frmHeaders.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orlenta::search {
+namespace {
+
+const QString kWholeTable = QStringLiteral("tblMain");
+constexpr int kAndItem = 0;
+constexpr int kOrItem = 1;
+
+}  // namespace
+
+frmQuery::frmQuery(app::frmMain& main, QueryCommands& commands)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint),
+      main_(main),
+      commands_(commands) {
+    setObjectName(QStringLiteral("frmQuery"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Query to view only certain paragraphs"));
+    BuildControls();
+
+    connect(cmdQuery[0], &QPushButton::clicked, this, &frmQuery::DisplaySQLResults);
+    connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
+    connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
+    watcher_ = new app::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
+}
+
+void frmQuery::BuildControls() {
+    const platform::Twips& twips = main_.core().twips;
+    setFixedSize(twips.toPixelsX(6240), twips.toPixelsY(4560));
+
+    famQuery = new QGroupBox(QStringLiteral("Enter text(s) to search for"), this);
+    famQuery->setObjectName(QStringLiteral("famQuery"));
+    platform::setTwipRect(famQuery, twips, {120, 120, 6000, 3480});
+    for (size_t i = 0; i < txtQuery.size(); ++i) {
+        const double top = 300 + 450.0 * static_cast<double>(i);
+        txtQuery[i] = new QLineEdit(famQuery);
+        txtQuery[i]->setObjectName(QStringLiteral("txtQuery%1").arg(i));
+        platform::setTwipRect(txtQuery[i], twips, {1140, top, 4740, 315});
+        txtQuery[i]->installEventFilter(this);
+        if (i == 0) {
+            continue;  // the first term is joined to nothing
+        }
+        QComboBox* join = new QComboBox(famQuery);
+        join->setObjectName(QStringLiteral("cboAndOr%1").arg(i - 1));
+        join->setEditable(false);
+        join->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
+        platform::setTwipRect(join, twips, {120, top, 900, 315});
+        cboAndOr[i - 1] = join;
+    }
+    // Tab runs down the rows: each list before the term it joins.
+    QWidget* previous = txtQuery[0];
+    for (size_t i = 1; i < txtQuery.size(); ++i) {
+        setTabOrder(previous, cboAndOr[i - 1]);
+        setTabOrder(cboAndOr[i - 1], txtQuery[i]);
+        previous = txtQuery[i];
+    }
+
+    chkHeader = new QCheckBox(QStringLiteral("View results in a header index (Like a list)"), this);
+    chkHeader->setObjectName(QStringLiteral("chkHeader"));
+    platform::setTwipRect(chkHeader, twips, {120, 3690, 6000, 285});
+
+    const std::array<const char*, 3> captions = {"&OK", "Clear &Form", "&Cancel"};
+    for (size_t i = 0; i < cmdQuery.size(); ++i) {
+        cmdQuery[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdQuery[i]->setObjectName(QStringLiteral("cmdQuery%1").arg(i));
+        platform::setTwipRect(cmdQuery[i], twips,
+                              {120 + 2040.0 * static_cast<double>(i), 4080, 1800, 375});
+    }
+    cmdQuery[0]->setDefault(true);
+}
+
+void frmQuery::Load() {
+    app::CenterForm(this);
+    for (QComboBox* join : cboAndOr) {
+        join->setCurrentIndex(kAndItem);
+    }
+    const app::AppCore& core = main_.core();
+    for (size_t i = 0; i < txtQuery.size(); ++i) {
+        txtQuery[i]->setText(core.QueryTerms[i]);
+    }
+    chkHeader->setChecked(false);
+}
+
+void frmQuery::RememberTerms() {
+    app::AppCore& core = main_.core();
+    for (size_t i = 0; i < txtQuery.size(); ++i) {
+        core.QueryTerms[i] = txtQuery[i]->text();
+    }
+}
+
+std::optional<QString> frmQuery::MakeSQLString() {
+    std::array<QString, kQueryTermCount> terms;
+    std::array<QString, kQueryTermCount - 1> joins;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        terms[i] = txtQuery[i]->text();
+    }
+    for (size_t k = 0; k < joins.size(); ++k) {
+        joins[k] = cboAndOr[k]->currentText();
+    }
+    std::optional<QString> sql = BuildQuerySql(terms, joins);
+    if (!sql) {
+        main_.core().message(
+            QStringLiteral("Please enter some text to look for in at least the first text box."),
+            platform::MessageIcon::Information, this);
+        txtQuery[0]->setFocus();
+    }
+    return sql;
+}
+
+void frmQuery::DisplaySQLResults() {
+    const std::optional<QString> sql = MakeSQLString();
+    if (!sql) {
+        return;
+    }
+    app::AppCore& core = main_.core();
+    engine::DataControl& data = main_.data();
+    QLineEdit* txtFind = main_.famTextToLookFor->txtFind;
+
+    core.InQuery = true;
+    core.platform.pointer.setWait();
+    data.setRecordSource(*sql);
+    // An empty selection is dealt with by the reposition handling, which puts the whole
+    // book back and leaves query mode.
+    const engine::Result<void> refreshed = data.refresh();
+    if (!refreshed) {
+        core.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
+                         refreshed.message(),
+                     platform::MessageIcon::None, this);
+        core.platform.pointer.restore();
+        return;
+    }
+    const QString firstTerm = txtQuery[0]->text();
+    txtFind->setText(firstTerm);
+
+    if (chkHeader->isChecked()) {
+        ShowNumberFound(QStringLiteral("Clear"));
+        // The index this run opens takes the front; the dialog closes below instead of
+        // coming back.
+        watcher_->setPaused(true);
+        commands_.ShowHeaders();
+    } else {
+        data.recordset().moveLast();  // completes the count
+        ShowNumberFound(QString());
+    }
+    if (data.recordSource() == kWholeTable) {
+        txtFind->setText(firstTerm);
+        main_.show();
+        main_.repaint();
+        main_.WriteTextToScreen();
+    }
+    data.recordset().moveFirst();
+    close();
+    core.platform.pointer.restore();
+}
+
+void frmQuery::ShowNumberFound(const QString& choice) {
+    const engine::DataControl& data = main_.data();
+    if (data.recordSource() == kWholeTable || choice == QStringLiteral("Clear")) {
+        return;
+    }
+    const QString crlf2 = QStringLiteral("\r\n\r\n");
+    main_.core().message(
+        QStringLiteral("Query Results:") + crlf2 +
+            QStringLiteral("There were %1 paragraph/sections found.")
+                .arg(data.recordset().recordCount()) +
+            crlf2 +
+            QStringLiteral("To see a nice list of their headers choose the VIEW menu then the "
+                           "HEADERS INDEX option."),
+        platform::MessageIcon::Information, this);
+}
+
+void frmQuery::ClearForm() {
+    for (QLineEdit* term : txtQuery) {
+        term->clear();
+    }
+    for (QComboBox* join : cboAndOr) {
+        join->setCurrentIndex(kOrItem);
+    }
+}
+
+void frmQuery::Cancel() {
+    close();
+    main_.show();
+    main_.activateWindow();
+}
+
+void frmQuery::reject() {
+    Cancel();
+}
+
+void frmQuery::closeEvent(QCloseEvent* event) {
+    RememberTerms();
+    event->accept();
+}
+
+void frmQuery::Reload() {
+    RememberTerms();
+    Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmQuery::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* term = qobject_cast<QLineEdit*>(watched)) {
+            term->selectAll();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace orlenta::search

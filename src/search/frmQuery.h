@@ -1,0 +1,68 @@
+#pragma once
+
+#include "search/QuerySql.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orlenta::app {
+class frmMain;
+class ProgramWindowWatcher;
+}  // namespace orlenta::app
+
+namespace orlenta::search {
+
+class QueryCommands;
+
+// The query dialog: up to seven terms joined by AND and OR narrow the main record set to
+// the sections whose body contains them. It behaves as modal without being so: when
+// another window of the program becomes active it reloads and shows itself again.
+class frmQuery : public QDialog {
+    Q_OBJECT
+  public:
+    frmQuery(app::frmMain& main, QueryCommands& commands);
+
+    // The window's load: centred, every list "AND", the remembered terms back.
+    void Load();
+    // Runs the query the dialog describes (the OK button).
+    void DisplaySQLResults();
+    // The selection's SQL, or nothing (after telling the reader) when the first term is empty.
+    std::optional<QString> MakeSQLString();
+    // Shows how many sections the selection holds, unless choice is "Clear" or there is no
+    // query.
+    void ShowNumberFound(const QString& choice);
+    void ClearForm();
+    void Cancel();
+
+    QGroupBox* famQuery;
+    std::array<QLineEdit*, kQueryTermCount> txtQuery{};
+    std::array<QComboBox*, kQueryTermCount - 1> cboAndOr{};
+    QCheckBox* chkHeader;
+    std::array<QPushButton*, 3> cmdQuery{};  // 0 "&OK", 1 "Clear &Form", 2 "&Cancel"
+
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    void RememberTerms();
+    void Reload();
+
+    app::frmMain& main_;
+    QueryCommands& commands_;
+    app::ProgramWindowWatcher* watcher_;
+};
+
+}  // namespace orlenta::search

@@ -1,0 +1,226 @@
+// No note is lost: an edit pending at exit is written, a note the book refuses is reported,
+// kept and written later, and what is still unwritten at exit goes to a recovery file.
+#include "AppHarness.h"
+
+#include "notes/NoteBinding.h"
+#include "reader/ReadingFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace orlenta;
+using testing::AppHarness;
+using testing::FixtureRow;
+using testing::readNoteFromFile;
+
+namespace {
+
+std::vector<FixtureRow> threeSections() {
+    return {{1, 3, std::nullopt, QStringLiteral("One."), std::nullopt},
+            {2, 4, std::nullopt, QStringLiteral("Two."), QStringLiteral("old note")},
+            {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt}};
+}
+
+bool startActive(AppHarness& app) {
+    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+    if (!app.startWith(threeSections())) {
+        return false;
+    }
+    app.window().activateWindow();
+    return QTest::qWaitForWindowActive(&app.window());
+}
+
+void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
+    QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+    pane->setFocus();
+    pane->selectAll();
+    QTest::keyClicks(pane, first);
+    if (!second.isEmpty()) {
+        QTest::keyClick(pane, Qt::Key_Return);
+        QTest::keyClicks(pane, second);
+    }
+}
+
+// Another program holding the book: a second connection in an exclusive transaction, so
+// every write of the program's own waits out its busy timeout and is refused.
+class BookLock {
+  public:
+    explicit BookLock(const QString& path) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~BookLock() { release(); }
+    BookLock(const BookLock&) = delete;
+    BookLock& operator=(const BookLock&) = delete;
+
+    bool locked() const { return locked_; }
+    void release() {
+        if (db_) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    bool locked_ = false;
+};
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class NoteSafetyTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void editPendingAtExitIsWritten() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        typeNote(app, QStringLiteral("written"), QStringLiteral("at exit"));
+        QVERIFY(app.window().close());
+        QVERIFY(app.window().settingsSaved());
+        QCOMPARE(*readNoteFromFile(app.bookPath, 1),
+                 std::optional(QStringLiteral("written\r\nat exit")));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(
+            QDir(app.window().noteBinding().recoveryFolder()).filePath(notes::kRecoveryFileName)));
+    }
+
+    void failedFindKeepsTheEditInThePane() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        typeNote(app, QStringLiteral("typed"));
+        QVERIFY(app.records().findFirst(QStringLiteral("ID = 99")));
+        QCOMPARE(app.noteText(), QStringLiteral("typed"));
+        app.records().moveNext();
+        QCOMPARE(*readNoteFromFile(app.bookPath, 1), std::optional(QStringLiteral("typed")));
+    }
+
+    void lockedBookKeepsTheNoteUntilItCanBeWritten() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        app.records().moveNext();
+        typeNote(app, QStringLiteral("kept"));
+        BookLock lock(app.bookPath);
+        QVERIFY(lock.locked());
+
+        app.records().moveNext();
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& shown = app.scripted.messages.shown.first();
+        QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
+        QCOMPARE(shown.icon, platform::MessageIcon::Exclamation);
+        QVERIFY2(shown.text.startsWith(
+                     QStringLiteral("Your note on section 2 could not be saved in the book.")),
+                 qPrintable(shown.text));
+        QVERIFY(shown.text.contains(QStringLiteral("in use by another program")));
+        QCOMPARE(app.currentId(), 3);
+
+        app.records().movePrevious();  // tried again, still refused: no second message
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QCOMPARE(app.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
+
+        lock.release();
+        app.records().moveFirst();
+        QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("kept")));
+        QVERIFY(app.window().noteBinding().unsaved().isEmpty());
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+    }
+
+    void unwritableAtExitGoesToTheRecoveryFile_data() {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::newRow("locked book") << false;
+        QTest::newRow("read-only book file") << true;
+    }
+    void unwritableAtExitGoesToTheRecoveryFile() {
+        QFETCH(bool, readOnlyFile);
+        if (readOnlyFile && ::geteuid() == 0) {
+            QSKIP("a read-only file does not stop root from writing");
+        }
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        app.placeBook(threeSections());
+        if (readOnlyFile) {
+            QVERIFY(QFile::setPermissions(app.bookPath, QFileDevice::ReadOwner));
+        }
+        QVERIFY(app.start());
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        const QString recovery =
+            QDir(QFileInfo(app.iniPath).path()).filePath(QStringLiteral("unsaved-notes.txt"));
+        QCOMPARE(app.window().noteBinding().recoveryFolder(), QFileInfo(app.iniPath).path());
+        {
+            QFile earlier(recovery);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("from an earlier exit\r\n");
+        }
+
+        app.records().moveNext();
+        typeNote(app, QStringLiteral("first line"), QStringLiteral("second line"));
+        BookLock lock(app.bookPath);
+        QVERIFY(readOnlyFile || lock.locked());
+        QVERIFY(app.window().close());
+        lock.release();
+
+        QVERIFY(app.window().settingsSaved());
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& shown = app.scripted.messages.shown.first();
+        QCOMPARE(shown.icon, platform::MessageIcon::Exclamation);
+        QVERIFY2(shown.text.startsWith(
+                     QStringLiteral("Your note on section 2 could not be saved in the book:")),
+                 qPrintable(shown.text));
+        QVERIFY2(shown.text.endsWith(QStringLiteral(":\r\n") + recovery), qPrintable(shown.text));
+
+        const QString content = QString::fromUtf8(readFile(recovery));
+        QVERIFY2(content.startsWith(QStringLiteral("from an earlier exit\r\n\r\nOrlenta could not "
+                                                   "save these notes in the book ")),
+                 qPrintable(content));
+        QVERIFY2(content.endsWith(QStringLiteral(
+                     "\r\n\r\nSection ID 2, page 4:\r\nfirst line\r\nsecond line\r\n")),
+                 qPrintable(content));
+        QVERIFY(!content.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+        QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("old note")));
+    }
+
+    void noPlaceForTheRecoveryFileShowsTheNotes() {
+        AppHarness app;
+        // Where the settings folder should be lies a file, so nothing can be written there.
+        QVERIFY(QDir().mkpath(QFileInfo(QFileInfo(app.iniPath).path()).path()));
+        QFile blocker(QFileInfo(app.iniPath).path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        app.placeBook(threeSections());
+        QVERIFY(app.start());
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+
+        typeNote(app, QStringLiteral("note one"));
+        BookLock lock(app.bookPath);
+        QVERIFY(lock.locked());
+        app.records().moveNext();
+        typeNote(app, QStringLiteral("note two"));
+        app.scripted.messages.clear();
+        QVERIFY(app.window().close());
+
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const QString text = app.scripted.messages.shown.first().text;
+        QVERIFY2(text.startsWith(
+                     QStringLiteral("Your notes on sections 1, 2 could not be saved in the book:")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Nor could they be written to the file")));
+        QVERIFY(text.contains(QStringLiteral("Section ID 1, page 3:\r\nnote one\r\n")));
+        QVERIFY(text.contains(QStringLiteral("Section ID 2, page 4:\r\nnote two\r\n")));
+    }
+};
+
+QTEST_MAIN(NoteSafetyTest)
+#include "tst_notesafety.moc"

@@ -1,0 +1,400 @@
+// The query dialog and UnQuery: building and running a query, its count, the empty
+// selection, a term the matcher cannot take, remembering terms, and staying in front.
+#include "AppHarness.h"
+
+#include "reader/DataNavigator.h"
+#include "reader/MoveFrame.h"
+#include "reader/PageComposer.h"
+#include "reader/ReadingFrame.h"
+#include "search/FindFrame.h"
+#include "search/QueryFrame.h"
+#include "search/frmHeaders.h"
+#include "search/frmQuery.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orlenta;
+using search::frmQuery;
+using testing::AppHarness;
+using testing::FixtureRow;
+
+namespace {
+
+template <typename Window>
+Window* openWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+frmQuery* clickQuery(AppHarness& app) {
+    QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+    return openWindow<frmQuery>();
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Forty sections, two per page; every third of the first 36 (3, 6, ... 36) mentions a lamp.
+std::vector<FixtureRow> lampRows() {
+    std::vector<FixtureRow> rows;
+    for (int i = 1; i <= 40; ++i) {
+        const QString body = i % 3 == 0 && i <= 36
+                                 ? QStringLiteral("The lamp of section %1.").arg(i)
+                                 : QStringLiteral("Section %1 in the dark.").arg(i);
+        rows.push_back({i, 3 + (i - 1) / 2, std::nullopt, body, std::nullopt});
+    }
+    return rows;
+}
+
+const QString kFirstPage =
+    QStringLiteral("Section 1 in the dark.\r\n\r\nSection 2 in the dark.\r\n\r\n");
+
+QString txtFindText(AppHarness& app) {
+    return app.window().famTextToLookFor->txtFind->text();
+}
+
+QList<qint64> selectedIds(AppHarness& app) {
+    QList<qint64> ids;
+    engine::RecordSet& records = app.records();
+    const engine::Bookmark back = records.bookmark();
+    app.core->WritingPage = true;  // walk without composing
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        ids << records.current()->id;
+    }
+    records.setBookmark(back);
+    app.core->WritingPage = false;
+    return ids;
+}
+
+}  // namespace
+
+class QueryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void statementComesFromTheBoxesAndTheirLists_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QList<int>>("lists");  // list index per cboAndOr: 0 AND, 1 OR
+        QTest::addColumn<QString>("where");
+        QTest::newRow("first only blanks")
+            << QStringList{"  "} << QList<int>{} << "body LIKE \"*  *\"";
+        QTest::newRow("a gap in the middle") << QStringList{"x", "", "z"} << QList<int>{0, 1}
+                                             << "body LIKE \"*x*\" OR body LIKE \"*z*\"";
+        QTest::newRow("all seven")
+            << QStringList{"a", "b", "c", "d", "e", "f", "g\"q"} << QList<int>{1, 0, 0, 1, 0, 1}
+            << "body LIKE \"*a*\" OR body LIKE \"*b*\" AND body LIKE \"*c*\" AND body LIKE "
+               "\"*d*\" OR body LIKE \"*e*\" AND body LIKE \"*f*\" OR body LIKE \"*g\"\"q*\"";
+    }
+    void statementComesFromTheBoxesAndTheirLists() {
+        QFETCH(QStringList, terms);
+        QFETCH(QList<int>, lists);
+        QFETCH(QString, where);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            query->txtQuery[static_cast<size_t>(i)]->setText(terms[i]);
+        }
+        for (qsizetype k = 0; k < lists.size(); ++k) {
+            query->cboAndOr[static_cast<size_t>(k)]->setCurrentIndex(lists[k]);
+        }
+        const std::optional<QString> sql = query->MakeSQLString();
+        QVERIFY(sql);
+        QCOMPARE(*sql, QStringLiteral("SELECT * FROM tblMain WHERE ") + where);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    void anEmptyFirstBoxAsksForText() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        query->txtQuery[1]->setText(QStringLiteral("Section"));
+        query->txtQuery[1]->setFocus();
+        const int composed = app.window().composer().compositionCount();
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QCOMPARE(app.scripted.messages.texts(),
+                 QStringList{"Please enter some text to look for in at least the first text box."});
+        QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
+        QTRY_COMPARE(QApplication::focusWidget(), query->txtQuery[0]);
+        QVERIFY(query->isVisible());
+        QVERIFY(!app.core->InQuery);
+        QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
+        QCOMPARE(app.window().composer().compositionCount(), composed);
+        QCOMPARE(app.scripted.pointer.depth, 0);
+    }
+
+    void twelveSectionsShowTheirCountAndFirstPage() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        QTest::keyClicks(query->txtQuery[0], QStringLiteral("lamp"));
+        QTest::keyClick(query->txtQuery[0], Qt::Key_Return);  // the default button
+
+        QCOMPARE(app.scripted.messages.texts(),
+                 QStringList{"Query Results:\r\n\r\nThere were 12 paragraph/sections found.\r\n\r\n"
+                             "To see a nice list of their headers choose the VIEW menu then the "
+                             "HEADERS INDEX option."});
+        QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
+        QVERIFY(!openWindow<frmQuery>());
+        QVERIFY(app.core->InQuery);
+        QCOMPARE(app.records().recordCount(), 12);
+        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(app.pageText(),
+                 QStringLiteral("The lamp of section 3.\r\n\r\nThe lamp of section 6.\r\n\r\n"));
+        QCOMPARE(app.caption(), QStringLiteral("Orlenta  p.4"));
+        QCOMPARE(txtFindText(app), QStringLiteral("lamp"));
+        platform::TextBox* page = app.window().famHidden->txtMain;
+        QCOMPARE(page->selStart(), 4);
+        QCOMPARE(page->selText(), QStringLiteral("lamp"));
+        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("lamp"));
+        QCOMPARE(app.scripted.pointer.depth, 0);
+    }
+
+    void andBindsBeforeOr() {
+        AppHarness app;
+        QVERIFY(app.startWith({
+            {1, 3, std::nullopt, QStringLiteral("An apple and a banana."), std::nullopt},
+            {2, 3, std::nullopt, QStringLiteral("An apple alone."), std::nullopt},
+            {3, 4, std::nullopt, QStringLiteral("A banana alone."), std::nullopt},
+            {4, 4, std::nullopt, QStringLiteral("A cherry alone."), std::nullopt},
+            {5, 5, std::nullopt, QStringLiteral("Nothing here."), std::nullopt},
+        }));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        query->txtQuery[0]->setText(QStringLiteral("apple"));
+        query->txtQuery[1]->setText(QStringLiteral("banana"));
+        query->txtQuery[2]->setText(QStringLiteral("cherry"));
+        query->cboAndOr[0]->setCurrentIndex(0);
+        query->cboAndOr[1]->setCurrentIndex(1);
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QCOMPARE(selectedIds(app), (QList<qint64>{1, 4}));
+        QVERIFY(app.scripted.messages.texts().value(0).contains(
+            QStringLiteral("There were 2 paragraph/sections found.")));
+    }
+
+    void anEmptySelectionShowsTheWholeBook() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        query->txtQuery[0]->setText(QStringLiteral("zebra"));
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+
+        QCOMPARE(app.scripted.messages.texts(),
+                 QStringList{"There were no paragraphs with the text you chose. Try other text, "
+                             "or less text."});
+        QVERIFY(!openWindow<frmQuery>());
+        QVERIFY(!app.core->InQuery);
+        QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
+        QCOMPARE(app.records().recordCount(), 40);
+        QCOMPARE(app.currentId(), 1);
+        QCOMPARE(app.pageText(), kFirstPage);
+        QCOMPARE(app.caption(), QStringLiteral("Orlenta  pp.3-4"));
+        QCOMPARE(txtFindText(app), QStringLiteral("zebra"));
+        QCOMPARE(app.scripted.pointer.depth, 0);
+    }
+
+    void theCheckBoxOpensTheIndexInstead() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        query->txtQuery[0]->setText(QStringLiteral("lamp"));
+        QTest::mouseClick(query->chkHeader, Qt::LeftButton);
+        QVERIFY(query->chkHeader->isChecked());
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        auto* headers = openWindow<search::frmHeaders>();
+        QVERIFY(headers);
+        QCOMPARE(headers->windowTitle(),
+                 QStringLiteral("Headers from your 'Query' (12 displayed)"));
+        QCOMPARE(headers->HeaderIDs[11], qint16(36));
+        QTest::qWait(100);  // the dialog does not come back over the index it opened
+        QVERIFY(!openWindow<frmQuery>());
+        QVERIFY(headers->isVisible());
+        QCOMPARE(app.currentId(), 3);
+        QVERIFY(app.core->InQuery);
+        QCOMPARE(app.scripted.beeper.beeps, 0);
+    }
+
+    void aTermTheMatcherCannotTakeIsReported() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        query->txtQuery[0]->setText(QStringLiteral("[lamp"));
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage shown = app.scripted.messages.shown[0];
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Error in Displaying Query: \n\nInvalid")),
+                 qPrintable(shown.text));
+        QCOMPARE(shown.icon, platform::MessageIcon::None);
+        QCOMPARE(shown.buttons, platform::MessageButtons::Ok);
+        QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
+        QCOMPARE(openWindow<frmQuery>(), query);
+        QVERIFY(app.core->InQuery);
+        QCOMPARE(app.scripted.pointer.depth, 0);
+        QCOMPARE(app.records().recordCount(), 40);
+
+        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QVERIFY(!app.core->InQuery);
+        QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
+        QCOMPARE(app.pageText(), kFirstPage);
+    }
+
+    void cancelRemembersTheTermsOnly_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void cancelRemembersTheTermsOnly() {
+        QFETCH(bool, escape);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(8)));
+        QVERIFY(app.records().findFirst(QStringLiteral("ID = 4")));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        QCOMPARE(query->windowTitle(), QStringLiteral("Query to view only certain paragraphs"));
+        query->txtQuery[0]->setText(QStringLiteral("first"));
+        query->txtQuery[2]->setText(QStringLiteral(" third "));
+        query->cboAndOr[1]->setCurrentIndex(1);
+        query->chkHeader->setChecked(true);
+        QPointer<frmQuery> alive(query);
+        if (escape) {
+            QTest::keyClick(query->txtQuery[2], Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+        }
+        QTRY_VERIFY(!alive);
+        QTRY_COMPARE(QApplication::activeWindow(), &app.window());
+        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("first"));
+        QCOMPARE(app.core->QueryTerms[2], QStringLiteral(" third "));
+        QCOMPARE(app.currentId(), 4);
+        QVERIFY(!app.core->InQuery);
+
+        query = clickQuery(app);
+        QVERIFY(query);
+        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("first"));
+        QCOMPARE(query->txtQuery[1]->text(), QString());
+        QCOMPARE(query->txtQuery[2]->text(), QStringLiteral(" third "));
+        for (QComboBox* list : query->cboAndOr) {
+            QCOMPARE(list->currentText(), QStringLiteral("AND"));
+        }
+        QVERIFY(!query->chkHeader->isChecked());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    void clearFormEmptiesTheBoxesAndSetsOr() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app.core->QueryTerms[0] = QStringLiteral("kept");
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
+        query->txtQuery[5]->setText(QStringLiteral("more"));
+        query->chkHeader->setChecked(true);
+        QTest::mouseClick(query->cmdQuery[1], Qt::LeftButton);
+        for (QLineEdit* box : query->txtQuery) {
+            QCOMPARE(box->text(), QString());
+        }
+        for (QComboBox* list : query->cboAndOr) {
+            QCOMPARE(list->currentText(), QStringLiteral("OR"));
+        }
+        QVERIFY(query->chkHeader->isChecked());
+        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("kept"));  // until the dialog unloads
+    }
+
+    void reloadsWhenAnotherProgramWindowBecomesActive() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        query->txtQuery[0]->setText(QStringLiteral("alpha"));
+        query->cboAndOr[0]->setCurrentIndex(1);
+        query->chkHeader->setChecked(true);
+
+        app.window().activateWindow();
+        QTRY_COMPARE(app.core->QueryTerms[0], QStringLiteral("alpha"));
+        QTRY_COMPARE(QApplication::activeWindow(), query);
+        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("alpha"));
+        QCOMPARE(query->cboAndOr[0]->currentText(), QStringLiteral("AND"));
+        QVERIFY(!query->chkHeader->isChecked());
+        QVERIFY(!app.core->InQuery);
+    }
+
+    void aTermBoxSelectsItsTextOnFocus() {
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app.core->QueryTerms[3] = QStringLiteral("fourth term");
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        query->txtQuery[3]->setCursorPosition(2);
+        query->txtQuery[3]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), query->txtQuery[3]);
+        QCOMPARE(query->txtQuery[3]->selectedText(), QStringLiteral("fourth term"));
+        QCOMPARE(query->txtQuery[3]->selectionStart(), 0);
+    }
+
+    void unQueryShowsTheWholeBook_data() {
+        QTest::addColumn<bool>("withQuery");
+        QTest::newRow("during a query") << true;
+        QTest::newRow("without a query") << false;
+    }
+    void unQueryShowsTheWholeBook() {
+        QFETCH(bool, withQuery);
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        if (withQuery) {
+            frmQuery* query = clickQuery(app);
+            QVERIFY(query);
+            query->txtQuery[0]->setText(QStringLiteral("lamp"));
+            QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+            QVERIFY(app.core->InQuery);
+        }
+        QTest::mouseClick(app.window().famMove->datMain->button(reader::DataNavigator::Next),
+                          Qt::LeftButton);
+        QVERIFY(app.currentId() > 1);
+        app.scripted.messages.clear();
+
+        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QVERIFY(!app.core->InQuery);
+        QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
+        QCOMPARE(app.records().recordCount(), 40);
+        QCOMPARE(app.currentId(), 1);
+        QCOMPARE(app.pageText(), kFirstPage);
+        QCOMPARE(app.caption(), QStringLiteral("Orlenta  pp.3-4"));
+        QCOMPARE(txtFindText(app), withQuery ? QStringLiteral("lamp") : QString());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(QueryTest)
+#include "tst_query.moc"
