@@ -20,12 +20,12 @@ struct Feast {
 };
 
 constexpr std::array<Feast, 19> kFeasts = {{
-    {"Splendor", "March 21"},    {"Glory", "April 9"},          {"Beauty", "April 28"},
-    {"Grandeur", "May 17"},      {"Light", "June 5"},           {"Mercy", "June 24"},
-    {"Words", "July 13"},        {"Perfection", "August 1"},    {"Names", "August 20"},
-    {"Might", "September 8"},    {"Will", "September 27"},      {"Knowledge", "October 16"},
-    {"Power", "November 4"},     {"Speech", "November 23"},     {"Questions", "December 12"},
-    {"Honour", "December 31"},   {"Sovereignty", "January 19"}, {"Dominion", "February 7"},
+    {"Splendor", "March 21"},  {"Glory", "April 9"},          {"Beauty", "April 28"},
+    {"Grandeur", "May 17"},    {"Light", "June 5"},           {"Mercy", "June 24"},
+    {"Words", "July 13"},      {"Perfection", "August 1"},    {"Names", "August 20"},
+    {"Might", "September 8"},  {"Will", "September 27"},      {"Knowledge", "October 16"},
+    {"Power", "November 4"},   {"Speech", "November 23"},     {"Questions", "December 12"},
+    {"Honour", "December 31"}, {"Sovereignty", "January 19"}, {"Dominion", "February 7"},
     {"Loftiness", "March 2"},
 }};
 

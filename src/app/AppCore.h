@@ -52,7 +52,7 @@ struct LocationRoots {
 
 // State shared by the windows, and the seams they reach the desktop through.
 class AppCore {
-public:
+  public:
     AppCore(platform::Platform& platform, platform::SettingsStore& settings, LocationRoots roots);
 
     platform::Platform& platform;

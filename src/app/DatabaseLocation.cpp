@@ -28,7 +28,8 @@ QStringList DatabaseCandidates(const LocationRoots& roots) {
         underBase(roots.home, QString()),
         underBase(roots.dataDir, QString()),
         kDatabaseFileName,
-        (current == QStringLiteral("/") ? QString() : current) + QLatin1Char('/') + kDatabaseFileName,
+        (current == QStringLiteral("/") ? QString() : current) + QLatin1Char('/') +
+            kDatabaseFileName,
         underBase(roots.home, QStringLiteral("kanlow")),
         underBase(roots.dataDir, QStringLiteral("kanlow")),
         underBase(roots.home, QStringLiteral("tresko")),

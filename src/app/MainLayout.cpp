@@ -69,8 +69,9 @@ void frmMain::MainFormResize() {
     if (core_.displaySettings.ViewNote) {
         setTwipHeight(txtNote, t, noteHeight);
         const double barHeight = twipRect(cmdBar).height;
-        setTwipHeight(txtMain, t,
-                      areaHeight - 1.5 * twipRect(txtMain).top - twipRect(txtNote).height - barHeight);
+        setTwipHeight(
+            txtMain, t,
+            areaHeight - 1.5 * twipRect(txtMain).top - twipRect(txtNote).height - barHeight);
         setTwipLeft(txtNote, t, twipRect(txtMain).left);
         setTwipWidth(txtNote, t, twipRect(txtMain).width);
         setTwipTop(txtNote, t, twipRect(txtMain).top + twipRect(txtMain).height + barHeight);

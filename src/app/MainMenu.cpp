@@ -52,7 +52,8 @@ void frmMain::BuildMenus() {
     QMenu* sections = mnuMain[2]->addMenu(QStringLiteral("&Sections per page"));
     mnuView[4] = sections->menuAction();
     for (int n = 1; n <= 10; ++n) {
-        const QString key = n < 10 ? QStringLiteral("Shift+F%1").arg(n) : QStringLiteral("Shift+F11");
+        const QString key =
+            n < 10 ? QStringLiteral("Shift+F%1").arg(n) : QStringLiteral("Shift+F11");
         mnuPara[static_cast<size_t>(n)] = addItem(sections, QString::number(n), key);
         mnuPara[static_cast<size_t>(n)]->setCheckable(true);
     }
@@ -73,8 +74,7 @@ void frmMain::BuildMenus() {
     mnuTools[5] = addItem(mnuMain[3], QStringLiteral("-"));
     mnuTools[6] = addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
 
-    mnuBookMark[0] =
-        addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
+    mnuBookMark[0] = addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
     mnuBookMark[1] = addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
     mnuBookMark[2] = addItem(mnuMain[4], QStringLiteral("-"));
     for (size_t i = 3; i <= 11; ++i) {

@@ -16,13 +16,14 @@ ProgramWindowWatcher::ProgramWindowWatcher(QWidget* window,
     window_->installEventFilter(this);
 }
 
-bool ProgramWindowWatcher::countsAsProgramWindow(const QWidget* candidate,
-                                                 const QWidget* watched) {
+bool ProgramWindowWatcher::countsAsProgramWindow(const QWidget* candidate, const QWidget* watched) {
     if (!candidate || candidate == watched || !candidate->isWindow()) {
         return false;
     }
-    if (qobject_cast<const QMessageBox*>(candidate) || qobject_cast<const QFileDialog*>(candidate) ||
-        qobject_cast<const QFontDialog*>(candidate) || qobject_cast<const QColorDialog*>(candidate)) {
+    if (qobject_cast<const QMessageBox*>(candidate) ||
+        qobject_cast<const QFileDialog*>(candidate) ||
+        qobject_cast<const QFontDialog*>(candidate) ||
+        qobject_cast<const QColorDialog*>(candidate)) {
         return false;
     }
     // Another window that keeps itself in front gets its way: two such windows taking the

@@ -11,21 +11,21 @@ namespace orlenta::app {
 
 // Tells a window when another of the program's own windows has become active while it
 // is open. Message boxes and the standard dialogs it opens itself do not count, nor do
-// windows of other programs, nor another window that is watched the same way. The callback runs once the activation has settled, so it
-// may raise, reload or close the window.
+// windows of other programs, nor another window that is watched the same way. The callback runs
+// once the activation has settled, so it may raise, reload or close the window.
 class ProgramWindowWatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     ProgramWindowWatcher(QWidget* window, std::function<void(QWidget* nowActive)> onLost);
 
     // While paused (e.g. while the window itself opens another window on purpose) nothing
     // is reported.
     void setPaused(bool paused) { paused_ = paused; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     static bool countsAsProgramWindow(const QWidget* candidate, const QWidget* watched);
 
     QWidget* window_;

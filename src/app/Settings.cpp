@@ -41,8 +41,9 @@ void LoadSettings(AppCore& core) {
     s.ForeColor = readInt32(store, QStringLiteral("Forecolor"), 16777215);
     s.BackColor = readInt32(store, QStringLiteral("BackColor"), 16711680);
     s.NoteHeight = readInt16(store, QStringLiteral("NoteHeight"), 500, -32768, 32767);
-    s.ViewNote = platform::parseBoolean(store.value(QStringLiteral("ViewNote"), QStringLiteral("True")))
-                     .value_or(true);
+    s.ViewNote =
+        platform::parseBoolean(store.value(QStringLiteral("ViewNote"), QStringLiteral("True")))
+            .value_or(true);
     core.CommunityName = store.value(QStringLiteral("CommunityName"), kDefaultCommunityName);
 
     BookmarkSlots& b = core.bookmarks;
@@ -67,7 +68,8 @@ void SaveSettings(AppCore& core) {
     store.setValue(QStringLiteral("FontItalic"), QString::number(s.FontItalic ? -1 : 0));
     store.setValue(QStringLiteral("ParagraphsPerPage"), QString::number(s.ParagraphsPerPage));
     store.setValue(QStringLiteral("NoteHeight"), QString::number(s.NoteHeight));
-    store.setValue(QStringLiteral("ViewNote"), s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
+    store.setValue(QStringLiteral("ViewNote"),
+                   s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
     store.setValue(QStringLiteral("Communityname"), core.CommunityName);
 
     const BookmarkSlots& b = core.bookmarks;

@@ -74,7 +74,9 @@ frmMain::~frmMain() {
     }
 }
 
-void frmMain::onBeforeLeave() { noteBinding_->Leave(); }
+void frmMain::onBeforeLeave() {
+    noteBinding_->Leave();
+}
 
 void frmMain::onReposition() {
     noteBinding_->Arrive();
@@ -128,11 +130,11 @@ bool frmMain::OpenBook() {
         return true;
     }
     loaded_ = false;  // closing now must not save settings over the reader's own
-    core_.platform.messages.show(
-        this, platform::kApplicationTitle,
-        QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
-            QStringLiteral("\r\n\r\n") + opened.message(),
-        platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    core_.platform.messages.show(this, platform::kApplicationTitle,
+                                 QStringLiteral("Orlenta cannot open the book file ") +
+                                     datMain_.databaseName() + QStringLiteral("\r\n\r\n") +
+                                     opened.message(),
+                                 platform::MessageIcon::Critical, platform::MessageButtons::Ok);
     return false;
 }
 
@@ -157,7 +159,9 @@ void frmMain::RedisplayPage() {
     WriteTextToScreen();
 }
 
-void frmMain::WriteTextToScreen() { composer_->WriteTextToScreen(); }
+void frmMain::WriteTextToScreen() {
+    composer_->WriteTextToScreen();
+}
 
 void frmMain::AssignCaption(const QVariant& FromPage, const QString& ToPage) {
     composer_->AssignCaption(FromPage, ToPage);

@@ -38,7 +38,7 @@ class AppCore;
 // It owns the main record set; every other window reaches the book through it.
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmMain(AppCore& core);
     ~frmMain() override;
 
@@ -84,13 +84,13 @@ public:
     std::array<QAction*, 12> mnuBookMark{};
     std::array<QAction*, 3> mnuHelp{};
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void ConnectMenus();
     void ApplyDisplaySettings();

@@ -11,7 +11,7 @@ namespace orlenta::app {
 // Borderless start-up window with the program's title, shown while the main window loads.
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmSplash(const platform::Twips& twips);
 
     QLabel* lblTitle;

@@ -22,11 +22,12 @@ int main(int argc, char* argv[]) {
     orlenta::platform::QtBeeper beeper;
     orlenta::platform::QtClipboard clipboard;
     orlenta::platform::Platform platform{messages, dialogs, pointer, beeper, clipboard};
-    orlenta::platform::IniSettingsStore settings(orlenta::platform::IniSettingsStore::defaultPath());
+    orlenta::platform::IniSettingsStore settings(
+        orlenta::platform::IniSettingsStore::defaultPath());
 
-    orlenta::app::AppCore core(platform, settings,
-                               {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR),
-                                QDir::currentPath()});
+    orlenta::app::AppCore core(
+        platform, settings,
+        {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR), QDir::currentPath()});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);
     if (!main) {
         return 1;

@@ -16,7 +16,7 @@ namespace orlenta::engine {
 // single or double quotes with the quote doubled inside. `=` compares numbers
 // with numbers and text with text; a number compared with a text is false.
 class Criterion {
-public:
+  public:
     static Result<Criterion> parse(const QString& text);
 
     bool matches(const BookTable& table, int row) const;
@@ -29,7 +29,7 @@ public:
 
     struct Node;
 
-private:
+  private:
     explicit Criterion(std::shared_ptr<const Node> root);
     std::shared_ptr<const Node> root_;
 };

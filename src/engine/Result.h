@@ -16,7 +16,7 @@ struct Error {
 // Either a value or an Error; the engine never throws across its interface.
 template <typename T>
 class Result {
-public:
+  public:
     Result(T value) : state_(std::move(value)) {}
     Result(Error error) : state_(std::move(error)) {}
 
@@ -27,13 +27,13 @@ public:
     const Error& error() const { return std::get<Error>(state_); }
     QString message() const { return ok() ? QString() : error().message; }
 
-private:
+  private:
     std::variant<T, Error> state_;
 };
 
 template <>
 class Result<void> {
-public:
+  public:
     Result() = default;
     Result(Error error) : error_(std::move(error)) {}
 
@@ -42,7 +42,7 @@ public:
     const Error& error() const { return *error_; }
     QString message() const { return ok() ? QString() : error_->message; }
 
-private:
+  private:
     std::optional<Error> error_;
 };
 

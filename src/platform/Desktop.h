@@ -6,38 +6,38 @@ namespace orlenta::platform {
 
 // The hourglass pointer: each wait is undone by one restore.
 class Pointer {
-public:
+  public:
     virtual ~Pointer() = default;
     virtual void setWait() = 0;
     virtual void restore() = 0;
 };
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
     virtual QString text() const = 0;
 };
 
 class QtPointer : public Pointer {
-public:
+  public:
     void setWait() override;
     void restore() override;
 };
 
 class QtBeeper : public Beeper {
-public:
+  public:
     void beep() override;
 };
 
 class QtClipboard : public Clipboard {
-public:
+  public:
     void setText(const QString& text) override;
     QString text() const override;
 };

@@ -12,7 +12,7 @@ enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 
 // Every message the program shows goes through here, so tests can read and answer them.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                                MessageIcon icon, MessageButtons buttons) = 0;
@@ -25,7 +25,7 @@ public:
 inline const QString kApplicationTitle = QStringLiteral("Orlenta");
 
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageIcon icon, MessageButtons buttons) override;
 };

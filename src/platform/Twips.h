@@ -7,7 +7,7 @@ namespace orlenta::platform {
 // Window geometry is specified in twips (1/1440 inch); the screen's logical DPI turns it
 // into pixels.
 class Twips {
-public:
+  public:
     explicit Twips(double logicalDpiX = 96, double logicalDpiY = 96)
         : dpiX_(logicalDpiX), dpiY_(logicalDpiY) {}
     // Reads the primary screen's logical DPI.
@@ -19,7 +19,7 @@ public:
     double fromPixelsY(int pixels) const;
     QRect toPixels(double left, double top, double width, double height) const;
 
-private:
+  private:
     double dpiX_;
     double dpiY_;
 };

@@ -38,9 +38,13 @@ DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
     layout->addWidget(buttons_[Last]);
 }
 
-void DataNavigator::setCaption(const QString& caption) { caption_->setText(caption); }
+void DataNavigator::setCaption(const QString& caption) {
+    caption_->setText(caption);
+}
 
-QString DataNavigator::caption() const { return caption_->text(); }
+QString DataNavigator::caption() const {
+    return caption_->text();
+}
 
 void DataNavigator::press(Button which) {
     engine::RecordSet& records = data_.recordset();

@@ -16,7 +16,7 @@ namespace orlenta::reader {
 // The record navigator of datMain: first, previous, next and last section, with its caption.
 class DataNavigator : public QWidget {
     Q_OBJECT
-public:
+  public:
     DataNavigator(engine::DataControl& data, QWidget* parent);
 
     void setCaption(const QString& caption);
@@ -25,7 +25,7 @@ public:
     enum Button { First, Previous, Next, Last };
     QToolButton* button(Button which) const { return buttons_[which]; }
 
-private:
+  private:
     void press(Button which);
 
     engine::DataControl& data_;

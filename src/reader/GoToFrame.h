@@ -12,7 +12,7 @@ namespace orlenta::reader {
 // famGoTo: the division list and the button that opens the headers index.
 class GoToFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     GoToFrame(const platform::Twips& twips, QWidget* parent);
 
     QComboBox* cmbGoto;

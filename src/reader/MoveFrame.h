@@ -17,7 +17,7 @@ class DataNavigator;
 // famMove: the record navigator and the page scroll bar.
 class MoveFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     MoveFrame(const platform::Twips& twips, engine::DataControl& data, QWidget* parent);
 
     DataNavigator* datMain;

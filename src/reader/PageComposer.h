@@ -26,7 +26,7 @@ inline const QString kTruncationWarning = QStringLiteral(
 // Turns every repositioning of the main record set into what the reader sees: a failed
 // find reported, an empty selection replaced by the whole book, or the page composed.
 class PageComposer {
-public:
+  public:
     PageComposer(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtMain,
                  QLineEdit& txtFind, QWidget& window);
 
@@ -39,7 +39,7 @@ public:
     // How many pages have been composed; lets callers see whether a move composed one.
     int compositionCount() const { return compositions_; }
 
-private:
+  private:
     void selectFindText();
 
     app::AppCore& core_;

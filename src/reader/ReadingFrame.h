@@ -13,7 +13,7 @@ namespace orlenta::reader {
 // famHidden: the reading area with the page text, the splitter bar and the note pane.
 class ReadingFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     ReadingFrame(const platform::Twips& twips, QWidget* parent);
 
     QPlainTextEdit* txtMainEditor;

@@ -15,7 +15,7 @@ namespace orlenta::search {
 // famTextToLookFor: the find box, its two modes and the four find buttons.
 class FindFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     FindFrame(const platform::Twips& twips, QWidget* parent);
 
     QLineEdit* txtFind;

@@ -13,7 +13,7 @@ namespace orlenta::search {
 // famQuery: opens the query dialog and ends query mode.
 class QueryFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     QueryFrame(const platform::Twips& twips, QWidget* parent);
 
     std::array<QPushButton*, 2> cmdQuery;  // 0 "&Query", 1 "&UnQuery"

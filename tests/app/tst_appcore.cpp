@@ -16,7 +16,7 @@ using namespace orlenta;
 
 class AppCoreTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fileExistsOnlyForFilesThatAreThere_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");

@@ -45,7 +45,7 @@ QStringList captions(const QMenu* menu) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void menusCarryTheirCaptionsAndShortcuts() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(twipRect(w.famHidden->txtMainEditor), text);
         QCOMPARE(twipRect(w.famHidden->txtNoteEditor), note);
         QCOMPARE(twipRect(w.famHidden->cmdBar), bar);
-        QCOMPARE(w.famHidden->txtMainEditor->geometry(), app.core->twips.toPixels(text.left, text.top, text.width, text.height));
+        QCOMPARE(w.famHidden->txtMainEditor->geometry(),
+                 app.core->twips.toPixels(text.left, text.top, text.width, text.height));
     }
 
     void tinyWindowSkipsTheStepsThatCannotBeDone() {

@@ -10,7 +10,7 @@ using testing::AppHarness;
 
 class SettingsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstRunTakesEveryDefault() {
         AppHarness app;
         app::LoadSettings(*app.core);
@@ -47,8 +47,8 @@ private slots:
              {"ForeColor=16777215", "BackColor=16711680", "FontName=Times New Roman", "FontSize=12",
               "FontBold=-1", "FontItalic=0", "ParagraphsPerPage=4", "NoteHeight=500",
               "ViewNote=False", "Communityname=The Local Spiritual Assembly of the Sarenics of ",
-              "BookMarkText2=Morning", "BookMarkID2=42", "BookMarkID9=", "BookMarkSection0=",
-              "BookMarkPage9="}) {
+              "BookMarkText2=Morning", "BookMarkID2=42",
+              "BookMarkID9=", "BookMarkSection0=", "BookMarkPage9="}) {
             QVERIFY2(ini.contains(QString::fromLatin1(line) + QLatin1Char('\n')), line);
         }
         QCOMPARE(ini.count(QStringLiteral("BookMark")), 40);
@@ -81,14 +81,19 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("half to even down") << QByteArray("FontSize") << QByteArray("10.5") << 10;
         QTest::newRow("half to even up") << QByteArray("FontSize") << QByteArray("11.5") << 12;
-        QTest::newRow("sections per page kept") << QByteArray("ParagraphsPerPage") << QByteArray("10") << 10;
-        QTest::newRow("sections per page 0") << QByteArray("ParagraphsPerPage") << QByteArray("0") << 4;
-        QTest::newRow("sections per page 11") << QByteArray("ParagraphsPerPage") << QByteArray("11") << 4;
-        QTest::newRow("sections per page text") << QByteArray("ParagraphsPerPage") << QByteArray("many") << 4;
+        QTest::newRow("sections per page kept")
+            << QByteArray("ParagraphsPerPage") << QByteArray("10") << 10;
+        QTest::newRow("sections per page 0")
+            << QByteArray("ParagraphsPerPage") << QByteArray("0") << 4;
+        QTest::newRow("sections per page 11")
+            << QByteArray("ParagraphsPerPage") << QByteArray("11") << 4;
+        QTest::newRow("sections per page text")
+            << QByteArray("ParagraphsPerPage") << QByteArray("many") << 4;
         QTest::newRow("font size 0") << QByteArray("FontSize") << QByteArray("0") << 12;
         QTest::newRow("font size negative") << QByteArray("FontSize") << QByteArray("-3") << 12;
         QTest::newRow("font size too large") << QByteArray("FontSize") << QByteArray("40000") << 12;
-        QTest::newRow("colour not a number") << QByteArray("BackColor") << QByteArray("blue") << 16711680;
+        QTest::newRow("colour not a number")
+            << QByteArray("BackColor") << QByteArray("blue") << 16711680;
         QTest::newRow("colour kept") << QByteArray("BackColor") << QByteArray("65280") << 65280;
     }
     void storedNumbersAreConvertedOrDefaulted() {

@@ -26,7 +26,7 @@ std::vector<FixtureRow> bookNamed(const QString& word) {
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void findsTheBookInEachPlace_data() {
         QTest::addColumn<Place>("place");
         QTest::addColumn<QString>("expectedName");
@@ -60,13 +60,18 @@ private slots:
     }
 
     void candidatesInTheirOrder() {
-        const QStringList names =
-            app::DatabaseCandidates({QStringLiteral("/h"), QStringLiteral("/d"), QStringLiteral(" /c ")});
-        const QStringList expected = {
-            "/h/tavi/tavi.mdb",        "/d/tavi/tavi.mdb",        "tavi.mdb",
-            "/c/tavi.mdb",             "/h/kanlow/tavi/tavi.mdb", "/d/kanlow/tavi/tavi.mdb",
-            "/h/tresko/tavi/tavi.mdb", "/d/tresko/tavi/tavi.mdb", "/h/pellin/tavi/tavi.mdb",
-            "/d/pellin/tavi/tavi.mdb"};
+        const QStringList names = app::DatabaseCandidates(
+            {QStringLiteral("/h"), QStringLiteral("/d"), QStringLiteral(" /c ")});
+        const QStringList expected = {"/h/tavi/tavi.mdb",
+                                      "/d/tavi/tavi.mdb",
+                                      "tavi.mdb",
+                                      "/c/tavi.mdb",
+                                      "/h/kanlow/tavi/tavi.mdb",
+                                      "/d/kanlow/tavi/tavi.mdb",
+                                      "/h/tresko/tavi/tavi.mdb",
+                                      "/d/tresko/tavi/tavi.mdb",
+                                      "/h/pellin/tavi/tavi.mdb",
+                                      "/d/pellin/tavi/tavi.mdb"};
         QCOMPARE(names, expected);
     }
 
@@ -120,7 +125,8 @@ private slots:
                                {2, 3, std::nullopt, QStringLiteral("Two."), std::nullopt},
                                {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt}}));
         QCOMPARE(app.pageText(), QStringLiteral("One.\r\n\r\nTwo.\r\n\r\nThree.\r\n\r\n"));
-        QCOMPARE(app.caption(), QStringLiteral("Orlenta - Section: THE OPENING OF THE WAY  pp.3-5"));
+        QCOMPARE(app.caption(),
+                 QStringLiteral("Orlenta - Section: THE OPENING OF THE WAY  pp.3-5"));
         QCOMPARE(app.noteText(), QStringLiteral("first note"));
         QCOMPARE(app.currentId(), 1);
         QCOMPARE(app.window().core().displaySettings.NoteHeight, qint16(700));

@@ -9,7 +9,7 @@ using orlenta::app::ProgramWindowWatcher;
 
 class WindowWatcherTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void reportsAnotherProgramWindowOnly() {
         QWidget main;
         main.setWindowTitle(QStringLiteral("main"));

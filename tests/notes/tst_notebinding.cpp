@@ -23,7 +23,7 @@ std::vector<testing::FixtureRow> threeSections() {
 
 class NoteBindingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void showsTheNoteOfTheSectionReached() {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");

@@ -21,6 +21,7 @@
 
 using namespace orlenta;
 using notes::frmNoteSearch;
+using testing::activate;
 using testing::AppHarness;
 using testing::FixtureRow;
 
@@ -52,11 +53,6 @@ frmNoteSearch* openDialog(AppHarness& app) {
 }
 
 // A tool window counts as active while its owner is; this waits for the dialog itself.
-bool activate(QWidget* dialog) {
-    dialog->activateWindow();
-    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
-}
-
 void searchNotes(frmNoteSearch* dialog, const QString& text, int button) {
     dialog->txtNoteSearch->setText(text);
     QTest::mouseClick(dialog->cmdNoteSearch[static_cast<size_t>(button)], Qt::LeftButton);

@@ -34,26 +34,26 @@ std::vector<FixtureRow> rowsOnPages(const std::vector<qint64>& pages,
 
 class CompositionTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void captionNamesTheBookPages_data() {
         QTest::addColumn<QList<qint64>>("pages");
         QTest::addColumn<int>("perPage");
         QTest::addColumn<int>("startId");
         QTest::addColumn<QString>("roman");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("five on 12 then 13") << QList<qint64>{12, 12, 12, 12, 12, 13} << 5 << 1
-                                            << QString() << "Orlenta  pp.12-13";
-        QTest::newRow("five on 12 then 12") << QList<qint64>{12, 12, 12, 12, 12, 12} << 5 << 1
-                                            << QString() << "Orlenta  p.12";
+        QTest::newRow("five on 12 then 13")
+            << QList<qint64>{12, 12, 12, 12, 12, 13} << 5 << 1 << QString() << "Orlenta  pp.12-13";
+        QTest::newRow("five on 12 then 12")
+            << QList<qint64>{12, 12, 12, 12, 12, 12} << 5 << 1 << QString() << "Orlenta  p.12";
         QTest::newRow("with a section label")
             << QList<qint64>{12, 12, 12, 12, 12, 13} << 5 << 1 << "THE GARDEN OF PATIENCE"
             << "Orlenta - Section: THE GARDEN OF PATIENCE  pp.12-13";
-        QTest::newRow("one per page, next later") << QList<qint64>{3, 4, 5} << 1 << 1 << QString()
-                                                  << "Orlenta  pp.3-4";
+        QTest::newRow("one per page, next later")
+            << QList<qint64>{3, 4, 5} << 1 << 1 << QString() << "Orlenta  pp.3-4";
         QTest::newRow("second to last, four per page")
             << QList<qint64>{3, 4, 5, 6, 7} << 4 << 4 << QString() << "Orlenta  pp.6-7";
-        QTest::newRow("last section alone") << QList<qint64>{3, 4, 5} << 4 << 3 << QString()
-                                            << "Orlenta  p.5";
+        QTest::newRow("last section alone")
+            << QList<qint64>{3, 4, 5} << 4 << 3 << QString() << "Orlenta  p.5";
     }
     void captionNamesTheBookPages() {
         QFETCH(QList<qint64>, pages);
@@ -62,7 +62,8 @@ private slots:
         QFETCH(QString, roman);
         QFETCH(QString, caption);
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=" + QByteArray::number(perPage) + "\n");
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=" + QByteArray::number(perPage) +
+                              "\n");
         QVERIFY(app.startWith(rowsOnPages({pages.begin(), pages.end()},
                                           roman.isEmpty() ? std::nullopt : std::optional(roman))));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = %1").arg(startId)));
@@ -91,18 +92,21 @@ private slots:
         QFETCH(bool, cut);
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-        QVERIFY(app.startWith({{1, 3, std::nullopt, QString(bodyLength, QLatin1Char('x')), std::nullopt},
-                               {2, 4, std::nullopt, QStringLiteral("next"), std::nullopt}}));
+        QVERIFY(app.startWith(
+            {{1, 3, std::nullopt, QString(bodyLength, QLatin1Char('x')), std::nullopt},
+             {2, 4, std::nullopt, QStringLiteral("next"), std::nullopt}}));
         const QString page = app.pageText();
         if (!cut) {
             QCOMPARE(page.size(), 31500);
             QVERIFY(!page.contains(QStringLiteral("WARNING")));
             return;
         }
-        const QString tail = QStringLiteral("\r\n\r\n-----------------\r\n") + reader::kTruncationWarning;
+        const QString tail =
+            QStringLiteral("\r\n\r\n-----------------\r\n") + reader::kTruncationWarning;
         QCOMPARE(page.size(), 31500 + tail.size());
         QVERIFY(page.endsWith(tail));
-        QCOMPARE(page.left(31500), (QString(bodyLength, QLatin1Char('x')) + QStringLiteral("\r\n\r\n")).left(31500));
+        QCOMPARE(page.left(31500),
+                 (QString(bodyLength, QLatin1Char('x')) + QStringLiteral("\r\n\r\n")).left(31500));
     }
 
     void findTextIsSelectedOnTheNewPage_data() {
@@ -121,8 +125,9 @@ private slots:
         QFETCH(int, selLength);
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-        QVERIFY(app.startWith({{1, 3, std::nullopt, QStringLiteral("Start."), std::nullopt},
-                               {2, 3, std::nullopt, QStringLiteral("First\r\nline one"), std::nullopt}}));
+        QVERIFY(app.startWith(
+            {{1, 3, std::nullopt, QStringLiteral("Start."), std::nullopt},
+             {2, 3, std::nullopt, QStringLiteral("First\r\nline one"), std::nullopt}}));
         app.window().famTextToLookFor->txtFind->setText(find);
         app.records().moveNext();
         platform::TextBox* text = app.window().famHidden->txtMain;
@@ -140,7 +145,8 @@ private slots:
         QTest::newRow("next") << int(reader::DataNavigator::Next) << 1 << 2;
         QTest::newRow("next at the last stays") << int(reader::DataNavigator::Next) << 4 << 4;
         QTest::newRow("previous") << int(reader::DataNavigator::Previous) << 3 << 2;
-        QTest::newRow("previous at the first stays") << int(reader::DataNavigator::Previous) << 1 << 1;
+        QTest::newRow("previous at the first stays")
+            << int(reader::DataNavigator::Previous) << 1 << 1;
         QTest::newRow("first") << int(reader::DataNavigator::First) << 3 << 1;
         QTest::newRow("last") << int(reader::DataNavigator::Last) << 1 << 4;
     }
@@ -153,8 +159,9 @@ private slots:
         QVERIFY(app.startWith(rowsOnPages({3, 4, 5, 6})));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = %1").arg(startId)));
         const int before = app.window().composer().compositionCount();
-        QTest::mouseClick(app.window().famMove->datMain->button(reader::DataNavigator::Button(button)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            app.window().famMove->datMain->button(reader::DataNavigator::Button(button)),
+            Qt::LeftButton);
         QCOMPARE(app.currentId(), landsOn);
         QCOMPARE(app.window().composer().compositionCount(), before + 1);
         QVERIFY(app.pageText().startsWith(QStringLiteral("Body %1.").arg(landsOn)));
@@ -189,8 +196,10 @@ private slots:
         app.window().data().setRecordSource(
             QStringLiteral("SELECT * FROM tblMain WHERE body LIKE \"*nothing here*\""));
         QVERIFY(app.window().data().refresh());
-        QCOMPARE(app.scripted.messages.texts(),
-                 QStringList{"There were no paragraphs with the text you chose. Try other text, or less text."});
+        QCOMPARE(
+            app.scripted.messages.texts(),
+            QStringList{
+                "There were no paragraphs with the text you chose. Try other text, or less text."});
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.core->InQuery, false);
         QCOMPARE(app.currentId(), 1);

@@ -20,20 +20,12 @@
 
 using namespace orlenta;
 using search::frmHeaders;
+using testing::activate;
 using testing::AppHarness;
+using testing::openWindow;
 using testing::FixtureRow;
 
 namespace {
-
-template <typename Window>
-Window* openWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 frmHeaders* clickHeaders(AppHarness& app) {
     QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);

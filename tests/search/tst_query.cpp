@@ -22,29 +22,16 @@
 
 using namespace orlenta;
 using search::frmQuery;
+using testing::activate;
 using testing::AppHarness;
+using testing::openWindow;
 using testing::FixtureRow;
 
 namespace {
 
-template <typename Window>
-Window* openWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 frmQuery* clickQuery(AppHarness& app) {
     QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
     return openWindow<frmQuery>();
-}
-
-bool activate(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
 }
 
 // Forty sections, two per page; every third of the first 36 (3, 6, ... 36) mentions a lamp.

@@ -67,7 +67,9 @@ QByteArray AppHarness::settingsFileContent() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool AppHarness::settingsFileExists() const { return QFile::exists(iniPath); }
+bool AppHarness::settingsFileExists() const {
+    return QFile::exists(iniPath);
+}
 
 bool AppHarness::start() {
     main = app::StartOrlenta(*core);
@@ -79,13 +81,22 @@ bool AppHarness::startWith(const std::vector<FixtureRow>& rows) {
     return start();
 }
 
-QString AppHarness::pageText() const { return main->famHidden->txtMain->text(); }
+QString AppHarness::pageText() const {
+    return main->famHidden->txtMain->text();
+}
 
-QString AppHarness::noteText() const { return main->famHidden->txtNote->text(); }
+QString AppHarness::noteText() const {
+    return main->famHidden->txtNote->text();
+}
 
 qint64 AppHarness::currentId() const {
     const engine::Section* section = main->data().recordset().current();
     return section ? section->id : -1;
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 }  // namespace orlenta::testing

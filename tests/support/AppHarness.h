@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace orlenta::testing {
 // A whole program over a fixture book, in a private folder: home, data folder and current
 // folder are its own, the settings file lives there, and every message is scripted.
 class AppHarness {
-public:
+  public:
     enum class Place { Home, DataDir, CurrentDir, PellinData };
 
     AppHarness();
@@ -50,8 +51,22 @@ public:
     std::unique_ptr<app::AppCore> core;
     std::unique_ptr<app::frmMain> main;
 
-private:
+  private:
     QString previousCurrentDir_;
 };
+
+// The visible top-level window of this kind, or nullptr.
+template <typename Window>
+Window* openWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Makes the window the active one and waits until it is.
+bool activate(QWidget* window);
 
 }  // namespace orlenta::testing

@@ -21,7 +21,7 @@ struct ShownMessage {
 // Records every message; answers from a script, OK when the script is empty.
 // A hook can act while the message is "on screen" (e.g. check the window state).
 class ScriptedMessageBoxes : public platform::MessageBoxes {
-public:
+  public:
     platform::MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                                  platform::MessageIcon icon,
                                  platform::MessageButtons buttons) override;
@@ -36,7 +36,7 @@ public:
 
 // Answers each dialog from its queue; an empty queue (or std::nullopt) is the reader's Cancel.
 class ScriptedDialogs : public platform::CommonDialogs {
-public:
+  public:
     std::optional<platform::PrintChoice> showPrinter(QWidget* parent, int copies) override;
     std::optional<QString> showSave(QWidget* parent,
                                     const platform::SaveFileRequest& request) override;
@@ -58,20 +58,20 @@ public:
 };
 
 class CountingPointer : public platform::Pointer {
-public:
+  public:
     void setWait() override { ++waits, ++depth; }
     void restore() override { ++restores, --depth; }
     int waits = 0, restores = 0, depth = 0;
 };
 
 class CountingBeeper : public platform::Beeper {
-public:
+  public:
     void beep() override { ++beeps; }
     int beeps = 0;
 };
 
 class MemoryClipboard : public platform::Clipboard {
-public:
+  public:
     void setText(const QString& t) override { content = t; }
     QString text() const override { return content; }
     QString content;
