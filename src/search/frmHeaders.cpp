@@ -38,8 +38,11 @@ QString withoutOuterBlanks(const QString& text) {
 }  // namespace
 
 QString HeaderLine(const QVariant& page, const QVariant& body) {
-    return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") +
-           withoutOuterBlanks(body.toString()).left(kHeaderTextLength) + QStringLiteral("...");
+    QString start = withoutOuterBlanks(body.toString()).left(kHeaderTextLength);
+    // One line per section: a line break inside the first words shows as a blank.
+    start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") + start +
+           QStringLiteral("...");
 }
 
 frmHeaders::frmHeaders(app::frmMain& main)

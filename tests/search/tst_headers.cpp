@@ -22,8 +22,8 @@ using namespace orlenta;
 using search::frmHeaders;
 using testing::activate;
 using testing::AppHarness;
-using testing::openWindow;
 using testing::FixtureRow;
+using testing::openWindow;
 
 namespace {
 
@@ -93,6 +93,9 @@ class HeadersTest : public QObject {
             << QVariant(6) << QVariant("  " + QString(70, QLatin1Char('z')) + "tail")
             << " Page: 6  " + QString(70, QLatin1Char('z')) + "...";
         QTest::newRow("null body") << QVariant(7) << QVariant() << " Page: 7  ...";
+        QTest::newRow("line breaks as blanks")
+            << QVariant(8) << QVariant("O gentle window,\r\nO honest evening")
+            << " Page: 8  O gentle window,  O honest evening...";
     }
     void lineShowsPageAndStartOfBody() {
         QFETCH(QVariant, page);
