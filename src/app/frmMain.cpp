@@ -127,6 +127,10 @@ bool frmMain::OpenBook() {
     datMain_.setRecordSource(QStringLiteral("tblMain"));
     const engine::Result<void> opened = datMain_.refresh();
     if (opened) {
+        // Say so before the reader starts a note that could not be kept in the book.
+        if (datMain_.file() && datMain_.file()->isReadOnly()) {
+            core_.message(datMain_.file()->readOnlyReason(), platform::MessageIcon::Exclamation);
+        }
         return true;
     }
     loaded_ = false;  // closing now must not save settings over the reader's own

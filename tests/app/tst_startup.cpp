@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
@@ -116,6 +118,21 @@ class StartupTest : public QObject {
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), content);  // never turned into an empty database
+    }
+
+    void readOnlyBookOpensAndSaysNotesCannotBeSaved() {
+        if (geteuid() == 0) {
+            QSKIP("root can write any file, so the book cannot be made read-only here");
+        }
+        AppHarness app;
+        const QString path = app.placeBook(bookNamed(QStringLiteral("Fixed")), Place::Home);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        QVERIFY(app.start());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Fixed first.")));
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Exclamation);
+        QVERIFY(app.scripted.messages.shown.first().text.contains(
+            QStringLiteral("your notes cannot be saved")));
     }
 
     void firstPageShowsFirstSectionsCaptionAndNote() {
