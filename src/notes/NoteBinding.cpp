@@ -60,8 +60,17 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
         return std::nullopt;
     }
     const engine::Section& section = file->table().at(boundRow_);
-    unsaved_.keep({section.id, section.page, txtNote_.text()});
+    const QString text = txtNote_.text();
     txtNote_.clearDataChanged();
+    // The blank the empty-note rule puts where no note was is not the reader's writing: it
+    // is written when the book takes it, and not kept or reported when the book cannot.
+    if (text == QStringLiteral(" ") && section.note.value_or(QString()).isEmpty()) {
+        if (!file->isReadOnly()) {
+            data_.file()->writeNote(boundRow_, text);
+        }
+        return std::nullopt;
+    }
+    unsaved_.keep({section.id, section.page, text});
     return section.id;
 }
 

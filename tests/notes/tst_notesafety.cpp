@@ -136,6 +136,23 @@ class NoteSafetyTest : public QObject {
         QCOMPARE(app.scripted.messages.shown.size(), 1);
     }
 
+    void blankForAnAbsentNoteIsNotKeptWhenRefused() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        QVERIFY(!readNoteFromFile(app.bookPath, 1)->has_value());
+        BookLock lock(app.bookPath);
+        QVERIFY(lock.locked());
+        app.window().famHidden->txtNote->setText(QStringLiteral(" "));  // the empty-note rule
+        app.records().moveNext();
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QVERIFY(app.window().noteBinding().unsaved().isEmpty());
+        lock.release();
+        QVERIFY(app.window().close());
+        QVERIFY(app.scripted.messages.shown.isEmpty());  // no recovery file for it either
+        QVERIFY(!QFile::exists(
+            QDir(app.window().noteBinding().recoveryFolder()).filePath(notes::kRecoveryFileName)));
+    }
+
     void unwritableAtExitGoesToTheRecoveryFile_data() {
         QTest::addColumn<bool>("readOnlyFile");
         QTest::newRow("locked book") << false;
