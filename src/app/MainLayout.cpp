@@ -8,8 +8,6 @@
 #include "search/FindFrame.h"
 #include "search/QueryFrame.h"
 
-#include <QAction>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -84,21 +82,6 @@ void frmMain::MainFormResize() {
         setTwipLeft(txtNote, t, -20000);
         setTwipLeft(cmdBar, t, -20000);
     }
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* action : findChildren<QAction*>()) {
-            if (action->isEnabled() && !action->shortcut().isEmpty() &&
-                action->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace orlenta::app

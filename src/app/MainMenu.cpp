@@ -6,6 +6,7 @@
 #include "search/QueryCommands.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -86,23 +87,42 @@ void frmMain::BuildMenus() {
     mnuHelp[1] = addItem(mnuMain[5], QStringLiteral("-"));
     mnuHelp[2] = addItem(mnuMain[5], QStringLiteral("&About..."));
 
-    // Menu shortcuts win over the text boxes' own keys (Ctrl+X, Ctrl+C, Ctrl+A), as the
-    // menus promise.
+    // The shortcut of an item that does something wins over the text boxes' own keys
+    // (Ctrl+X, Ctrl+C, Ctrl+A), as the menus promise.
     for (QObject* child : central->findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
 }
 
+void frmMain::Wire(QAction* item, std::function<void()> handler) {
+    connect(item, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    wiredItems_.insert(item);
+}
+
 void frmMain::ConnectMenus() {
-    connect(mnuFile[4], &QAction::triggered, this, &QWidget::close);
-    connect(mnuView[1], &QAction::triggered, this, [this] { queryCommands_->ShowHeaders(); });
-    connect(mnuView[2], &QAction::triggered, this, [this] {
+    Wire(mnuFile[4], [this] { close(); });
+    Wire(mnuView[1], [this] { queryCommands_->ShowHeaders(); });
+    Wire(mnuView[2], [this] {
         // The action toggles its own check; the pane decides, from ViewNote.
         mnuView[2]->setChecked(core_.displaySettings.ViewNote);
         notePane_->ToggleNoteWindow();
     });
-    connect(mnuTools[3], &QAction::triggered, this, [this] { notePane_->ShowNoteSearch(); });
-    connect(mnuTools[4], &QAction::triggered, this, [this] { navigation_->ShowGotoDialog(); });
+    Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
+    Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : wiredItems_) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace orlenta::app

@@ -3,9 +3,11 @@
 #include "engine/RecordSet.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -93,6 +95,8 @@ class frmMain : public QMainWindow {
   private:
     void BuildMenus();
     void ConnectMenus();
+    // Connects a menu item to what it does; only such items take keys from the text boxes.
+    void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
     void onReposition();
     void onBeforeLeave();
@@ -105,6 +109,7 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
 };
