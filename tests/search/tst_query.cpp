@@ -24,8 +24,8 @@ using namespace orlenta;
 using search::frmQuery;
 using testing::activate;
 using testing::AppHarness;
-using testing::openWindow;
 using testing::FixtureRow;
+using testing::openWindow;
 
 namespace {
 
