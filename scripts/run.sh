@@ -23,7 +23,8 @@ if [ ! -f "$book_dir/tavi.mdb" ]; then
     "$build/tools/make_sample_book" "$book_dir/tavi.mdb"
 fi
 
-# The book is found as "tavi.mdb" in the current folder.
+# From here the book is found as "tavi.mdb" in the current folder, unless a book of your
+# own sits in one of the places looked at first (~/tavi/tavi.mdb, the installed data folder).
 cd "$book_dir"
 if [ "$headless" -eq 0 ]; then
     exec "$build/src/orlenta"

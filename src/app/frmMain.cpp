@@ -126,6 +126,15 @@ bool frmMain::LoadDataBase() {
 bool frmMain::OpenBook() {
     datMain_.setRecordSource(QStringLiteral("tblMain"));
     const engine::Result<void> opened = datMain_.refresh();
+    if (opened && datMain_.recordset().isEmpty()) {
+        loaded_ = false;
+        core_.platform.messages.show(
+            this, platform::kApplicationTitle,
+            QStringLiteral("The book file ") + datMain_.databaseName() +
+                QStringLiteral(" holds no sections, so there is nothing to read."),
+            platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+        return false;
+    }
     if (opened) {
         // Say so before the reader starts a note that could not be kept in the book.
         if (datMain_.file() && datMain_.file()->isReadOnly()) {

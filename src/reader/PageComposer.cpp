@@ -34,6 +34,9 @@ void PageComposer::Reposition() {
         core_.message(QStringLiteral("No more text found with your attributes."));
     }
     if (records.eof() && records.bof()) {
+        if (data_.recordSource() == QStringLiteral("tblMain")) {
+            return;  // the book itself holds nothing; bringing it back would find it empty again
+        }
         core_.message(QStringLiteral(
             "There were no paragraphs with the text you chose. Try other text, or less text."));
         core_.InQuery = false;

@@ -40,6 +40,14 @@ void QueryCommands::ShowHeaders() {
     headers_->show();
 }
 
+void QueryCommands::ShowHeadersOfSelection() {
+    if (headers_) {
+        headers_->close();  // deleted once control returns to the event loop
+        headers_.clear();
+    }
+    ShowHeaders();
+}
+
 void QueryCommands::ShowQuery() {
     if (query_) {
         bringToFront(query_);

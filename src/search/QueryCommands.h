@@ -18,6 +18,9 @@ class QueryCommands {
 
     // The "&Headers" button, View > "&Headers Index..." and a query run that asks for it.
     void ShowHeaders();
+    // A query run's own index: built afresh from the new selection, replacing one that
+    // was open over the old record set.
+    void ShowHeadersOfSelection();
     // "&Query": the query dialog, without making it modal.
     void ShowQuery();
     // "&UnQuery": the whole book again, from its first page, whether or not a query is on.

@@ -201,8 +201,12 @@ bool frmHeaders::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (isEnter(key)) {
             // The line is chosen when Enter comes up; going down it must not also press
-            // the default button.
-            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            // the default button. An Enter that went down elsewhere (the query dialog's,
+            // which opened this window) chooses nothing.
+            if (event->type() == QEvent::KeyPress) {
+                enterWentDownHere_ = true;
+            } else if (!key->isAutoRepeat() && enterWentDownHere_) {
+                enterWentDownHere_ = false;
                 ChooseSelectedLine();
             }
             return true;

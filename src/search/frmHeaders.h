@@ -58,6 +58,7 @@ class frmHeaders : public QDialog {
 
     app::frmMain& main_;
     bool chosen_ = false;
+    bool enterWentDownHere_ = false;
 };
 
 }  // namespace orlenta::search

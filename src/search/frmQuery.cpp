@@ -154,7 +154,7 @@ void frmQuery::DisplaySQLResults() {
         // The index this run opens takes the front; the dialog closes below instead of
         // coming back.
         watcher_->setPaused(true);
-        commands_.ShowHeaders();
+        commands_.ShowHeadersOfSelection();
     } else {
         data.recordset().moveLast();  // completes the count
         ShowNumberFound(QString());

@@ -75,6 +75,30 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.famHidden->cmdBar->text(), QStringLiteral("Enter note here"));
     }
 
+    void displaySettingsReachBothPanes() {
+        AppHarness app;
+        app.writeSettingsFile(
+            "[Settings]\nFontName=Liberation Sans\nFontSize=14\nFontBold=-1\nFontItalic=-1\n"
+            "ForeColor=255\nBackColor=65280\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        for (QPlainTextEdit* pane :
+             {app.window().famHidden->txtMainEditor, app.window().famHidden->txtNoteEditor}) {
+            QCOMPARE(pane->font().family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(pane->font().pointSize(), 14);
+            QVERIFY(pane->font().bold());
+            QVERIFY(pane->font().italic());
+            QCOMPARE(pane->palette().color(QPalette::Text), QColor(255, 0, 0));
+            QCOMPARE(pane->palette().color(QPalette::Base), QColor(0, 255, 0));
+        }
+        // A change in memory reaches both panes when the page is shown again.
+        app.core->displaySettings.FontSize = 30;
+        app.core->displaySettings.BackColor = 0xFF0000;  // blue
+        app.window().RedisplayPage();
+        QCOMPARE(app.window().famHidden->txtNoteEditor->font().pointSize(), 30);
+        QCOMPARE(app.window().famHidden->txtMainEditor->palette().color(QPalette::Base),
+                 QColor(0, 0, 255));
+    }
+
     void layoutFollowsTheWindowSize_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");

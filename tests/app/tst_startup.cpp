@@ -120,6 +120,17 @@ class StartupTest : public QObject {
         QCOMPARE(again.readAll(), content);  // never turned into an empty database
     }
 
+    void bookWithoutSectionsEndsWithoutSaving() {
+        AppHarness app;
+        const QString path = app.placeBook({}, Place::Home);
+        QVERIFY(!app.start());
+        QCOMPARE(app.scripted.messages.texts(),
+                 QStringList{QStringLiteral("The book file ") + path +
+                             QStringLiteral(" holds no sections, so there is nothing to read.")});
+        QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Critical);
+        QVERIFY(!app.settingsFileExists());
+    }
+
     void readOnlyBookOpensAndSaysNotesCannotBeSaved() {
         if (geteuid() == 0) {
             QSKIP("root can write any file, so the book cannot be made read-only here");

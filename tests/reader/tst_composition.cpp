@@ -210,9 +210,11 @@ class CompositionTest : public QObject {
         AppHarness app;
         QVERIFY(app.startWith(rowsOnPages({3, 4, 5, 6, 7})));
         const QString page = app.pageText();
+        const int composed = app.window().composer().compositionCount();
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 99")));
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{"No more text found with your attributes."});
+        QCOMPARE(app.window().composer().compositionCount(), composed + 1);  // at the same place
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);
         QCOMPARE(app.pageText(), page);
         QCOMPARE(app.currentId(), 1);

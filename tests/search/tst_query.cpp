@@ -3,6 +3,7 @@
 #include "AppHarness.h"
 
 #include "reader/DataNavigator.h"
+#include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -224,6 +226,52 @@ class QueryTest : public QObject {
         QCOMPARE(app.currentId(), 3);
         QVERIFY(app.core->InQuery);
         QCOMPARE(app.scripted.beeper.beeps, 0);
+    }
+
+    void aRunReplacesAnIndexAlreadyOpen() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
+        QPointer<search::frmHeaders> before = openWindow<search::frmHeaders>();
+        QVERIFY(before);
+        QCOMPARE(before->lstAll->count(), 40);
+
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        query->txtQuery[0]->setText(QStringLiteral("lamp"));
+        query->chkHeader->setChecked(true);
+        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTRY_VERIFY(!before);
+        auto* headers = openWindow<search::frmHeaders>();
+        QVERIFY(headers);
+        QCOMPARE(headers->windowTitle(),
+                 QStringLiteral("Headers from your 'Query' (12 displayed)"));
+        QCOMPARE(headers->lstAll->count(), 12);
+    }
+
+    void theEnterThatRunsTheQueryChoosesNoLine() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+        QVERIFY(app.startWith(lampRows()));
+        frmQuery* query = clickQuery(app);
+        QVERIFY(query);
+        QVERIFY(activate(query));
+        query->txtQuery[0]->setText(QStringLiteral("lamp"));
+        query->chkHeader->setChecked(true);
+        query->txtQuery[0]->setFocus();
+        // Enter goes down in the term box; by the time it comes up the index has the focus.
+        QTest::keyPress(query->txtQuery[0], Qt::Key_Return);
+        auto* headers = openWindow<search::frmHeaders>();
+        QVERIFY(headers);
+        QPointer<search::frmHeaders> alive(headers);
+        QTest::keyRelease(headers->lstAll, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(alive && alive->isVisible());
+        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(app.pageText(),
+                 QStringLiteral("The lamp of section 3.\r\n\r\nThe lamp of section 6.\r\n\r\n"));
+        QCOMPARE(app.window().famTextToLookFor->txtFind->text(), QStringLiteral("lamp"));
     }
 
     void aTermTheMatcherCannotTakeIsReported() {
