@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "app/frmMain.h"
 #include "engine/RecordSet.h"
+#include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 #include "reader/ReadingFrame.h"
@@ -60,11 +61,21 @@ frmNoteSearch::frmNoteSearch(app::frmMain& main)
     cmdNoteSearch[FindFirst]->setDefault(true);
 
     setFixedSize(twips.toPixelsX(kFormSize.width), twips.toPixelsY(kFormSize.height));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + area.width() - width(), area.y());
-    }
+    PlaceTopRight();
     txtNoteSearch->setFocus();
+}
+
+void frmNoteSearch::PlaceTopRight() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // By the frame, so that the border too stays on the screen.
+        const QRect area = screen->geometry();
+        move(area.x() + area.width() - frameGeometry().width(), area.y());
+    }
+}
+
+void frmNoteSearch::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceTopRight();  // the frame is known once the window is shown
 }
 
 void frmNoteSearch::cmdNoteSearch_Click(int index) {
@@ -85,6 +96,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
 }
 
 bool frmNoteSearch::Search(int index, const QString& text) {
+    // What the reader is typing in the note pane belongs to the notes searched.
+    main_.noteBinding().Leave();
     engine::DataControl& data = main_.data();
     const engine::Bookmark before = data.recordset().bookmark();
     const QString criterion = NoteCriterion(text);

@@ -30,9 +30,13 @@ class frmNoteSearch : public QDialog {
     QLineEdit* txtNoteSearch;
     std::array<QPushButton*, 4> cmdNoteSearch{};
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     // False when the record set refused a step; the dialog then closes without a word.
     bool Search(int index, const QString& text);
+    void PlaceTopRight();
 
     app::frmMain& main_;
 };

@@ -208,6 +208,21 @@ class NoteSearchTest : public QObject {
         QVERIFY(dialog->txtNoteSearch->hasFocus());
     }
 
+    void findsTheNoteBeingTyped() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        pane->setFocus();
+        QTest::keyClicks(pane, QStringLiteral("xyz"));
+        frmNoteSearch* dialog = openDialog(app);
+        QVERIFY(dialog);
+        searchNotes(dialog, QStringLiteral("xyz"), 0);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QCOMPARE(app.currentId(), 1);
+        QCOMPARE(app.window().famHidden->txtNote->selText(), QStringLiteral("xyz"));
+        QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1), std::optional(QStringLiteral("xyz")));
+    }
+
     void searchesOnlyTheQuerySelection() {
         AppHarness app;
         QVERIFY(startActive(app));
