@@ -83,8 +83,9 @@ class NoteSearchTest : public QObject {
                            Qt::WindowMinMaxButtonsHint)));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(dialog->x(), screen.width() - dialog->width());
-        QCOMPARE(dialog->y(), 0);
+        const QRect frame = dialog->frameGeometry();
+        QCOMPARE(frame.x() + frame.width(), screen.width());  // its border too on the screen
+        QCOMPARE(frame.y(), 0);
 
         dialog->txtNoteSearch->setText(QStringLiteral("kept"));
         QCOMPARE(openDialog(app), dialog);  // only brought forward
