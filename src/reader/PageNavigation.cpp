@@ -57,6 +57,12 @@ void PageNavigation::hsbMain_Change(int value) {
     app::AppCore& core = main_.core();
     core.SeekingPage = true;
     if (data.recordSource() != QStringLiteral("tblMain")) {
+        // The box takes the mouse button's release; without this the held arrow would go on
+        // stepping behind it, one message per page.
+        // (Disabling a slider stops its repeat.)
+        QScrollBar* bar = main_.famMove->hsbMain;
+        bar->setEnabled(false);
+        bar->setEnabled(true);
         core.message(
             QStringLiteral("Please press the UnQuery button to return all the paragraphs back "
                            "before using this tool."));

@@ -165,6 +165,26 @@ class NavigationTest : public QObject {
         QVERIFY(app.scripted.messages.shown.isEmpty());
     }
 
+    void heldArrowInAQueryRefusesOnce() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(pagedBook()));
+        setUpQuery(app);
+        QScrollBar* bar = scrollBar(app);
+        const int before = bar->value();
+        // While the box is up the button is still held, as a real message box would leave it.
+        app.scripted.messages.whileShown = [](const testing::ShownMessage&) { QTest::qWait(400); };
+        QTest::mousePress(bar, Qt::LeftButton, {},
+                          partRect(bar, QStyle::SC_ScrollBarAddLine).center());
+        app.scripted.messages.whileShown = nullptr;
+        QTest::qWait(200);
+        QTest::mouseRelease(bar, Qt::LeftButton, {},
+                            partRect(bar, QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QCOMPARE(bar->value(), before + 1);
+        QCOMPARE(app.currentId(), 1);
+    }
+
     void scrollBarRefusesWhileAQueryIsActive() {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
