@@ -179,6 +179,39 @@ class TextFindTest : public QObject {
         QVERIFY(app.scripted.messages.shown.isEmpty());
     }
 
+    void nextSearchesOnFromTheLastCharacterOfTheSelection() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(rowsWithBodies({"Opening.", "Xbanananana", "End."})));
+        Finder find{app};
+        find.type(QStringLiteral("anan"));
+        find.click(Next);
+        QCOMPARE(find.page().selStart(), 2);
+        // The next search starts at the selection's last character, so the overlapping
+        // occurrence at 4 is stepped over.
+        find.click(Next);
+        QCOMPARE(app.currentId(), 2);
+        QCOMPARE(find.page().selStart(), 6);
+        QCOMPARE(find.page().selText(), QStringLiteral("anan"));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    void previousLandsOnAnEarlierSection() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(variedBook()));
+        app.records().moveLast();
+        Finder find{app};
+        find.type(QStringLiteral("light"));
+        find.click(Previous);
+        QCOMPARE(app.currentId(), 10);
+        QCOMPARE(find.page().selStart(), 4);
+        QCOMPARE(find.page().selText(), QStringLiteral("light"));
+        find.click(Previous);
+        QCOMPARE(app.currentId(), 9);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
     void noFurtherSectionKeepsThePage_data() {
         QTest::addColumn<int>("arriveBy");
         QTest::addColumn<int>("thenPress");
