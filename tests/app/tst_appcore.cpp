@@ -2,10 +2,12 @@
 #include "AppHarness.h"
 
 #include "app/AppCore.h"
+#include "app/frmSplash.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,19 @@ class AppCoreTest : public QObject {
         QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
         QCOMPARE(frame.top(), (screen.height() - frame.height()) / 2);
         QCOMPARE(window.size(), QSize(300, 200));
+    }
+
+    void splashShowsTheTitleMidScreen() {
+        const platform::Twips twips(96, 96);
+        app::frmSplash splash(twips);
+        QCOMPARE(splash.lblTitle->text(), QStringLiteral("Orlenta"));
+        QCOMPARE(splash.lblTitle->alignment(), Qt::AlignCenter);
+        QCOMPARE(splash.lblTitle->palette().color(QPalette::WindowText), QColor(255, 128, 128));
+        QCOMPARE(splash.size(), QSize(twips.toPixelsX(4635), twips.toPixelsY(1815)));
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(splash.x(), (screen.width() - splash.width()) / 2);
+        QCOMPARE(splash.y(), (screen.height() - splash.height()) / 2);
     }
 
     void buildTablesFillsTheFixedTablesAndClearsFlags() {
