@@ -48,6 +48,12 @@ std::vector<FixtureRow> lampRows() {
     return rows;
 }
 
+// The lamp book shown two sections a page.
+bool startOnLampBook(AppHarness& app) {
+    app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
+    return app.startWith(lampRows());
+}
+
 const QString kFirstPage =
     QStringLiteral("Section 1 in the dark.\r\n\r\nSection 2 in the dark.\r\n\r\n");
 
@@ -129,8 +135,7 @@ class QueryTest : public QObject {
 
     void twelveSectionsShowTheirCountAndFirstPage() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QVERIFY(activate(query));
@@ -181,8 +186,7 @@ class QueryTest : public QObject {
 
     void anEmptySelectionShowsTheWholeBook() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("zebra"));
@@ -204,8 +208,7 @@ class QueryTest : public QObject {
 
     void theCheckBoxOpensTheIndexInstead() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QVERIFY(activate(query));
@@ -230,8 +233,7 @@ class QueryTest : public QObject {
 
     void aRunReplacesAnIndexAlreadyOpen() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
         QPointer<search::frmHeaders> before = openWindow<search::frmHeaders>();
         QVERIFY(before);
@@ -252,8 +254,7 @@ class QueryTest : public QObject {
 
     void theEnterThatRunsTheQueryChoosesNoLine() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QVERIFY(activate(query));
@@ -276,8 +277,7 @@ class QueryTest : public QObject {
 
     void aTermTheMatcherCannotTakeIsReported() {
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("[lamp"));
@@ -405,8 +405,7 @@ class QueryTest : public QObject {
     void unQueryShowsTheWholeBook() {
         QFETCH(bool, withQuery);
         AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-        QVERIFY(app.startWith(lampRows()));
+        QVERIFY(startOnLampBook(app));
         if (withQuery) {
             frmQuery* query = clickQuery(app);
             QVERIFY(query);
