@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <functional>
-
 namespace orlenta::notes {
 namespace {
 

@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <functional>
-
 namespace orlenta::search {
 namespace {
 
