@@ -124,7 +124,7 @@ bool frmMain::LoadDataBase() {
 }
 
 bool frmMain::OpenBook() {
-    datMain_.setRecordSource(QStringLiteral("tblMain"));
+    datMain_.setRecordSource(engine::kWholeTable);
     const engine::Result<void> opened = datMain_.refresh();
     if (opened && datMain_.recordset().isEmpty()) {
         loaded_ = false;

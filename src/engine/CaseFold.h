@@ -15,6 +15,11 @@ inline char16_t foldUnit(char16_t unit) {
     return foldNonAscii(unit);
 }
 
+// The case-folded form in which texts are compared: letters lose their case
+// (accented letters included), every other character stays as it is, and the
+// length never changes, so offsets found in the folded copy hold in the original.
+QString foldCase(QStringView text);
+
 // Whether foldCase would change anything in the text.
 bool foldChanges(QStringView text);
 // foldCase written to out, which has room for text.size() units.

@@ -34,6 +34,16 @@ class Criterion {
     std::shared_ptr<const Node> root_;
 };
 
+// The book's one table; as a record source it means every section, in reading order.
+inline const QString kWholeTable = QStringLiteral("tblMain");
+
+// `text` as a literal between `quote` characters, each quote inside doubled, so that no
+// text can reach beyond its literal.
+QString QuotedLiteral(const QString& text, QChar quote);
+// "field LIKE '*text*'": the sections whose field holds the text anywhere. The text's
+// pattern characters keep their meaning.
+QString ContainsCriterion(const QString& field, const QString& text);
+
 // A record source: either a bare table name or `SELECT * FROM table [WHERE condition]`.
 // Table names are matched without regard to case; only tblMain exists.
 struct RecordSource {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CaseFold.h"
 #include "engine/Result.h"
 
 #include <QString>
@@ -8,11 +9,6 @@
 #include <memory>
 
 namespace orlenta::engine {
-
-// The case-folded form in which texts are compared: letters lose their case
-// (accented letters included), every other character stays as it is, and the
-// length never changes, so offsets found in the folded copy hold in the original.
-QString foldCase(QStringView text);
 
 // An Access-style LIKE pattern: `*` any run, `?` one character, `#` one digit,
 // `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.

@@ -121,7 +121,7 @@ class DataControl {
     void connectRecordset();
 
     QString databaseName_;
-    QString recordSource_ = QStringLiteral("tblMain");
+    QString recordSource_ = kWholeTable;
     std::unique_ptr<BookFile> file_;
     RecordSet recordset_;
     std::optional<OpenError> openError_;

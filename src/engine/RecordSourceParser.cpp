@@ -64,7 +64,7 @@ class SourceParser {
         if (token.kind != TokenKind::Name) {
             return failAt(QStringLiteral("expected a table name"), token);
         }
-        if (token.value.compare(QLatin1StringView("tblMain"), Qt::CaseInsensitive) != 0) {
+        if (token.value.compare(kWholeTable, Qt::CaseInsensitive) != 0) {
             error_ = Error{QStringLiteral("Unknown table '%1'.").arg(token.value)};
             return false;
         }
@@ -137,6 +137,21 @@ class SourceParser {
 
 Result<RecordSource> parseRecordSource(const QString& text) {
     return SourceParser(text).parse();
+}
+
+}  // namespace orlenta::engine
+
+namespace orlenta::engine {
+
+QString QuotedLiteral(const QString& text, QChar quote) {
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return quote + doubled + quote;
+}
+
+QString ContainsCriterion(const QString& field, const QString& text) {
+    return field + QStringLiteral(" LIKE ") +
+           QuotedLiteral(QLatin1Char('*') + text + QLatin1Char('*'), QLatin1Char('\''));
 }
 
 }  // namespace orlenta::engine

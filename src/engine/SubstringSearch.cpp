@@ -139,9 +139,6 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
             probeB_ = i;
         }
     }
-    if (m <= 1) {
-        probeB_ = 0;
-    }
 }
 
 qsizetype SubstringSearcher::find(QStringView text, qsizetype from) const {
@@ -166,7 +163,8 @@ qsizetype SubstringSearcher::find(QStringView text, qsizetype from) const {
                       needle_[static_cast<size_t>(probeB_)]};
     qsizetype i = from;
 #ifdef ORLENTA_X86_SIMD
-    // The wide scan leaves up to 15 starts; the narrow one takes 8 of them.
+    // Each vector scan stops where a whole block no longer fits; the next, narrower scan
+    // and then the plain loop take the starts that are left.
     if (hasAvx2()) {
         const qsizetype found = scanAvx2(probe, i, &i);
         if (found >= 0) {

@@ -22,9 +22,7 @@ constexpr platform::TwipRect kFormSize{0, 0, 5400, 1140};
 }  // namespace
 
 QString NoteCriterion(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("note LIKE '*") + quoted + QStringLiteral("*'");
+    return engine::ContainsCriterion(QStringLiteral("note"), text);
 }
 
 frmNoteSearch::frmNoteSearch(app::frmMain& main)

@@ -3,6 +3,7 @@
 #include "app/AppCore.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
+#include "reader/WholeBook.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -34,14 +35,12 @@ void PageComposer::Reposition() {
         core_.message(QStringLiteral("No more text found with your attributes."));
     }
     if (records.eof() && records.bof()) {
-        if (data_.recordSource() == QStringLiteral("tblMain")) {
+        if (data_.recordSource() == engine::kWholeTable) {
             return;  // the book itself holds nothing; bringing it back would find it empty again
         }
         core_.message(QStringLiteral(
             "There were no paragraphs with the text you chose. Try other text, or less text."));
-        core_.InQuery = false;
-        data_.setRecordSource(QStringLiteral("tblMain"));
-        data_.refresh();  // its own repositioning shows the book's first page
+        ShowWholeBook(core_, data_);  // its own repositioning shows the book's first page
         return;
     }
     if (!core_.WritingPage) {

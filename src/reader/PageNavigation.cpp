@@ -56,7 +56,7 @@ void PageNavigation::hsbMain_Change(int value) {
     }
     app::AppCore& core = main_.core();
     core.SeekingPage = true;
-    if (data.recordSource() != QStringLiteral("tblMain")) {
+    if (data.recordSource() != engine::kWholeTable) {
         // The box takes the mouse button's release; without this the held arrow would go on
         // stepping behind it, one message per page.
         // (Disabling a slider stops its repeat.)
@@ -87,9 +87,9 @@ void PageNavigation::cmbGoto_Click(int index) {
             platform::MessageIcon::Exclamation);
         return;
     }
-    QString title = main_.famGoTo->cmbGoto->itemText(index).trimmed();
-    title.replace(QLatin1Char('\''), QStringLiteral("''"));
-    main_.data().recordset().findFirst(QStringLiteral("ROMAN = '") + title + QStringLiteral("'"));
+    const QString title = main_.famGoTo->cmbGoto->itemText(index).trimmed();
+    main_.data().recordset().findFirst(QStringLiteral("ROMAN = ") +
+                                       engine::QuotedLiteral(title, QLatin1Char('\'')));
 }
 
 void PageNavigation::ShowGotoDialog() {

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "engine/RecordSet.h"
 #include "reader/GoToFrame.h"
+#include "reader/WholeBook.h"
 #include "search/QueryFrame.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -67,14 +68,7 @@ frmQuery* QueryCommands::queryDialog() const {
 }
 
 void QueryCommands::UnQuery() {
-    app::AppCore& core = main_.core();
-    engine::DataControl& data = main_.data();
-    core.InQuery = false;
-    data.setRecordSource(QStringLiteral("tblMain"));
-    const engine::Result<void> refreshed = data.refresh();
-    if (!refreshed) {
-        core.message(refreshed.message(), platform::MessageIcon::Critical);
-    }
+    reader::ShowWholeBook(main_.core(), main_.data());
 }
 
 }  // namespace orlenta::search

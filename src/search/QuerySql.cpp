@@ -1,11 +1,11 @@
 #include "search/QuerySql.h"
 
+#include "engine/Criteria.h"
+
 namespace orlenta::search {
 
 QString QuotedContainsPattern(const QString& term) {
-    QString doubled = term;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QStringLiteral("\"*") + doubled + QStringLiteral("*\"");
+    return engine::QuotedLiteral(QLatin1Char('*') + term + QLatin1Char('*'), QLatin1Char('"'));
 }
 
 std::optional<QString> BuildQuerySql(const std::array<QString, kQueryTermCount>& terms,

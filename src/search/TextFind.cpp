@@ -46,9 +46,7 @@ engine::Result<void> findByButton(engine::RecordSet& records, int index, const Q
 }  // namespace
 
 QString BodyContainsCriterion(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("body LIKE '*") + quoted + QStringLiteral("*'");
+    return engine::ContainsCriterion(QStringLiteral("body"), text);
 }
 
 TextFind::TextFind(app::frmMain& main) : main_(main) {

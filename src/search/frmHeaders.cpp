@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "reader/WholeBook.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -161,12 +162,9 @@ void frmHeaders::RestoreWholeBook() {
     app::AppCore& core = main_.core();
     core.WritingPage = false;
     core.FillingCombo = false;
-    core.InQuery = false;
     lstAll->setCurrentItem(nullptr);
     lstAll->clearSelection();
-    engine::DataControl& data = main_.data();
-    data.setRecordSource(QStringLiteral("tblMain"));
-    data.refresh();
+    reader::ShowWholeBook(core, main_.data());
 }
 
 void frmHeaders::ChooseSelectedLine() {

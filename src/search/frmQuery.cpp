@@ -19,7 +19,6 @@
 namespace orlenta::search {
 namespace {
 
-const QString kWholeTable = QStringLiteral("tblMain");
 constexpr int kAndItem = 0;
 constexpr int kOrItem = 1;
 
@@ -159,7 +158,7 @@ void frmQuery::DisplaySQLResults() {
         data.recordset().moveLast();  // completes the count
         ShowNumberFound(QString());
     }
-    if (data.recordSource() == kWholeTable) {
+    if (data.recordSource() == engine::kWholeTable) {
         txtFind->setText(firstTerm);
         main_.show();
         main_.repaint();
@@ -172,7 +171,7 @@ void frmQuery::DisplaySQLResults() {
 
 void frmQuery::ShowNumberFound(const QString& choice) {
     const engine::DataControl& data = main_.data();
-    if (data.recordSource() == kWholeTable || choice == QStringLiteral("Clear")) {
+    if (data.recordSource() == engine::kWholeTable || choice == QStringLiteral("Clear")) {
         return;
     }
     const QString crlf2 = QStringLiteral("\r\n\r\n");

@@ -1,0 +1,17 @@
+#include "reader/WholeBook.h"
+
+#include "app/AppCore.h"
+#include "engine/RecordSet.h"
+
+namespace orlenta::reader {
+
+void ShowWholeBook(app::AppCore& core, engine::DataControl& data) {
+    core.InQuery = false;
+    data.setRecordSource(engine::kWholeTable);
+    const engine::Result<void> refreshed = data.refresh();
+    if (!refreshed) {
+        core.message(refreshed.message(), platform::MessageIcon::Critical);
+    }
+}
+
+}  // namespace orlenta::reader

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orlenta::engine {
+class DataControl;
+}
+namespace orlenta::app {
+class AppCore;
+}
+
+namespace orlenta::reader {
+
+// Leaves query mode and brings back the whole book: the record set opens on its first
+// section, and that repositioning shows the page. A refresh the engine refuses is reported.
+void ShowWholeBook(app::AppCore& core, engine::DataControl& data);
+
+}  // namespace orlenta::reader
