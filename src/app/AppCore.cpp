@@ -61,8 +61,19 @@ platform::MessageAnswer AppCore::message(const QString& text, platform::MessageI
     if (!parent) {
         parent = mainWindow;
     }
-    return platform.messages.show(parent, platform::kApplicationTitle, text, icon,
-                                  platform::MessageButtons::Ok);
+    return platform.messages.inform(parent, text, icon);
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' ')) {
+        ++begin;
+    }
+    while (end > begin && text[end - 1] == QLatin1Char(' ')) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
 }
 
 void CenterForm(QWidget* window) {

@@ -12,10 +12,6 @@
 
 class QWidget;
 
-namespace orlenta::engine {
-class DataControl;
-}
-
 namespace orlenta::app {
 
 class frmMain;
@@ -77,9 +73,8 @@ class AppCore {
     std::array<QString, 20> FeastNames;
     std::array<QString, 20> FeastDates;
 
-    // Set by the main window when it loads; every window reaches the book through it.
+    // Set by the main window; the other windows reach the book through it.
     frmMain* mainWindow = nullptr;
-    engine::DataControl* datMain = nullptr;
 
     void BuildTables();
     // Applies the display settings to both panes and composes the page again.
@@ -89,6 +84,10 @@ class AppCore {
                                     platform::MessageIcon icon = platform::MessageIcon::Information,
                                     QWidget* parent = nullptr);
 };
+
+// Leading and trailing blanks removed, as the old Trim did: only spaces, so that a tab or a
+// line break at either end stays.
+QString TrimBlanks(const QString& text);
 
 // Places a window in the middle of the screen; it keeps its size.
 void CenterForm(QWidget* window);

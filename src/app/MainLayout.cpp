@@ -15,16 +15,10 @@ namespace orlenta::app {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (isMinimized()) {
-        return;
+    // The window's minimum size keeps it at least 1000 twips each way.
+    if (!isMinimized()) {
+        MainFormResize();
     }
-    const platform::Twips& twips = core_.twips;
-    const int least = twips.toPixelsX(1000);
-    const int leastHigh = twips.toPixelsY(1000);
-    if (width() < least || height() < leastHigh) {
-        resize(std::max(width(), least), std::max(height(), leastHigh));
-    }
-    MainFormResize();
 }
 
 void frmMain::changeEvent(QEvent* event) {

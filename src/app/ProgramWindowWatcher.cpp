@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QWidget>
 
 namespace orlenta::app {
@@ -23,7 +24,8 @@ bool ProgramWindowWatcher::countsAsProgramWindow(const QWidget* candidate, const
     if (qobject_cast<const QMessageBox*>(candidate) ||
         qobject_cast<const QFileDialog*>(candidate) ||
         qobject_cast<const QFontDialog*>(candidate) ||
-        qobject_cast<const QColorDialog*>(candidate)) {
+        qobject_cast<const QColorDialog*>(candidate) ||
+        qobject_cast<const QPrintDialog*>(candidate)) {
         return false;
     }
     // Another window that keeps itself in front gets its way: two such windows taking the
@@ -37,11 +39,11 @@ bool ProgramWindowWatcher::countsAsProgramWindow(const QWidget* candidate, const
             return false;
         }
     }
-    return candidate->inherits("QPrintDialog") == false;
+    return true;
 }
 
 bool ProgramWindowWatcher::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::WindowDeactivate && !paused_) {
+    if (watched == window_ && event->type() == QEvent::WindowDeactivate) {
         QWidget* now = QApplication::activeWindow();
         if (countsAsProgramWindow(now, window_)) {
             QPointer<QWidget> alive(window_);
@@ -49,7 +51,7 @@ bool ProgramWindowWatcher::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(
                 this,
                 [this, alive, active] {
-                    if (alive && alive->isVisible() && !paused_) {
+                    if (alive && alive->isVisible()) {
                         onLost_(active.data());
                     }
                 },

@@ -18,10 +18,6 @@ class ProgramWindowWatcher : public QObject {
   public:
     ProgramWindowWatcher(QWidget* window, std::function<void(QWidget* nowActive)> onLost);
 
-    // While paused (e.g. while the window itself opens another window on purpose) nothing
-    // is reported.
-    void setPaused(bool paused) { paused_ = paused; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,7 +26,6 @@ class ProgramWindowWatcher : public QObject {
 
     QWidget* window_;
     std::function<void(QWidget*)> onLost_;
-    bool paused_ = false;
 };
 
 }  // namespace orlenta::app

@@ -12,6 +12,7 @@
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
 #include "reader/PageNavigation.h"
+#include "reader/PageSearch.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
 #include "search/QueryCommands.h"
@@ -34,7 +35,6 @@ frmMain::frmMain(AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
     core_.mainWindow = this;
-    core_.datMain = &datMain_;
     const platform::Twips& twips = core_.twips;
 
     central = new QWidget(this);
@@ -70,7 +70,6 @@ frmMain::~frmMain() {
     datMain_.onReposition = nullptr;
     if (core_.mainWindow == this) {
         core_.mainWindow = nullptr;
-        core_.datMain = nullptr;
     }
 }
 
@@ -88,8 +87,8 @@ bool frmMain::Load() {
         return false;
     }
     core_.FillingCombo = true;
-    for (int i = 1; i <= 11; ++i) {
-        famGoTo->cmbGoto->addItem(core_.DivisionHeadings[static_cast<size_t>(i)]);
+    for (size_t i = 1; i < core_.DivisionHeadings.size(); ++i) {
+        famGoTo->cmbGoto->addItem(core_.DivisionHeadings[i]);
     }
     famGoTo->cmbGoto->setCurrentIndex(0);
     core_.FillingCombo = false;
@@ -97,7 +96,7 @@ bool frmMain::Load() {
     core_.displaySettings.NoteHeight = 700;
     mnuView[2]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
-    famMove->hsbMain->setRange(3, 206);
+    famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);
     for (int n = 1; n <= 10; ++n) {
         mnuPara[static_cast<size_t>(n)]->setChecked(n == core_.displaySettings.ParagraphsPerPage);
     }
@@ -118,37 +117,31 @@ bool frmMain::LoadDataBase() {
         datMain_.setDatabaseName(*found);
         return true;
     }
-    core_.platform.messages.show(this, platform::kApplicationTitle, DatabaseNotFoundMessage(),
-                                 platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    core_.message(DatabaseNotFoundMessage(), platform::MessageIcon::Critical);
     return false;
 }
 
 bool frmMain::OpenBook() {
     datMain_.setRecordSource(engine::kWholeTable);
     const engine::Result<void> opened = datMain_.refresh();
-    if (opened && datMain_.recordset().isEmpty()) {
-        loaded_ = false;
-        core_.platform.messages.show(
-            this, platform::kApplicationTitle,
-            QStringLiteral("The book file ") + datMain_.databaseName() +
-                QStringLiteral(" holds no sections, so there is nothing to read."),
-            platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    QString refusal;
+    if (!opened) {
+        refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
+                  QStringLiteral("\r\n\r\n") + opened.message();
+    } else if (datMain_.recordset().isEmpty()) {
+        refusal = QStringLiteral("The book file ") + datMain_.databaseName() +
+                  QStringLiteral(" holds no sections, so there is nothing to read.");
+    }
+    if (!refusal.isEmpty()) {
+        loaded_ = false;  // closing now must not save settings over the reader's own
+        core_.message(refusal, platform::MessageIcon::Critical);
         return false;
     }
-    if (opened) {
-        // Say so before the reader starts a note that could not be kept in the book.
-        if (datMain_.file() && datMain_.file()->isReadOnly()) {
-            core_.message(datMain_.file()->readOnlyReason(), platform::MessageIcon::Exclamation);
-        }
-        return true;
+    // Say so before the reader starts a note that could not be kept in the book.
+    if (datMain_.file()->isReadOnly()) {
+        core_.message(datMain_.file()->readOnlyReason(), platform::MessageIcon::Exclamation);
     }
-    loaded_ = false;  // closing now must not save settings over the reader's own
-    core_.platform.messages.show(this, platform::kApplicationTitle,
-                                 QStringLiteral("Orlenta cannot open the book file ") +
-                                     datMain_.databaseName() + QStringLiteral("\r\n\r\n") +
-                                     opened.message(),
-                                 platform::MessageIcon::Critical, platform::MessageButtons::Ok);
-    return false;
+    return true;
 }
 
 void frmMain::ApplyDisplaySettings() {

@@ -17,19 +17,6 @@ namespace {
 
 enum FindButton { kNext = 0, kPrevious = 1, kFirst = 2, kLast = 3 };
 
-// Only blanks are trimmed: they are what whole-word mode adds and takes off again.
-QString trimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' ')) {
-        ++begin;
-    }
-    while (end > begin && text[end - 1] == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
-
 engine::Result<void> findByButton(engine::RecordSet& records, int index, const QString& criterion) {
     switch (index) {
         case kPrevious:
@@ -79,14 +66,14 @@ bool TextFind::SearchCurrentTxtBox(const QString& locate) {
 
 QString TextFind::takeFindText() {
     FindFrame& frame = *main_.famTextToLookFor;
-    QString text = trimBlanks(frame.txtFind->text());
+    QString text = app::TrimBlanks(frame.txtFind->text());
     frame.txtFind->setText(text);
     if (frame.optFind[0]->isChecked()) {
         // Whole words are the text between blanks; the next press trims these off first.
         text = QLatin1Char(' ') + text + QLatin1Char(' ');
         frame.txtFind->setText(text);
     }
-    if (trimBlanks(text).isEmpty()) {
+    if (app::TrimBlanks(text).isEmpty()) {
         main_.core().message(QStringLiteral("Please enter some text to first look for."));
         return QString();
     }

@@ -24,22 +24,10 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-QString withoutOuterBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' ')) {
-        ++begin;
-    }
-    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
-
 }  // namespace
 
 QString HeaderLine(const QVariant& page, const QVariant& body) {
-    QString start = withoutOuterBlanks(body.toString()).left(kHeaderTextLength);
+    QString start = app::TrimBlanks(body.toString()).left(kHeaderTextLength);
     // One line per section: a line break inside the first words shows as a blank.
     start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") + start +

@@ -37,7 +37,7 @@ frmQuery::frmQuery(app::frmMain& main, QueryCommands& commands)
     connect(cmdQuery[0], &QPushButton::clicked, this, &frmQuery::DisplaySQLResults);
     connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
     connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
-    watcher_ = new app::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
+    new app::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
 }
 
 void frmQuery::BuildControls() {
@@ -150,9 +150,8 @@ void frmQuery::DisplaySQLResults() {
 
     if (chkHeader->isChecked()) {
         ShowNumberFound(QStringLiteral("Clear"));
-        // The index this run opens takes the front; the dialog closes below instead of
-        // coming back.
-        watcher_->setPaused(true);
+        // The index keeps itself in front as the dialog does, so the dialog gives way to it
+        // and closes below.
         commands_.ShowHeadersOfSelection();
     } else {
         data.recordset().moveLast();  // completes the count

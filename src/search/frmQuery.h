@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace orlenta::app {
 class frmMain;
-class ProgramWindowWatcher;
 }  // namespace orlenta::app
 
 namespace orlenta::search {
@@ -62,7 +61,6 @@ class frmQuery : public QDialog {
 
     app::frmMain& main_;
     QueryCommands& commands_;
-    app::ProgramWindowWatcher* watcher_;
 };
 
 }  // namespace orlenta::search
