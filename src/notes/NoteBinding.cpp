@@ -33,6 +33,11 @@ NoteBinding::NoteBinding(app::AppCore& core, engine::DataControl& data, platform
     : core_(core), data_(data), txtNote_(txtNote) {}
 
 void NoteBinding::Arrive() {
+    // A page composition or the headers walk steps through sections and ends on the one
+    // it started from; the pane keeps showing that one meanwhile.
+    if (core_.WritingPage && boundRow_ >= 0) {
+        return;
+    }
     const engine::RecordSet& records = data_.recordset();
     const engine::Section* section = records.current();
     // A failed find or a bookmark set to the same section arrives without leaving: the
