@@ -1,7 +1,5 @@
 #include "app/DatabaseLocation.h"
 
-#include <QDir>
-
 namespace orlenta::app {
 namespace {
 
@@ -42,7 +40,8 @@ QStringList DatabaseCandidates(const LocationRoots& roots) {
 std::optional<QString> LocateDatabase(const LocationRoots& roots) {
     for (const QString& candidate : DatabaseCandidates(roots)) {
         if (FileExists(candidate)) {
-            // The bare name is relative to the current folder, wherever the process stands.
+            // Tested once more before it is used: a file that went away in between is not
+            // handed on.
             return FileExists(candidate) ? std::optional<QString>(candidate) : std::nullopt;
         }
     }

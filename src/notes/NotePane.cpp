@@ -53,10 +53,6 @@ NotePane::NotePane(app::frmMain& main) : QObject(nullptr), main_(main) {
 
 NotePane::~NotePane() = default;
 
-frmNoteSearch* NotePane::noteSearch() const {
-    return noteSearch_;
-}
-
 bool NotePane::eventFilter(QObject* watched, QEvent* event) {
     const reader::ReadingFrame* area = main_.famHidden;
     const QEvent::Type type = event->type();

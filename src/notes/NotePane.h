@@ -26,9 +26,6 @@ class NotePane : public QObject {
     // Tools > "&Find Your Note...".
     void ShowNoteSearch();
 
-    // The open note search dialog, or null.
-    frmNoteSearch* noteSearch() const;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,8 +4,8 @@
 
 namespace orlenta::platform {
 
-// Window geometry is specified in twips (1/1440 inch); the screen's logical DPI turns it
-// into pixels.
+// The windows are laid out in twips (1/1440 inch), as they were designed; the screen's
+// logical DPI turns them into pixels.
 class Twips {
   public:
     explicit Twips(double logicalDpiX = 96, double logicalDpiY = 96)

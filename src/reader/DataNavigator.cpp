@@ -38,10 +38,6 @@ DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
     layout->addWidget(buttons_[Last]);
 }
 
-void DataNavigator::setCaption(const QString& caption) {
-    caption_->setText(caption);
-}
-
 QString DataNavigator::caption() const {
     return caption_->text();
 }

@@ -19,7 +19,6 @@ class DataNavigator : public QWidget {
   public:
     DataNavigator(engine::DataControl& data, QWidget* parent);
 
-    void setCaption(const QString& caption);
     QString caption() const;
 
     enum Button { First, Previous, Next, Last };

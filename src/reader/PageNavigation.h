@@ -20,8 +20,6 @@ class PageNavigation {
 
     // Tools > "&Goto Page...".
     void ShowGotoDialog();
-    // The go-to-page dialog while it is open, else null.
-    frmGoto* gotoDialog() const { return gotoDialog_.data(); }
 
   private:
     void hsbMain_Scroll(int value);

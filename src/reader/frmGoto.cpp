@@ -6,7 +6,6 @@
 #include "platform/TwipGeometry.h"
 #include "reader/PageSearch.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 

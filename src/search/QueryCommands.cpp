@@ -59,14 +59,6 @@ void QueryCommands::ShowQuery() {
     query_->show();
 }
 
-frmHeaders* QueryCommands::headersWindow() const {
-    return headers_;
-}
-
-frmQuery* QueryCommands::queryDialog() const {
-    return query_;
-}
-
 void QueryCommands::UnQuery() {
     reader::ShowWholeBook(main_.core(), main_.data());
 }

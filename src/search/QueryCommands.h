@@ -26,10 +26,6 @@ class QueryCommands {
     // "&UnQuery": the whole book again, from its first page, whether or not a query is on.
     void UnQuery();
 
-    // The windows open at the moment, if any.
-    frmHeaders* headersWindow() const;
-    frmQuery* queryDialog() const;
-
   private:
     app::frmMain& main_;
     QPointer<frmHeaders> headers_;

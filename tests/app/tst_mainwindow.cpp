@@ -2,6 +2,7 @@
 #include "AppHarness.h"
 
 #include "platform/TwipGeometry.h"
+#include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
@@ -73,6 +74,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.famMove->hsbMain->maximum(), 206);
         QVERIFY(!w.cmdLocate->isVisible());
         QCOMPARE(w.famHidden->cmdBar->text(), QStringLiteral("Enter note here"));
+        QCOMPARE(w.famMove->datMain->caption(), QStringLiteral("Click to move around"));
     }
 
     void displaySettingsReachBothPanes() {
