@@ -6,33 +6,29 @@
 namespace orlenta::platform {
 namespace {
 
-constexpr const char* kLeft = "twipLeft";
-constexpr const char* kTop = "twipTop";
-constexpr const char* kWidth = "twipWidth";
-constexpr const char* kHeight = "twipHeight";
-
-double stored(const QWidget* widget, const char* name, double fallback) {
-    const QVariant value = widget->property(name);
-    return value.isValid() ? value.toDouble() : fallback;
-}
+constexpr const char* kTwips = "twipRect";
+constexpr const char* kPixels = "twipPixels";
 
 }  // namespace
 
 TwipRect twipRect(const QWidget* widget) {
+    // The twips set last, while the widget still stands where they put it; after anything
+    // else moved or sized it, its pixels say where it is.
+    const QVariant pixels = widget->property(kPixels);
+    if (pixels.isValid() && pixels.toRect() == widget->geometry()) {
+        const QList<QVariant> t = widget->property(kTwips).toList();
+        return {t[0].toDouble(), t[1].toDouble(), t[2].toDouble(), t[3].toDouble()};
+    }
     const Twips twips = Twips::forPrimaryScreen();
     const QRect g = widget->geometry();
-    return {stored(widget, kLeft, twips.fromPixelsX(g.x())),
-            stored(widget, kTop, twips.fromPixelsY(g.y())),
-            stored(widget, kWidth, twips.fromPixelsX(g.width())),
-            stored(widget, kHeight, twips.fromPixelsY(g.height()))};
+    return {twips.fromPixelsX(g.x()), twips.fromPixelsY(g.y()), twips.fromPixelsX(g.width()),
+            twips.fromPixelsY(g.height())};
 }
 
 void setTwipRect(QWidget* widget, const Twips& twips, const TwipRect& rect) {
-    widget->setProperty(kLeft, rect.left);
-    widget->setProperty(kTop, rect.top);
-    widget->setProperty(kWidth, rect.width);
-    widget->setProperty(kHeight, rect.height);
     widget->setGeometry(twips.toPixels(rect.left, rect.top, rect.width, rect.height));
+    widget->setProperty(kTwips, QList<QVariant>{rect.left, rect.top, rect.width, rect.height});
+    widget->setProperty(kPixels, widget->geometry());
 }
 
 bool setTwipLeft(QWidget* widget, const Twips& twips, double left) {
