@@ -19,6 +19,10 @@ AppHarness::AppHarness() {
     iniPath = dir.filePath(QStringLiteral("config/tavi/tavi.ini"));
     previousCurrentDir_ = QDir::currentPath();
     QDir::setCurrent(currentDir);
+    makeCore();
+}
+
+void AppHarness::makeCore() {
     settings = std::make_unique<platform::IniSettingsStore>(iniPath);
     core = std::make_unique<app::AppCore>(scripted.platform, *settings,
                                           app::LocationRoots{home, dataDir, currentDir});
@@ -52,14 +56,14 @@ QString AppHarness::placeBook(const std::vector<FixtureRow>& rows, Place place) 
 }
 
 void AppHarness::writeSettingsFile(const QByteArray& content) {
+    // The store and the core are made anew to read the file; a running window holds them.
+    Q_ASSERT(!main);
     QDir().mkpath(QFileInfo(iniPath).path());
     QFile file(iniPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    settings = std::make_unique<platform::IniSettingsStore>(iniPath);
-    core = std::make_unique<app::AppCore>(scripted.platform, *settings,
-                                          app::LocationRoots{home, dataDir, currentDir});
+    makeCore();
 }
 
 QByteArray AppHarness::settingsFileContent() const {

@@ -52,6 +52,8 @@ class AppHarness {
     std::unique_ptr<app::frmMain> main;
 
   private:
+    void makeCore();
+
     QString previousCurrentDir_;
 };
 

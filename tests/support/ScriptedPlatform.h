@@ -79,6 +79,11 @@ class MemoryClipboard : public platform::Clipboard {
 
 // All the scripted seams together, and the Platform view of them.
 struct ScriptedPlatform {
+    ScriptedPlatform() = default;
+    // The Platform view points at the members; a copy would point at the original's.
+    ScriptedPlatform(const ScriptedPlatform&) = delete;
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
     ScriptedMessageBoxes messages;
     ScriptedDialogs dialogs;
     CountingPointer pointer;
