@@ -177,6 +177,7 @@ void frmHeaders::reject() {
     close();
 }
 
+// Not the dialog's own close handling, which would call reject(), which closes.
 void frmHeaders::closeEvent(QCloseEvent* event) {
     event->accept();
 }
