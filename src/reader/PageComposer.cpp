@@ -92,15 +92,17 @@ void PageComposer::WriteTextToScreen() {
 
 void PageComposer::selectFindText() {
     const QString find = txtFind_.text();
-    if (find.size() <= 1) {
-        return;
+    if (find.size() > 1) {
+        SelectFirstOccurrence(txtMain_, find);
     }
-    const qsizetype at = txtMain_.text().indexOf(find, 0, Qt::CaseInsensitive);
+}
+
+void SelectFirstOccurrence(platform::TextBox& page, const QString& text) {
+    const qsizetype at = page.text().indexOf(text, 0, Qt::CaseInsensitive);
     if (at > 0) {
-        txtMain_.setFocus();
-        txtMain_.setSelStart(static_cast<int>(at));
-        txtMain_.setSelLength(static_cast<int>(find.size()));
-        txtMain_.setFocus();
+        page.setFocus();
+        page.setSelStart(static_cast<int>(at));
+        page.setSelLength(static_cast<int>(text.size()));
     }
 }
 

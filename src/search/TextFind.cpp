@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
+#include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
 
@@ -107,18 +108,8 @@ void TextFind::cmdFind_Click(int index) {
             QStringLiteral("There were no more paragraphs found containing your search text."));
         return;
     }
-    selectFirstOccurrence(text);
-}
-
-// The composition selects only texts longer than one character; a press selects any.
-void TextFind::selectFirstOccurrence(const QString& text) {
-    platform::TextBox& txtMain = *main_.famHidden->txtMain;
-    const qsizetype at = txtMain.text().indexOf(text, 0, Qt::CaseInsensitive);
-    if (at > 0) {
-        txtMain.setFocus();
-        txtMain.setSelStart(static_cast<int>(at));
-        txtMain.setSelLength(static_cast<int>(text.size()));
-    }
+    // Unlike the page's own rule, a single character is selected too.
+    reader::SelectFirstOccurrence(*main_.famHidden->txtMain, text);
 }
 
 bool TextFind::eventFilter(QObject* watched, QEvent* event) {

@@ -29,7 +29,6 @@ class TextFind : public QObject {
   private:
     // Normalises the box and returns the text to look for; empty when there is none.
     QString takeFindText();
-    void selectFirstOccurrence(const QString& text);
 
     app::frmMain& main_;
 };
