@@ -1,5 +1,6 @@
 // Small helpers every window uses: FileExists, CenterForm, the fixed tables.
 #include "AppHarness.h"
+#include "WithoutRoot.h"
 
 #include "app/AppCore.h"
 #include "app/frmSplash.h"
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 using namespace orlenta;
 
@@ -40,16 +40,24 @@ class AppCoreTest : public QObject {
     }
 
     void fileHeldWithoutPermissionCountsAsPresent() {
-        if (geteuid() == 0) {
-            QSKIP("root reads every file, so permission cannot be refused here");
-        }
         QTemporaryDir dir;
+        // Open for everyone to look in; only the file itself refuses to be read.
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadOther | QFileDevice::ExeOther));
         const QString path = dir.filePath(QStringLiteral("held.mdb"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        QVERIFY(app::FileExists(path));
+        const QString missing = dir.filePath(QStringLiteral("missing.mdb"));
+        // Root reads any file, so the check runs where the permission really is refused.
+        const testing::Outcome outcome = testing::runWithoutRoot(
+            [&] { return app::FileExists(path) && !app::FileExists(missing); });
+        if (outcome == testing::Outcome::Unavailable) {
+            QSKIP("no unprivileged user to run the check as");
+        }
+        QCOMPARE(outcome, testing::Outcome::Passed);
     }
 
     void centerFormPlacesTheWindowMidScreen() {
