@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace orlenta;
 
 class AppCoreTest : public QObject {
