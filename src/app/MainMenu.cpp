@@ -102,11 +102,8 @@ void frmMain::Wire(QAction* item, std::function<void()> handler) {
 void frmMain::ConnectMenus() {
     Wire(mnuFile[4], [this] { close(); });
     Wire(mnuView[1], [this] { queryCommands_->ShowHeaders(); });
-    Wire(mnuView[2], [this] {
-        // The action toggles its own check; the pane decides, from ViewNote.
-        mnuView[2]->setChecked(core_.displaySettings.ViewNote);
-        notePane_->ToggleNoteWindow();
-    });
+    // The item's own check toggles with it; the pane sets it again from ViewNote.
+    Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });
     Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
 }

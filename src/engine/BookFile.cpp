@@ -238,6 +238,11 @@ QString noteWriteFailure(int code, sqlite3* db) {
     }
 }
 
+QString onlyReadable(const QString& path) {
+    return QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
+        .arg(path);
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString& path,
@@ -254,9 +259,7 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     // SQLite keeps its journal beside the file, so the folder must be writable as well.
     if (!isWritable(nativePath)) {
         book->readOnly_ = true;
-        book->readOnlyReason_ =
-            QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
-                .arg(path);
+        book->readOnlyReason_ = onlyReadable(path);
     } else if (!isWritable(QFile::encodeName(info.absolutePath()))) {
         book->readOnly_ = true;
         book->readOnlyReason_ = QStringLiteral(
@@ -283,9 +286,7 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
 
     if (!book->readOnly_ && sqlite3_db_readonly(book->db_, "main") == 1) {
         book->readOnly_ = true;
-        book->readOnlyReason_ =
-            QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
-                .arg(path);
+        book->readOnlyReason_ = onlyReadable(path);
     }
     return book;
 }

@@ -177,10 +177,8 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
 }
 
 QString NoteBinding::recoveryFolder() const {
-    if (const auto* ini = dynamic_cast<const platform::IniSettingsStore*>(&core_.settings)) {
-        return QFileInfo(ini->filePath()).path();
-    }
-    return QFileInfo(platform::IniSettingsStore::defaultPath()).path();
+    const QString file = core_.settings.filePath();
+    return QFileInfo(file.isEmpty() ? platform::IniSettingsStore::defaultPath() : file).path();
 }
 
 }  // namespace orlenta::notes

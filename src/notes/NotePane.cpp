@@ -119,13 +119,8 @@ void NotePane::cmdBar_MouseUp(const QMouseEvent& event) {
 
 void NotePane::ToggleNoteWindow() {
     app::DisplaySettings& settings = main_.core().displaySettings;
-    if (settings.ViewNote) {
-        main_.mnuView[2]->setChecked(false);
-        settings.ViewNote = false;
-    } else {
-        main_.mnuView[2]->setChecked(true);
-        settings.ViewNote = true;
-    }
+    settings.ViewNote = !settings.ViewNote;
+    main_.mnuView[2]->setChecked(settings.ViewNote);
     main_.MainFormResize();
 }
 

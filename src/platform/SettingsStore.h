@@ -22,6 +22,8 @@ class SettingsStore {
     virtual void beginBatch() {}
     // False when the gathered writes could not be stored.
     virtual bool endBatch() { return true; }
+    // The file the values live in; empty for a store that keeps them elsewhere.
+    virtual QString filePath() const { return QString(); }
 };
 
 // $XDG_CONFIG_HOME/tavi/tavi.ini (default ~/.config/tavi/tavi.ini), section [Settings].
@@ -37,7 +39,7 @@ class IniSettingsStore : public SettingsStore {
     void beginBatch() override;
     // Writes the file if anything changed; false when it could not be written.
     bool endBatch() override;
-    QString filePath() const { return filePath_; }
+    QString filePath() const override { return filePath_; }
 
   private:
     struct Entry {

@@ -1,5 +1,7 @@
 #include "FixtureBook.h"
 
+#include "engine/BookFile.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -93,7 +95,7 @@ std::optional<std::optional<QString>> readNoteFromFile(const QString& path, qint
         sqlite3_close_v2(db);
         return note;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, engine::BookFile::defaultBusyTimeoutMs);
     sqlite3_stmt* query = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT note FROM tblMain WHERE ID = ?1", -1, &query, nullptr) ==
             SQLITE_OK &&
