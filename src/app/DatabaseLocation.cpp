@@ -17,7 +17,7 @@ QString underBase(const QString& base, const QString& sub) {
 
 }  // namespace
 
-QStringList DatabaseCandidates(const LocationRoots& roots) {
+QStringList DatabaseCandidates(const core::LocationRoots& roots) {
     QString current = roots.currentDir.trimmed();
     while (current.size() > 1 && current.endsWith(QLatin1Char('/'))) {
         current.chop(1);
@@ -37,12 +37,12 @@ QStringList DatabaseCandidates(const LocationRoots& roots) {
     };
 }
 
-std::optional<QString> LocateDatabase(const LocationRoots& roots) {
+std::optional<QString> LocateDatabase(const core::LocationRoots& roots) {
     for (const QString& candidate : DatabaseCandidates(roots)) {
-        if (FileExists(candidate)) {
+        if (core::FileExists(candidate)) {
             // Tested once more before it is used: a file that went away in between is not
             // handed on.
-            return FileExists(candidate) ? std::optional<QString>(candidate) : std::nullopt;
+            return core::FileExists(candidate) ? std::optional<QString>(candidate) : std::nullopt;
         }
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 // Laying out the main window for its size; all arithmetic in twips.
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "platform/TwipGeometry.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"

@@ -1,6 +1,6 @@
 // The menu bar of the main window and where each item leads.
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "notes/NotePane.h"
 #include "reader/PageNavigation.h"
 #include "search/QueryCommands.h"

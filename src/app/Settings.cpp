@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 
 #include <QCoreApplication>
 
@@ -30,9 +30,9 @@ QString slotKey(const char* word, int slot) {
 
 }  // namespace
 
-void LoadSettings(AppCore& core) {
+void LoadSettings(core::AppCore& core) {
     const platform::SettingsStore& store = core.settings;
-    DisplaySettings& s = core.displaySettings;
+    core::DisplaySettings& s = core.displaySettings;
     s.FontName = store.value(QStringLiteral("FontName"), QStringLiteral("Times New Roman"));
     s.FontSize = readInt16(store, QStringLiteral("FontSize"), 12, 1, 32767);
     s.FontBold = readFlag(store, QStringLiteral("FontBold"), false);
@@ -46,8 +46,8 @@ void LoadSettings(AppCore& core) {
             .value_or(true);
     core.CommunityName = store.value(QStringLiteral("CommunityName"), kDefaultCommunityName);
 
-    BookmarkSlots& b = core.bookmarks;
-    for (int i = 0; i < BookmarkSlots::kCount; ++i) {
+    core::BookmarkSlots& b = core.bookmarks;
+    for (int i = 0; i < core::BookmarkSlots::kCount; ++i) {
         const auto slot = static_cast<size_t>(i);
         b.text[slot] = store.value(slotKey("BookMarkText", i), QString());
         b.section[slot] = store.value(slotKey("BookMarkSection", i), QString());
@@ -56,10 +56,10 @@ void LoadSettings(AppCore& core) {
     }
 }
 
-void SaveSettings(AppCore& core) {
+void SaveSettings(core::AppCore& core) {
     platform::SettingsStore& store = core.settings;
     store.beginBatch();
-    const DisplaySettings& s = core.displaySettings;
+    const core::DisplaySettings& s = core.displaySettings;
     store.setValue(QStringLiteral("ForeColor"), QString::number(s.ForeColor));
     store.setValue(QStringLiteral("BackColor"), QString::number(s.BackColor));
     store.setValue(QStringLiteral("FontName"), s.FontName);
@@ -72,8 +72,8 @@ void SaveSettings(AppCore& core) {
                    s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
     store.setValue(QStringLiteral("Communityname"), core.CommunityName);
 
-    const BookmarkSlots& b = core.bookmarks;
-    for (int i = 0; i < BookmarkSlots::kCount; ++i) {
+    const core::BookmarkSlots& b = core.bookmarks;
+    for (int i = 0; i < core::BookmarkSlots::kCount; ++i) {
         const auto slot = static_cast<size_t>(i);
         store.setValue(slotKey("BookMarkText", i), b.text[slot]);
         store.setValue(slotKey("BookMarkSection", i), b.section[slot]);

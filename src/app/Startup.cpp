@@ -1,15 +1,15 @@
 #include "app/Startup.h"
 
-#include "app/AppCore.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "core/AppCore.h"
 
 #include <QCoreApplication>
 
 namespace orlenta::app {
 
-std::unique_ptr<frmMain> StartOrlenta(AppCore& core) {
+std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     core.BuildTables();
     LoadSettings(core);
 

@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
 
-#include "app/AppCore.h"
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
+#include "core/AppCore.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
 #include "platform/Colors.h"
@@ -31,10 +31,11 @@
 
 namespace orlenta::app {
 
-frmMain::frmMain(AppCore& core) : core_(core) {
+frmMain::frmMain(core::AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
-    core_.mainWindow = this;
+    core_.messageParent = this;
+    core_.redisplayPage = [this] { RedisplayPage(); };
     const platform::Twips& twips = core_.twips;
 
     central = new QWidget(this);
@@ -68,8 +69,9 @@ frmMain::frmMain(AppCore& core) : core_(core) {
 frmMain::~frmMain() {
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
-    if (core_.mainWindow == this) {
-        core_.mainWindow = nullptr;
+    if (core_.messageParent == this) {
+        core_.messageParent = nullptr;
+        core_.redisplayPage = nullptr;
     }
 }
 
@@ -145,7 +147,7 @@ bool frmMain::OpenBook() {
 }
 
 void frmMain::ApplyDisplaySettings() {
-    const DisplaySettings& s = core_.displaySettings;
+    const core::DisplaySettings& s = core_.displaySettings;
     for (QPlainTextEdit* pane : {famHidden->txtMainEditor, famHidden->txtNoteEditor}) {
         QFont font = pane->font();
         font.setBold(s.FontBold);
@@ -182,7 +184,7 @@ void frmMain::CreateMenu() {
         mnuBookMark[i]->setText(QString());
         mnuBookMark[i]->setVisible(false);
     }
-    const BookmarkSlots& b = core_.bookmarks;
+    const core::BookmarkSlots& b = core_.bookmarks;
     for (size_t k = 0; k <= 8; ++k) {
         if (!b.text[k].isEmpty()) {
             mnuBookMark[k + 3]->setText(b.section[k] + QLatin1Char(' ') + b.text[k]);

@@ -32,16 +32,18 @@ class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
 
-namespace orlenta::app {
-
+namespace orlenta::core {
 class AppCore;
+}
+
+namespace orlenta::app {
 
 // The main window: the reading area, the four frames of the bottom row and the menus.
 // It owns the main record set; every other window reaches the book through it.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
-    explicit frmMain(AppCore& core);
+    explicit frmMain(core::AppCore& core);
     ~frmMain() override;
 
     // The main window's load. False when the book was found nowhere: the message has been
@@ -59,7 +61,7 @@ class frmMain : public QMainWindow {
     void CreateMenu();
     bool SearchCurrentTxtBox(const QString& locate);
 
-    AppCore& core() { return core_; }
+    core::AppCore& core() { return core_; }
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
@@ -101,7 +103,7 @@ class frmMain : public QMainWindow {
     void onReposition();
     void onBeforeLeave();
 
-    AppCore& core_;
+    core::AppCore& core_;
     engine::DataControl datMain_;
     std::unique_ptr<reader::PageComposer> composer_;
     std::unique_ptr<notes::NoteBinding> noteBinding_;

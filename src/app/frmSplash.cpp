@@ -1,6 +1,6 @@
 #include "app/frmSplash.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,7 +28,7 @@ frmSplash::frmSplash(const platform::Twips& twips)
     lblTitle->setPalette(titleColour);
     layout->addWidget(lblTitle);
 
-    CenterForm(this);
+    core::CenterForm(this);
     lblTitle->setText(platform::kApplicationTitle);
 }
 

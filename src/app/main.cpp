@@ -1,6 +1,6 @@
-#include "app/AppCore.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     orlenta::platform::IniSettingsStore settings(
         orlenta::platform::IniSettingsStore::defaultPath());
 
-    orlenta::app::AppCore core(
+    orlenta::core::AppCore core(
         platform, settings,
         {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR), QDir::currentPath()});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);

@@ -1,6 +1,6 @@
 #include "notes/NoteBinding.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
@@ -29,7 +29,7 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 
 }  // namespace
 
-NoteBinding::NoteBinding(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
+NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
     : core_(core), data_(data), txtNote_(txtNote) {}
 
 void NoteBinding::Arrive() {

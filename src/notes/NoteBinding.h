@@ -12,7 +12,7 @@ class DataControl;
 namespace orlenta::platform {
 class TextBox;
 }
-namespace orlenta::app {
+namespace orlenta::core {
 class AppCore;
 }
 
@@ -24,7 +24,7 @@ namespace orlenta::notes {
 // write that succeeds; none is ever dropped.
 class NoteBinding {
   public:
-    NoteBinding(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote);
+    NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote);
 
     // The record set has arrived on a record.
     void Arrive();
@@ -45,7 +45,7 @@ class NoteBinding {
     std::optional<QString> writeUnsaved();
     void saveToRecoveryFile(const QString& reason);
 
-    app::AppCore& core_;
+    core::AppCore& core_;
     engine::DataControl& data_;
     platform::TextBox& txtNote_;
     int boundRow_ = -1;

@@ -1,7 +1,7 @@
 #include "notes/NotePane.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "notes/frmNoteSearch.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
@@ -118,7 +118,7 @@ void NotePane::cmdBar_MouseUp(const QMouseEvent& event) {
 }
 
 void NotePane::ToggleNoteWindow() {
-    app::DisplaySettings& settings = main_.core().displaySettings;
+    core::DisplaySettings& settings = main_.core().displaySettings;
     settings.ViewNote = !settings.ViewNote;
     main_.mnuView[2]->setChecked(settings.ViewNote);
     main_.MainFormResize();

@@ -1,7 +1,7 @@
 #include "notes/frmNoteSearch.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"

@@ -1,6 +1,6 @@
 #include "reader/PageComposer.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
 #include "reader/WholeBook.h"
@@ -20,7 +20,7 @@ QVariant currentField(const engine::RecordSet& records, engine::Field field) {
 
 }  // namespace
 
-PageComposer::PageComposer(app::AppCore& core, engine::DataControl& data,
+PageComposer::PageComposer(core::AppCore& core, engine::DataControl& data,
                            platform::TextBox& txtMain, QLineEdit& txtFind, QWidget& window)
     : core_(core), data_(data), txtMain_(txtMain), txtFind_(txtFind), window_(window) {}
 

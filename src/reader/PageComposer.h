@@ -12,7 +12,7 @@ class DataControl;
 namespace orlenta::platform {
 class TextBox;
 }
-namespace orlenta::app {
+namespace orlenta::core {
 class AppCore;
 }
 
@@ -27,7 +27,7 @@ inline const QString kTruncationWarning = QStringLiteral(
 // find reported, an empty selection replaced by the whole book, or the page composed.
 class PageComposer {
   public:
-    PageComposer(app::AppCore& core, engine::DataControl& data, platform::TextBox& txtMain,
+    PageComposer(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtMain,
                  QLineEdit& txtFind, QWidget& window);
 
     // Runs after every repositioning, whatever caused it.
@@ -42,7 +42,7 @@ class PageComposer {
   private:
     void selectFindText();
 
-    app::AppCore& core_;
+    core::AppCore& core_;
     engine::DataControl& data_;
     platform::TextBox& txtMain_;
     QLineEdit& txtFind_;

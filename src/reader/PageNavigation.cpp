@@ -1,7 +1,7 @@
 #include "reader/PageNavigation.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "platform/TwipGeometry.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
@@ -54,7 +54,7 @@ void PageNavigation::hsbMain_Change(int value) {
     if (data.file() == nullptr) {
         return;  // the range is set while the window loads, before the book is open
     }
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     core.SeekingPage = true;
     if (data.recordSource() != engine::kWholeTable) {
         // The box takes the mouse button's release; without this the held arrow would go on
@@ -76,7 +76,7 @@ void PageNavigation::hsbMain_Change(int value) {
 }
 
 void PageNavigation::cmbGoto_Click(int index) {
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     if (core.FillingCombo) {
         return;
     }

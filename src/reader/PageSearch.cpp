@@ -1,13 +1,13 @@
 #include "reader/PageSearch.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 
 #include <QString>
 
 namespace orlenta::reader {
 
-bool FindFirstOnPage(app::AppCore& core, engine::RecordSet& records, int page) {
+bool FindFirstOnPage(core::AppCore& core, engine::RecordSet& records, int page) {
     // The reposition handling reports the outcome through PageFound. A criterion the engine
     // refuses raises no notification, so PageFound would be stale: that counts as a miss.
     const engine::Result<void> searched =
@@ -15,7 +15,7 @@ bool FindFirstOnPage(app::AppCore& core, engine::RecordSet& records, int page) {
     return searched.ok() && core.PageFound;
 }
 
-bool FindFirstOnFollowingPages(app::AppCore& core, engine::RecordSet& records, int page) {
+bool FindFirstOnFollowingPages(core::AppCore& core, engine::RecordSet& records, int page) {
     for (int k = 1; k <= kFurtherPages; ++k) {
         if (FindFirstOnPage(core, records, page + k)) {
             return true;

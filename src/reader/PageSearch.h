@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orlenta::app {
+namespace orlenta::core {
 class AppCore;
 }
 namespace orlenta::engine {
@@ -16,9 +16,9 @@ inline constexpr int kFurtherPages = 10;
 
 // Makes the first section that begins on this book page current; true when there is one.
 // Meant to run while SeekingPage is set, so that a miss is silent and moves nothing.
-bool FindFirstOnPage(app::AppCore& core, engine::RecordSet& records, int page);
+bool FindFirstOnPage(core::AppCore& core, engine::RecordSet& records, int page);
 
 // After a miss on this page: the following pages, nearest first, until one has a section.
-bool FindFirstOnFollowingPages(app::AppCore& core, engine::RecordSet& records, int page);
+bool FindFirstOnFollowingPages(core::AppCore& core, engine::RecordSet& records, int page);
 
 }  // namespace orlenta::reader

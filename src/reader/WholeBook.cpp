@@ -1,11 +1,11 @@
 #include "reader/WholeBook.h"
 
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 
 namespace orlenta::reader {
 
-void ShowWholeBook(app::AppCore& core, engine::DataControl& data) {
+void ShowWholeBook(core::AppCore& core, engine::DataControl& data) {
     core.InQuery = false;
     data.setRecordSource(engine::kWholeTable);
     const engine::Result<void> refreshed = data.refresh();

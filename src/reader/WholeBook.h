@@ -3,7 +3,7 @@
 namespace orlenta::engine {
 class DataControl;
 }
-namespace orlenta::app {
+namespace orlenta::core {
 class AppCore;
 }
 
@@ -11,6 +11,6 @@ namespace orlenta::reader {
 
 // Leaves query mode and brings back the whole book: the record set opens on its first
 // section, and that repositioning shows the page. A refresh the engine refuses is reported.
-void ShowWholeBook(app::AppCore& core, engine::DataControl& data);
+void ShowWholeBook(core::AppCore& core, engine::DataControl& data);
 
 }  // namespace orlenta::reader

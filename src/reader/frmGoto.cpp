@@ -1,7 +1,7 @@
 #include "reader/frmGoto.h"
 
-#include "app/AppCore.h"
-#include "app/ProgramWindowWatcher.h"
+#include "core/AppCore.h"
+#include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/PageSearch.h"
@@ -40,7 +40,7 @@ int LeadingNumber(const QString& text) {
     return static_cast<int>(negative ? -number : number);
 }
 
-frmGoto::frmGoto(app::AppCore& core, engine::DataControl& data, QWidget* parent)
+frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent)
     : QDialog(parent, kFixedDialog), core_(core), data_(data) {
     setObjectName(QStringLiteral("frmGoto"));
     setWindowTitle(QStringLiteral("Go to page..."));
@@ -75,8 +75,8 @@ frmGoto::frmGoto(app::AppCore& core, engine::DataControl& data, QWidget* parent)
     cmbPage->setFocus();
 
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    new app::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
-    app::CenterForm(this);
+    new core::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
+    core::CenterForm(this);
 }
 
 void frmGoto::cmdGoto_Click(int index) {

@@ -7,7 +7,7 @@
 class QComboBox;
 class QPushButton;
 
-namespace orlenta::app {
+namespace orlenta::core {
 class AppCore;
 }
 namespace orlenta::engine {
@@ -22,7 +22,7 @@ namespace orlenta::reader {
 class frmGoto : public QDialog {
     Q_OBJECT
   public:
-    frmGoto(app::AppCore& core, engine::DataControl& data, QWidget* parent);
+    frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent);
 
     QComboBox* cmbPage;
     std::array<QPushButton*, 2> cmdGoto{};  // 0 "&Go!", 1 "&Cancel"
@@ -35,7 +35,7 @@ class frmGoto : public QDialog {
     void GoToTypedPage();
     void BackToFront();
 
-    app::AppCore& core_;
+    core::AppCore& core_;
     engine::DataControl& data_;
 };
 

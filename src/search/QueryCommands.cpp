@@ -1,7 +1,7 @@
 #include "search/QueryCommands.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "reader/GoToFrame.h"
 #include "reader/WholeBook.h"

@@ -1,7 +1,7 @@
 #include "search/TextFind.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
 #include "reader/PageComposer.h"
@@ -67,14 +67,14 @@ bool TextFind::SearchCurrentTxtBox(const QString& locate) {
 
 QString TextFind::takeFindText() {
     FindFrame& frame = *main_.famTextToLookFor;
-    QString text = app::TrimBlanks(frame.txtFind->text());
+    QString text = core::TrimBlanks(frame.txtFind->text());
     frame.txtFind->setText(text);
     if (frame.optFind[0]->isChecked()) {
         // Whole words are the text between blanks; the next press trims these off first.
         text = QLatin1Char(' ') + text + QLatin1Char(' ');
         frame.txtFind->setText(text);
     }
-    if (app::TrimBlanks(text).isEmpty()) {
+    if (core::TrimBlanks(text).isEmpty()) {
         main_.core().message(QStringLiteral("Please enter some text to first look for."));
         return QString();
     }

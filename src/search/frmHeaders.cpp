@@ -1,8 +1,8 @@
 #include "search/frmHeaders.h"
 
-#include "app/AppCore.h"
-#include "app/ProgramWindowWatcher.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
+#include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/WholeBook.h"
@@ -27,7 +27,7 @@ bool isEnter(const QKeyEvent* key) {
 }  // namespace
 
 QString HeaderLine(const QVariant& page, const QVariant& body) {
-    QString start = app::TrimBlanks(body.toString()).left(kHeaderTextLength);
+    QString start = core::TrimBlanks(body.toString()).left(kHeaderTextLength);
     // One line per section: a line break inside the first words shows as a blank.
     start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") + start +
@@ -63,7 +63,7 @@ frmHeaders::frmHeaders(app::frmMain& main)
     connect(cmdOk, &QPushButton::clicked, this, &frmHeaders::ChooseSelectedLine);
     connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &frmHeaders::ChooseSelectedLine);
-    new app::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
+    new core::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
 }
 
 void frmHeaders::Load() {
@@ -74,14 +74,14 @@ void frmHeaders::Load() {
 }
 
 void frmHeaders::SetupScreen() {
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     engine::RecordSet& records = main_.data().recordset();
 
     // The walk moves the record set; no page may be composed while it does.
     core.WritingPage = true;
     const bool onASection = records.hasCurrent();
     const engine::Bookmark saved = records.bookmark();
-    app::CenterForm(this);
+    core::CenterForm(this);
     core.FillingCombo = true;
     if (!onASection) {
         RestoreWholeBook();  // no position to come back to
@@ -147,7 +147,7 @@ bool frmHeaders::WalkSections() {
 
 // What UnQuery does: the whole book again, from its first page.
 void frmHeaders::RestoreWholeBook() {
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     core.WritingPage = false;
     core.FillingCombo = false;
     lstAll->setCurrentItem(nullptr);

@@ -1,8 +1,8 @@
 #include "search/frmQuery.h"
 
-#include "app/AppCore.h"
-#include "app/ProgramWindowWatcher.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
+#include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "search/FindFrame.h"
@@ -37,7 +37,7 @@ frmQuery::frmQuery(app::frmMain& main, QueryCommands& commands)
     connect(cmdQuery[0], &QPushButton::clicked, this, &frmQuery::DisplaySQLResults);
     connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
     connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
-    new app::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
+    new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
 }
 
 void frmQuery::BuildControls() {
@@ -86,11 +86,11 @@ void frmQuery::BuildControls() {
 }
 
 void frmQuery::Load() {
-    app::CenterForm(this);
+    core::CenterForm(this);
     for (QComboBox* join : cboAndOr) {
         join->setCurrentIndex(kAndItem);
     }
-    const app::AppCore& core = main_.core();
+    const core::AppCore& core = main_.core();
     for (size_t i = 0; i < txtQuery.size(); ++i) {
         txtQuery[i]->setText(core.QueryTerms[i]);
     }
@@ -98,7 +98,7 @@ void frmQuery::Load() {
 }
 
 void frmQuery::RememberTerms() {
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     for (size_t i = 0; i < txtQuery.size(); ++i) {
         core.QueryTerms[i] = txtQuery[i]->text();
     }
@@ -128,7 +128,7 @@ void frmQuery::DisplaySQLResults() {
     if (!sql) {
         return;
     }
-    app::AppCore& core = main_.core();
+    core::AppCore& core = main_.core();
     engine::DataControl& data = main_.data();
     QLineEdit* txtFind = main_.famTextToLookFor->txtFind;
 

@@ -14,7 +14,7 @@ class SettingsTest : public QObject {
     void firstRunTakesEveryDefault() {
         AppHarness app;
         app::LoadSettings(*app.core);
-        const app::DisplaySettings& s = app.core->displaySettings;
+        const core::DisplaySettings& s = app.core->displaySettings;
         QCOMPARE(s.FontName, QStringLiteral("Times New Roman"));
         QCOMPARE(s.FontSize, qint16(12));
         QCOMPARE(s.FontBold, false);
@@ -103,7 +103,7 @@ class SettingsTest : public QObject {
         AppHarness app;
         app.writeSettingsFile("[Settings]\n" + key + "=" + stored + "\n");
         app::LoadSettings(*app.core);
-        const app::DisplaySettings& s = app.core->displaySettings;
+        const core::DisplaySettings& s = app.core->displaySettings;
         const int actual = key == "FontSize"            ? s.FontSize
                            : key == "ParagraphsPerPage" ? s.ParagraphsPerPage
                                                         : s.BackColor;

@@ -1,7 +1,7 @@
 // The go-to-page dialog: what it offers, the typed page numbers, closing, and staying in front.
 #include "AppHarness.h"
 
-#include "app/ProgramWindowWatcher.h"
+#include "core/ProgramWindowWatcher.h"
 #include "reader/PageComposer.h"
 #include "reader/frmGoto.h"
 
@@ -233,7 +233,7 @@ class GotoDialogTest : public QObject {
         QVERIFY(dialog);
         QWidget rival;  // behaves like another dialog that comes back to the front
         int rivalComebacks = 0;
-        new app::ProgramWindowWatcher(&rival, [&](QWidget*) {
+        new core::ProgramWindowWatcher(&rival, [&](QWidget*) {
             ++rivalComebacks;
             rival.raise();
             rival.activateWindow();

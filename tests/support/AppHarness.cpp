@@ -24,8 +24,8 @@ AppHarness::AppHarness() {
 
 void AppHarness::makeCore() {
     settings = std::make_unique<platform::IniSettingsStore>(iniPath);
-    core = std::make_unique<app::AppCore>(scripted.platform, *settings,
-                                          app::LocationRoots{home, dataDir, currentDir});
+    core = std::make_unique<core::AppCore>(scripted.platform, *settings,
+                                           core::LocationRoots{home, dataDir, currentDir});
 }
 
 AppHarness::~AppHarness() {

@@ -3,8 +3,8 @@
 #include "FixtureBook.h"
 #include "ScriptedPlatform.h"
 
-#include "app/AppCore.h"
 #include "app/frmMain.h"
+#include "core/AppCore.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ class AppHarness {
     QString home, dataDir, currentDir, iniPath, bookPath;
     ScriptedPlatform scripted;
     std::unique_ptr<platform::IniSettingsStore> settings;
-    std::unique_ptr<app::AppCore> core;
+    std::unique_ptr<core::AppCore> core;
     std::unique_ptr<app::frmMain> main;
 
   private:

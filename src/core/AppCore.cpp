@@ -1,6 +1,5 @@
-#include "app/AppCore.h"
+#include "core/AppCore.h"
 
-#include "app/frmMain.h"
 #include "reader/DivisionHeadings.h"
 
 #include <QFileInfo>
@@ -11,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace orlenta::app {
+namespace orlenta::core {
 namespace {
 
 struct Feast {
@@ -51,15 +50,15 @@ void AppCore::BuildTables() {
 }
 
 void AppCore::RedisplayPage() {
-    if (mainWindow) {
-        mainWindow->RedisplayPage();
+    if (redisplayPage) {
+        redisplayPage();
     }
 }
 
 platform::MessageAnswer AppCore::message(const QString& text, platform::MessageIcon icon,
                                          QWidget* parent) {
     if (!parent) {
-        parent = mainWindow;
+        parent = messageParent;
     }
     return platform.messages.inform(parent, text, icon);
 }
@@ -101,4 +100,4 @@ bool FileExists(const QString& path) {
     return errno == EACCES || errno == EPERM;
 }
 
-}  // namespace orlenta::app
+}  // namespace orlenta::core

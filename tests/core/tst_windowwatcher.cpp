@@ -1,11 +1,11 @@
 // A window learns when another of the program's windows becomes active, and only then.
-#include "app/ProgramWindowWatcher.h"
+#include "core/ProgramWindowWatcher.h"
 
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 
-using orlenta::app::ProgramWindowWatcher;
+using orlenta::core::ProgramWindowWatcher;
 
 class WindowWatcherTest : public QObject {
     Q_OBJECT

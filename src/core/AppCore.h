@@ -9,12 +9,11 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
-namespace orlenta::app {
-
-class frmMain;
+namespace orlenta::core {
 
 // How the page and the note pane look, and how many sections make a page.
 struct DisplaySettings {
@@ -73,8 +72,9 @@ class AppCore {
     std::array<QString, 20> FeastNames;
     std::array<QString, 20> FeastDates;
 
-    // Set by the main window; the other windows reach the book through it.
-    frmMain* mainWindow = nullptr;
+    // Set by the composition root: where messages are parented, and how the page is composed again.
+    QWidget* messageParent = nullptr;
+    std::function<void()> redisplayPage;
 
     void BuildTables();
     // Applies the display settings to both panes and composes the page again.
@@ -96,4 +96,4 @@ void CenterForm(QWidget* window);
 // lack of permission (another program holds it). Never fails.
 bool FileExists(const QString& path);
 
-}  // namespace orlenta::app
+}  // namespace orlenta::core

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace orlenta::app {
+namespace orlenta::core {
 
 // Tells a window when another of the program's own windows has become active while it
 // is open. Message boxes and the standard dialogs it opens itself do not count, nor do
@@ -27,4 +27,4 @@ class ProgramWindowWatcher : public QObject {
     std::function<void(QWidget*)> onLost_;
 };
 
-}  // namespace orlenta::app
+}  // namespace orlenta::core

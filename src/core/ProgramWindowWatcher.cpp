@@ -1,4 +1,4 @@
-#include "app/ProgramWindowWatcher.h"
+#include "core/ProgramWindowWatcher.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,7 +10,7 @@
 #include <QPrintDialog>
 #include <QWidget>
 
-namespace orlenta::app {
+namespace orlenta::core {
 
 ProgramWindowWatcher::ProgramWindowWatcher(QWidget* window,
                                            std::function<void(QWidget* nowActive)> onLost)
@@ -62,4 +62,4 @@ bool ProgramWindowWatcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace orlenta::app
+}  // namespace orlenta::core

@@ -2,8 +2,8 @@
 #include "AppHarness.h"
 #include "WithoutRoot.h"
 
-#include "app/AppCore.h"
 #include "app/frmSplash.h"
+#include "core/AppCore.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ class AppCoreTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
-        QCOMPARE(app::FileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
+        QCOMPARE(core::FileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
     }
 
     void fileHeldWithoutPermissionCountsAsPresent() {
@@ -52,7 +52,7 @@ class AppCoreTest : public QObject {
         const QString missing = dir.filePath(QStringLiteral("missing.mdb"));
         // Root reads any file, so the check runs where the permission really is refused.
         const testing::Outcome outcome = testing::runWithoutRoot(
-            [&] { return app::FileExists(path) && !app::FileExists(missing); });
+            [&] { return core::FileExists(path) && !core::FileExists(missing); });
         if (outcome == testing::Outcome::Unavailable) {
             QSKIP("no unprivileged user to run the check as");
         }
@@ -64,7 +64,7 @@ class AppCoreTest : public QObject {
         window.resize(300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        app::CenterForm(&window);
+        core::CenterForm(&window);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = window.frameGeometry();
         QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
