@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orlenta::output {
+
+// Prints blocks of text one page each on the printer the reader chose last. The main
+// window's File menu and the feast wizard share one.
+class PagePrinter {
+  public:
+    virtual ~PagePrinter() = default;
+    // Shows the printer dialog (copies and printer). False when the reader cancelled;
+    // nothing is reported then.
+    virtual bool ShowPrinterDialog(QWidget* parent) = 0;
+    // Prints the text as exactly one page: what does not fit the page is not printed.
+    // False when the printer failed; the caller reports it.
+    virtual bool PrintText(const QString& text) = 0;
+};
+
+}  // namespace orlenta::output
