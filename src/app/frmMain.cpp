@@ -5,6 +5,8 @@
 #include "core/AppCore.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
+#include "output/OutputCommands.h"
+#include "output/StagedPagePrinter.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
@@ -63,6 +65,10 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     textFind_ = std::make_unique<search::TextFind>(*this);
     queryCommands_ = std::make_unique<search::QueryCommands>(*this);
     notePane_ = std::make_unique<notes::NotePane>(*this);
+    pagePrinter_ = std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips);
+    output_ = std::make_unique<output::OutputCommands>(
+        core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
+        [this](qint64 id) { return noteBinding_->NewerNote(id); });
     ConnectMenus();
 }
 
