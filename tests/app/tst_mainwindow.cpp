@@ -51,8 +51,8 @@ class MainWindowTest : public QObject {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
         app::frmMain& w = app.window();
-        QCOMPARE(captions(w.mnuMain[0]),
-                 (QStringList{"&Print", "-", "&Export to Text File", "-", "E&xit"}));
+        QCOMPARE(captions(w.mnuMain[0]), (QStringList{"&Print", "-", "&Export to Text File",
+                                                      "Export All &Notes...", "-", "E&xit"}));
         QCOMPARE(captions(w.mnuMain[3]),
                  (QStringList{"&Options...", "-", "&Find Your Note...", "&Goto Page...", "-",
                               "&Feast Preparation Wizard..."}));
