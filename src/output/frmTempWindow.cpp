@@ -50,10 +50,6 @@ void frmTempWindow::ScreenSetup(const QString& pageText) {
     txtTempWindow->setText(pageText);
 }
 
-void frmTempWindow::reject() {
-    cmdTemp[0]->click();
-}
-
 bool frmTempWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter is the Copy button's, as in a dialog; Ctrl+Enter still breaks the line.
     if (watched == txtTempWindowEditor && event->type() == QEvent::KeyPress) {
@@ -70,7 +66,8 @@ bool frmTempWindow::eventFilter(QObject* watched, QEvent* event) {
 void frmTempWindow::cmdTemp_Click(size_t index) {
     switch (index) {
         case 0:
-            close();
+            // As Esc does; the window goes when it closes.
+            reject();
             break;
         case 1: {
             const QString selected = txtTempWindow->selText();

@@ -26,10 +26,6 @@ class frmTempWindow : public QDialog {
     platform::TextBox* txtTempWindow;
     std::array<QPushButton*, 3> cmdTemp{};
 
-  public slots:
-    // Esc closes the window as its Close button does.
-    void reject() override;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
