@@ -18,8 +18,8 @@ class PagePrinter {
     // False when the printer failed; the caller reports lastFailure().
     virtual bool PrintText(const QString& text) = 0;
     // Why the last PrintText failed, in words for the reader: the printer or the file
-    // and the reason.
-    virtual QString lastFailure() const = 0;
+    // and the reason. Empty when nothing is known.
+    virtual QString lastFailure() const { return {}; }
 };
 
 }  // namespace orlenta::output

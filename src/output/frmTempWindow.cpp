@@ -51,7 +51,8 @@ void frmTempWindow::ScreenSetup(const QString& pageText) {
 }
 
 bool frmTempWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter is the Copy button's, as in a dialog; Ctrl+Enter still breaks the line.
+    // Enter is the Copy button's, as in any dialog with a default button; with a modifier
+    // the key is the box's own.
     if (watched == txtTempWindowEditor && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
