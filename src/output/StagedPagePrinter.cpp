@@ -89,10 +89,10 @@ bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
 bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        const QString name = printer_.outputFileName().isEmpty() ? printer_.printerName()
-                                                                 : QStringLiteral("the file");
-        lastFailure_ = QStringLiteral("The printer %1 could not be started.")
-                           .arg(name.isEmpty() ? QStringLiteral("chosen") : name);
+        const QString name = printer_.printerName();
+        lastFailure_ = name.isEmpty() || !printer_.outputFileName().isEmpty()
+                           ? QStringLiteral("The printer could not be started.")
+                           : QStringLiteral("The printer %1 could not be started.").arg(name);
         return false;
     }
     painter.setFont(printerFont_);
