@@ -1,6 +1,7 @@
 // The menu bar of the main window and where each item leads.
 #include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "notes/Bookmarks.h"
 #include "notes/NotePane.h"
 #include "reader/PageNavigation.h"
 #include "search/QueryCommands.h"
@@ -106,6 +107,12 @@ void frmMain::ConnectMenus() {
     Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });
     Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
+    for (int index = 0; index < static_cast<int>(mnuBookMark.size()); ++index) {
+        if (index != 2) {
+            Wire(mnuBookMark[static_cast<size_t>(index)],
+                 [this, index] { bookmarks_->mnuBookMark_Click(index); });
+        }
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
 #include "platform/Colors.h"
@@ -63,6 +64,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     textFind_ = std::make_unique<search::TextFind>(*this);
     queryCommands_ = std::make_unique<search::QueryCommands>(*this);
     notePane_ = std::make_unique<notes::NotePane>(*this);
+    bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
     ConnectMenus();
 }
 
@@ -180,17 +182,7 @@ bool frmMain::SearchCurrentTxtBox(const QString& locate) {
 }
 
 void frmMain::CreateMenu() {
-    for (size_t i = 3; i <= 11; ++i) {
-        mnuBookMark[i]->setText(QString());
-        mnuBookMark[i]->setVisible(false);
-    }
-    const core::BookmarkSlots& b = core_.bookmarks;
-    for (size_t k = 0; k <= 8; ++k) {
-        if (!b.text[k].isEmpty()) {
-            mnuBookMark[k + 3]->setText(b.section[k] + QLatin1Char(' ') + b.text[k]);
-            mnuBookMark[k + 3]->setVisible(true);
-        }
-    }
+    bookmarks_->CreateMenu();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@ class TextFind;
 class QueryCommands;
 }  // namespace orlenta::search
 namespace orlenta::notes {
+class Bookmarks;
 class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
@@ -111,6 +112,7 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    std::unique_ptr<notes::Bookmarks> bookmarks_;
     QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
