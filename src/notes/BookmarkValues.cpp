@@ -49,6 +49,8 @@ QString BookmarkCaption(const QString& section, const QString& description) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QString shown = description;
     shown.replace(lineBreak, QStringLiteral(" "));
+    // A menu reads a lone ampersand as the mark of a key letter.
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return section + QLatin1Char(' ') + shown;
 }
 

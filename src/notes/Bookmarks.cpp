@@ -17,8 +17,11 @@ constexpr size_t kFirstSlotItem = 3;
 constexpr size_t kMenuSlots = 9;
 
 void bringForward(QWidget* dialog) {
-    dialog->show();
-    dialog->raise();
+    if (dialog->isVisible()) {
+        dialog->raise();
+    } else {
+        dialog->show();
+    }
     dialog->activateWindow();
 }
 

@@ -29,18 +29,18 @@ frmAddBookMark::frmAddBookMark(core::AppCore& core, engine::DataControl& data, Q
     setObjectName(QStringLiteral("frmAddBookMark"));
     setModal(false);
     const platform::Twips& twips = core_.twips;
-    platform::setTwipRect(this, twips, {0, 0, 4800, 1770});
+    platform::setTwipRect(this, twips, {0, 0, 6600, 1770});
     setFixedSize(size());
 
     famAddBookMark = new QGroupBox(QStringLiteral("Describe your bookmark"), this);
     famAddBookMark->setObjectName(QStringLiteral("famAddBookMark"));
-    platform::setTwipRect(famAddBookMark, twips, {120, 60, 4560, 855});
+    platform::setTwipRect(famAddBookMark, twips, {120, 60, 6360, 855});
     txtAddBookMark = new QLineEdit(famAddBookMark);
     txtAddBookMark->setObjectName(QStringLiteral("txtAddBookMark"));
-    platform::setTwipRect(txtAddBookMark, twips, {120, 360, 4320, 345});
+    platform::setTwipRect(txtAddBookMark, twips, {120, 360, 6120, 345});
 
     const std::array<const char*, 2> captions = {"&Ok", "&Cancel"};
-    const std::array<double, 2> lefts = {2280, 3585};
+    const std::array<double, 2> lefts = {4080, 5385};
     for (int index = 0; index < 2; ++index) {
         const auto i = static_cast<size_t>(index);
         cmdAddBookMark[i] = new QPushButton(QString::fromLatin1(captions[i]), this);

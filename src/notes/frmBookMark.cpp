@@ -35,17 +35,17 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
     setWindowTitle(QStringLiteral("Bookmarks"));
     setModal(false);
     const platform::Twips& twips = core_.twips;
-    platform::setTwipRect(this, twips, {0, 0, 7320, 5340});
+    platform::setTwipRect(this, twips, {0, 0, 8340, 5340});
     setFixedSize(size());
 
     famBookMark = new QGroupBox(QStringLiteral("Edit/Remove your bookmark"), this);
     famBookMark->setObjectName(QStringLiteral("famBookMark"));
-    platform::setTwipRect(famBookMark, twips, {120, 60, 7080, 4500});
+    platform::setTwipRect(famBookMark, twips, {120, 60, 8100, 4500});
 
     const std::array<const char*, 3> headings = {"Section", "Page", "Description:"};
     const std::array<platform::TwipRect, 3> headingPlaces = {
-        platform::TwipRect{120, 300, 1200, 255}, platform::TwipRect{1440, 300, 720, 255},
-        platform::TwipRect{2280, 300, 3600, 255}};
+        platform::TwipRect{120, 300, 2280, 255}, platform::TwipRect{2520, 300, 600, 255},
+        platform::TwipRect{3240, 300, 3600, 255}};
     for (size_t i = 0; i < headings.size(); ++i) {
         lblTitleSection[i] = makeLabel(famBookMark, QStringLiteral("lblTitleSection%1").arg(i),
                                        twips, headingPlaces[i]);
@@ -56,7 +56,7 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
         const auto r = static_cast<size_t>(index);
         const double top = kFirstRowTop + index * kRowStep;
         lblSection[r] = makeLabel(famBookMark, QStringLiteral("lblSection%1").arg(index), twips,
-                                  {120, top, 1200, 315});
+                                  {120, top, 2280, 315});
         QFont bold = lblSection[r]->font();
         bold.setBold(true);
         lblSection[r]->setFont(bold);
@@ -64,13 +64,13 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
         red.setColor(QPalette::WindowText, Qt::red);
         lblSection[r]->setPalette(red);
         Label1[r] = makeLabel(famBookMark, QStringLiteral("Label1%1").arg(index), twips,
-                              {1440, top, 720, 315});
+                              {2520, top, 600, 315});
         txtBookmark[r] = new QLineEdit(famBookMark);
         txtBookmark[r]->setObjectName(QStringLiteral("txtBookmark%1").arg(index));
-        platform::setTwipRect(txtBookmark[r], twips, {2280, top, 3600, 315});
+        platform::setTwipRect(txtBookmark[r], twips, {3240, top, 3600, 315});
         cmdClear[r] = new QPushButton(QStringLiteral("Clear"), famBookMark);
         cmdClear[r]->setObjectName(QStringLiteral("cmdClear%1").arg(index));
-        platform::setTwipRect(cmdClear[r], twips, {6000, top, 960, 315});
+        platform::setTwipRect(cmdClear[r], twips, {6960, top, 960, 315});
         connect(cmdClear[r], &QPushButton::clicked, this, [this, index] { cmdClear_Click(index); });
     }
     for (size_t i = 0; i < txtID.size(); ++i) {
@@ -79,7 +79,7 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
     }
 
     const std::array<const char*, 2> captions = {"&Cancel", "&Ok"};
-    const std::array<double, 2> lefts = {6105, 4890};
+    const std::array<double, 2> lefts = {7125, 5910};
     for (int index = 0; index < 2; ++index) {
         const auto i = static_cast<size_t>(index);
         cmdBookmark[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
