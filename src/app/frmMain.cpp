@@ -6,6 +6,7 @@
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
+#include "options/DisplayOptions.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
@@ -65,6 +66,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     queryCommands_ = std::make_unique<search::QueryCommands>(*this);
     notePane_ = std::make_unique<notes::NotePane>(*this);
     bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
+    displayOptions_ = std::make_unique<options::DisplayOptions>(core_, mnuPara, mnuFont, *this);
     ConnectMenus();
 }
 
@@ -101,9 +103,7 @@ bool frmMain::Load() {
     mnuView[2]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
     famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);
-    for (int n = 1; n <= 10; ++n) {
-        mnuPara[static_cast<size_t>(n)]->setChecked(n == core_.displaySettings.ParagraphsPerPage);
-    }
+    displayOptions_->CheckSectionsPerPage();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

@@ -33,6 +33,10 @@ class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
 
+namespace orlenta::options {
+class DisplayOptions;
+}
+
 namespace orlenta::core {
 class AppCore;
 }
@@ -113,6 +117,7 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
     std::unique_ptr<notes::Bookmarks> bookmarks_;
+    std::unique_ptr<options::DisplayOptions> displayOptions_;
     QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
