@@ -391,6 +391,8 @@ class BookmarksTest : public QObject {
         QTest::newRow("in the book") << "4" << false << qint64(4) << none;
         QTest::newRow("spaces around the number") << " 6 " << false << qint64(6) << none;
         QTest::newRow("a section no longer in the book") << "99" << false << qint64(2) << failed;
+        QTest::newRow("zero is a number no section has") << "0" << false << qint64(2) << failed;
+        QTest::newRow("negative likewise") << "-3" << false << qint64(2) << failed;
         QTest::newRow("outside the query selection") << "4" << true << qint64(2) << failed;
         QTest::newRow("inside the query selection") << "1" << true << qint64(1) << none;
         QTest::newRow("empty ID does nothing") << "" << false << qint64(2) << none;
