@@ -103,7 +103,9 @@ bool frmMain::Load() {
     mnuView[2]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
     famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);
-    displayOptions_->CheckSectionsPerPage();
+    for (int n = 1; n <= 10; ++n) {
+        mnuPara[static_cast<size_t>(n)]->setChecked(n == core_.displaySettings.ParagraphsPerPage);
+    }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
