@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orlenta from scratch and runs the whole test suite twice: a normal build, then
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer; then checks the install and
+# the Debian package from a Release build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -27,4 +28,5 @@ run_suite() {
 
 run_suite normal
 run_suite sanitized -DORLENTA_SANITIZE=ON
-echo "All tests passed in both builds."
+"$top/scripts/check_install.sh"
+echo "All tests passed in both builds, and the install checks."

@@ -6,11 +6,11 @@ namespace {
 
 template <typename T>
 std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
-    if (answers.empty()) {
-        return std::nullopt;
+    std::optional<T> answer;
+    if (!answers.empty()) {
+        answer.swap(answers.front());
+        answers.pop_front();
     }
-    std::optional<T> answer = std::move(answers.front());
-    answers.pop_front();
     return answer;
 }
 
