@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
@@ -24,8 +23,6 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication::setWindowIcon(icon);
-    // The window layout is in fixed twips, drawn for a small dialog font.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     orlenta::platform::QtMessageBoxes messages;
     orlenta::platform::QtCommonDialogs dialogs;
