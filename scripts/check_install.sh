@@ -113,9 +113,13 @@ outside=$(grep -v '^\./usr/\(bin\|share\)\(/\|$\)' <<<"$contents" | grep -vx '\.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 wanted=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 fonts-liberation)
-if readelf -d "$build/src/orlenta" | grep -q 'NEEDED.*libmdb\.so'; then
-    wanted+=(libmdb3)
-fi
+# The Access reader, where it is built in, brings its library.
+for program in "$prefix"/bin/*; do
+    if readelf -d "$program" | grep -q 'NEEDED.*libmdb\.so'; then
+        wanted+=(libmdb3)
+        break
+    fi
+done
 for pkg in "${wanted[@]}"; do
     grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "package does not depend on $pkg"
 done
