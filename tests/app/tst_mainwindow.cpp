@@ -2,6 +2,7 @@
 #include "AppHarness.h"
 #include "TextFit.h"
 
+#include "app/frmSplash.h"
 #include "notes/frmNoteSearch.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
@@ -181,6 +182,7 @@ class MainWindowTest : public QObject {
         QTest::newRow("note search") << "notes";
         QTest::newRow("query") << "query";
         QTest::newRow("headers index") << "headers";
+        QTest::newRow("splash") << "splash";
     }
     void noControlClipsItsText() {
         QFETCH(QString, window);
@@ -188,7 +190,11 @@ class MainWindowTest : public QObject {
         QVERIFY(app.startWith(testing::simpleRows(3)));
         app::frmMain& w = app.window();
         QWidget* shown = &w;
-        if (window == QStringLiteral("goto")) {
+        app::frmSplash splash(app.core->twips);
+        if (window == QStringLiteral("splash")) {
+            splash.show();
+            shown = &splash;
+        } else if (window == QStringLiteral("goto")) {
             w.mnuTools[4]->trigger();
             shown = testing::openWindow<reader::frmGoto>();
         } else if (window == QStringLiteral("notes")) {
