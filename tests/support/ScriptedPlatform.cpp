@@ -4,13 +4,19 @@ namespace orlenta::testing {
 
 namespace {
 
+// The answer is built from the queued value itself, never moved as a whole optional that
+// may be empty: that leaves nothing for the optimiser to think read before it is set.
 template <typename T>
 std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
-    std::optional<T> answer;
-    if (!answers.empty()) {
-        answer.swap(answers.front());
-        answers.pop_front();
+    if (answers.empty()) {
+        return std::nullopt;
     }
+    std::optional<T>& next = answers.front();
+    std::optional<T> answer;
+    if (next.has_value()) {
+        answer.emplace(std::move(*next));
+    }
+    answers.pop_front();
     return answer;
 }
 
