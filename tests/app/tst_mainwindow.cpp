@@ -2,8 +2,12 @@
 #include "AppHarness.h"
 #include "TextFit.h"
 
+#include "app/frmAbout.h"
 #include "app/frmSplash.h"
+#include "notes/frmAddBookMark.h"
+#include "notes/frmBookMark.h"
 #include "notes/frmNoteSearch.h"
+#include "options/frmoptions.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
@@ -183,6 +187,10 @@ class MainWindowTest : public QObject {
         QTest::newRow("query") << "query";
         QTest::newRow("headers index") << "headers";
         QTest::newRow("splash") << "splash";
+        QTest::newRow("options") << "options";
+        QTest::newRow("add bookmark") << "addBookmark";
+        QTest::newRow("edit bookmarks") << "editBookmarks";
+        QTest::newRow("about") << "about";
     }
     void noControlClipsItsText() {
         QFETCH(QString, window);
@@ -206,6 +214,18 @@ class MainWindowTest : public QObject {
         } else if (window == QStringLiteral("headers")) {
             w.mnuView[1]->trigger();
             shown = testing::openWindow<search::frmHeaders>();
+        } else if (window == QStringLiteral("options")) {
+            w.mnuTools[1]->trigger();
+            shown = testing::openWindow<options::frmoptions>();
+        } else if (window == QStringLiteral("addBookmark")) {
+            w.mnuBookMark[0]->trigger();
+            shown = testing::openWindow<notes::frmAddBookMark>();
+        } else if (window == QStringLiteral("editBookmarks")) {
+            w.mnuBookMark[1]->trigger();
+            shown = testing::openWindow<notes::frmBookMark>();
+        } else if (window == QStringLiteral("about")) {
+            w.mnuHelp[2]->trigger();
+            shown = testing::openWindow<app::frmAbout>();
         }
         QVERIFY(shown != nullptr);
         QCoreApplication::processEvents();
