@@ -9,7 +9,10 @@ std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
     if (answers.empty()) {
         return std::nullopt;
     }
-    std::optional<T> answer = std::move(answers.front());
+    // Swapped out rather than move-constructed: GCC's Release build otherwise warns that
+    // the moved optional may be uninitialised, which it never is.
+    std::optional<T> answer;
+    answer.swap(answers.front());
     answers.pop_front();
     return answer;
 }
