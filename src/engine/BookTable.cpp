@@ -142,7 +142,7 @@ QStringView BookTable::folded(int row, Field field) const {
     if (at + 1 < column->texts.size()) {
         // Scans mostly walk forward and often stop early in a row, which the hardware
         // prefetcher cannot guess: ask for the start of the next row now.
-        __builtin_prefetch(column->texts[at + 1].utf16());
+        __builtin_prefetch(column->texts[at + 1].constData());  // utf16() would copy
     }
 #endif
     return column->texts[at];
