@@ -238,6 +238,13 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             }
             // `[]` stands for no text at all and adds no token.
             i = j;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
+            // A pair folds as one code point, as the text does, or "𐐀" would miss "𐐨".
+            const char16_t folded[2] = {c, pattern[i + 1].unicode()};
+            const QString pair = foldCase(QStringView(folded, 2));
+            compiled->tokens.push_back({Op::Unit, pair[0].unicode(), 0});
+            compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
+            ++i;
         } else {
             compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
         }
