@@ -4,6 +4,7 @@
 #include "engine/TextArena.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -14,9 +15,31 @@ namespace orlenta::engine {
 
 namespace {
 
-// Folds an all-ASCII text straight to bytes; false, with out unspecified, when a unit
-// at or above U+0080 turns up.
-bool foldAsciiNarrow(const char16_t* in, qsizetype n, unsigned char* out) {
+// The fold of each Latin-1 character when it stays within Latin-1, else 0 (only U+00B5,
+// the micro sign, folds beyond it: to Greek mu).
+const std::array<unsigned char, 256>& latin1NarrowFolds() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> folds{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const char16_t folded = foldUnit(c);
+            folds[c] = folded < 0x100 ? static_cast<unsigned char>(folded) : 0;
+        }
+        return folds;
+    }();
+    return table;
+}
+
+// Folds a text straight to bytes, sixteen ASCII units at a time; false, with out
+// unspecified, when a unit lies beyond Latin-1 or folds beyond it.
+bool foldLatin1Narrow(const char16_t* in, qsizetype n, unsigned char* out) {
+    const std::array<unsigned char, 256>& folds = latin1NarrowFolds();
+    const auto foldOne = [&](char16_t c, unsigned char* to) {
+        if (c >= 0x100) {
+            return false;
+        }
+        *to = folds[c];
+        return *to != 0 || c == 0;
+    };
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
@@ -28,7 +51,12 @@ bool foldAsciiNarrow(const char16_t* in, qsizetype n, unsigned char* out) {
         const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
         const __m128i over = _mm_and_si128(_mm_or_si128(lo, hi), high);
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) {
-            return false;
+            for (qsizetype k = i; k < i + 16; ++k) {
+                if (!foldOne(in[k], out + k)) {
+                    return false;
+                }
+            }
+            continue;
         }
         const __m128i bytes = _mm_packus_epi16(lo, hi);
         // Signed compare after the shift picks exactly 'A'..'Z'.
@@ -38,11 +66,9 @@ bool foldAsciiNarrow(const char16_t* in, qsizetype n, unsigned char* out) {
     }
 #endif
     for (; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c >= 0x80) {
+        if (!foldOne(in[i], out + i)) {
             return false;
         }
-        out[i] = static_cast<unsigned char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
     }
     return true;
 }
@@ -55,9 +81,10 @@ FoldedText foldCompact(QStringView text, TextArena& arena, std::u16string& scrat
         return FoldedText();
     }
     auto* narrow = static_cast<unsigned char*>(arena.allocate(static_cast<size_t>(n)));
-    if (foldAsciiNarrow(text.utf16(), n, narrow)) {
+    if (foldLatin1Narrow(text.utf16(), n, narrow)) {
         return FoldedText::ofBytes(narrow, n);
     }
+    // Beyond Latin-1 somewhere; its fold may still come back within it (Ÿ folds to ÿ).
     scratch.resize(static_cast<size_t>(n));
     foldCaseInto(text, scratch.data());
     const bool fitsLatin1 =
