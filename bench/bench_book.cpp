@@ -3,15 +3,8 @@
 // writes the sample book at each scale into FOLDER when it is not there yet, then measures
 // each scale in a process of its own (so that peak memory is that book's alone) and prints
 // one table per scale. Every row ends with its ratio. Times are medians.
-#include "app/Startup.h"
-#include "app/frmMain.h"
-#include "core/AppCore.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Desktop.h"
-#include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
 #include "sample_book/SampleBook.h"
 #include "sample_book/SampleProse.h"
 
@@ -20,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -154,8 +146,9 @@ constexpr Word kWords[] = {
     {"héron blanc", "absent, accented"},
 };
 
-// Whole processes, start to first paint: the program on the book (found in a home of its
-// own) against a bare Qt window with a text box. Alternated, so drift hits both alike.
+// Whole processes (bench_startup), start to first paint: the program on the book (found
+// in a home of its own) against a bare Qt window with a text box. Alternated, so drift hits both
+// alike.
 void measureStartUp(const QString& self, const QString& path) {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("tavi"));
@@ -169,7 +162,7 @@ void measureStartUp(const QString& self, const QString& path) {
         child.setWorkingDirectory(home.path());
         QElapsedTimer timer;
         timer.start();
-        child.start(self, {QStringLiteral("--startup"), mode});
+        child.start(self, {mode});
         child.waitForFinished(-1);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -192,44 +185,6 @@ void measureStartUp(const QString& self, const QString& path) {
         QStringLiteral("bare Qt text box"), timeText(bare[3]), book[3] / bare[3]);
 }
 
-// One start-up, ended by the first paint: "bare" or "book" (the program as it starts).
-int startOnce(int argc, char** argv, const QByteArray& mode) {
-    QApplication application(argc, argv);
-    struct PaintSpy : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                std::fflush(stdout);
-                std::_Exit(0);  // as soon as anything is painted; nothing to tidy
-            }
-            return false;
-        }
-    } spy;
-    if (mode == "bare") {
-        QPlainTextEdit window;
-        window.setPlainText(QStringLiteral("A bare window."));
-        application.installEventFilter(&spy);
-        window.show();
-        return QApplication::exec();
-    }
-    QApplication::setApplicationName(QStringLiteral("Orlenta"));
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    platform::QtMessageBoxes messages;
-    platform::QtCommonDialogs dialogs;
-    platform::QtPointer pointer;
-    platform::QtBeeper beeper;
-    platform::QtClipboard clipboard;
-    platform::Platform platform{messages, dialogs, pointer, beeper, clipboard};
-    platform::IniSettingsStore settings(platform::IniSettingsStore::defaultPath());
-    core::AppCore core(platform, settings, {QDir::homePath(), QString(), QDir::currentPath()});
-    // The splash is painted first: only a paint after the page is composed counts.
-    std::unique_ptr<app::frmMain> main = app::StartOrlenta(core);
-    if (!main) {
-        return 1;
-    }
-    application.installEventFilter(&spy);
-    return QApplication::exec();
-}
-
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     QApplication application(argc, argv);
     say(QStringLiteral("\n### Scale %1: %2 (%3 MB)")
@@ -238,7 +193,7 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
     say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
     say(QStringLiteral("|---|---:|---|---:|---:|"));
-    measureStartUp(QCoreApplication::applicationFilePath(), path);
+    measureStartUp(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup"), path);
 
     // The whole book read and folded, against SQLite reading every body.
     auto data = openBook(path);
@@ -359,9 +314,6 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (argc == 3 && QByteArray(argv[1]) == "--startup") {
-        return startOnce(argc, argv, argv[2]);
     }
     QString dir;
     QString book;
