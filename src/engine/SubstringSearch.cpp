@@ -50,13 +50,15 @@ qsizetype firstCandidateInMask(unsigned mask, qsizetype base, const Probe& probe
     return -1;
 }
 
+// Bytes are scanned with a third probe: a byte block holds twice the starts of a 16-bit
+// one, so common pairs would otherwise stop it twice as often.
 struct NarrowProbe {
     const unsigned char* text;
     qsizetype lastStart;
     const char* needle;
     qsizetype needleBytes;
-    qsizetype offA, offB;
-    unsigned char unitA, unitB;
+    qsizetype offA, offB, offC;
+    unsigned char unitA, unitB, unitC;
 
     bool fullMatchAt(qsizetype pos) const {
         return std::memcmp(text + pos, needle, static_cast<size_t>(needleBytes)) == 0;
@@ -79,14 +81,17 @@ qsizetype firstNarrowCandidate(unsigned mask, qsizetype base, const NarrowProbe&
 qsizetype scanNarrowSse2(const NarrowProbe& probe, qsizetype from, qsizetype* next) {
     const __m128i a = _mm_set1_epi8(static_cast<char>(probe.unitA));
     const __m128i b = _mm_set1_epi8(static_cast<char>(probe.unitB));
+    const __m128i c = _mm_set1_epi8(static_cast<char>(probe.unitC));
     qsizetype i = from;
     for (; i + 15 <= probe.lastStart; i += 16) {
         const __m128i ha =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offA));
         const __m128i hb =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offB));
-        const unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(ha, a), _mm_cmpeq_epi8(hb, b))));
+        const __m128i hc =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offC));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(ha, a), _mm_cmpeq_epi8(hb, b)), _mm_cmpeq_epi8(hc, c))));
         if (mask != 0) {
             const qsizetype found = firstNarrowCandidate(mask, i, probe);
             if (found >= 0) {
@@ -102,8 +107,10 @@ __attribute__((target("avx2"))) qsizetype scanNarrowAvx2(const NarrowProbe& prob
                                                          qsizetype* next) {
     const __m256i a = _mm256_set1_epi8(static_cast<char>(probe.unitA));
     const __m256i b = _mm256_set1_epi8(static_cast<char>(probe.unitB));
+    const __m256i c = _mm256_set1_epi8(static_cast<char>(probe.unitC));
     const unsigned char* const atA = probe.text + probe.offA;
     const unsigned char* const atB = probe.text + probe.offB;
+    const unsigned char* const atC = probe.text + probe.offC;
     const qsizetype last = probe.lastStart;
     qsizetype i = from;
     while (i + 63 <= last) {
@@ -111,10 +118,16 @@ __attribute__((target("avx2"))) qsizetype scanNarrowAvx2(const NarrowProbe& prob
         for (;;) {
             const auto* pa = reinterpret_cast<const __m256i*>(atA + i);
             const auto* pb = reinterpret_cast<const __m256i*>(atB + i);
-            hit0 = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa), a),
-                                    _mm256_cmpeq_epi8(_mm256_loadu_si256(pb), b));
-            hit1 = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa + 1), a),
-                                    _mm256_cmpeq_epi8(_mm256_loadu_si256(pb + 1), b));
+            const auto* pc = reinterpret_cast<const __m256i*>(atC + i);
+            // Far enough ahead to hide a miss to memory; a hint only, never a fault.
+            _mm_prefetch(reinterpret_cast<const char*>(atA + i) + 2048, _MM_HINT_T0);
+            hit0 = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa), a),
+                                                     _mm256_cmpeq_epi8(_mm256_loadu_si256(pb), b)),
+                                    _mm256_cmpeq_epi8(_mm256_loadu_si256(pc), c));
+            hit1 =
+                _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa + 1), a),
+                                                  _mm256_cmpeq_epi8(_mm256_loadu_si256(pb + 1), b)),
+                                 _mm256_cmpeq_epi8(_mm256_loadu_si256(pc + 1), c));
             const __m256i any = _mm256_or_si256(hit0, hit1);
             if (!_mm256_testz_si256(any, any) || i + 127 > last) {
                 break;
@@ -177,6 +190,7 @@ __attribute__((target("avx2"))) qsizetype scanAvx2(const Probe& probe, qsizetype
         for (;;) {
             const auto* pa = reinterpret_cast<const __m256i*>(atA + i);
             const auto* pb = reinterpret_cast<const __m256i*>(atB + i);
+            _mm_prefetch(reinterpret_cast<const char*>(atA + i) + 2048, _MM_HINT_T0);
             hit0 = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_loadu_si256(pa), a),
                                     _mm256_cmpeq_epi16(_mm256_loadu_si256(pb), b));
             hit1 = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_loadu_si256(pa + 1), a),
@@ -218,7 +232,9 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
     if (!narrowable_) {
         narrowNeedle_.clear();
     }
-    // The two rarest units, at different offsets when the needle has two.
+    // The rarest unit, then the rarest of the others; a neighbour of the first counts as
+    // commoner than it is, because neighbours come in common pairs ("th" in "the the") that
+    // would make nearly every block a candidate, while units apart are close to independent.
     const qsizetype m = size();
     for (qsizetype i = 1; i < m; ++i) {
         if (commonness(needle_[static_cast<size_t>(i)]) <
@@ -226,11 +242,26 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
             probeA_ = i;
         }
     }
+    const auto costAsSecond = [this](qsizetype i) {
+        const qsizetype distance = i > probeA_ ? i - probeA_ : probeA_ - i;
+        return commonness(needle_[static_cast<size_t>(i)]) + (distance == 1 ? 50 : 0);
+    };
     probeB_ = probeA_ == 0 ? m - 1 : 0;
     for (qsizetype i = 0; i < m; ++i) {
-        if (i != probeA_ && commonness(needle_[static_cast<size_t>(i)]) <
-                                commonness(needle_[static_cast<size_t>(probeB_)])) {
+        if (i != probeA_ && costAsSecond(i) < costAsSecond(probeB_)) {
             probeB_ = i;
+        }
+    }
+    // The third: the unit farthest from both, which a common pair cannot also explain.
+    const auto gap = [this](qsizetype i) {
+        const qsizetype toA = i > probeA_ ? i - probeA_ : probeA_ - i;
+        const qsizetype toB = i > probeB_ ? i - probeB_ : probeB_ - i;
+        return toA < toB ? toA : toB;
+    };
+    probeC_ = probeA_;
+    for (qsizetype i = 0; i < m; ++i) {
+        if (gap(i) > gap(probeC_)) {
+            probeC_ = i;
         }
     }
 }
@@ -299,15 +330,19 @@ qsizetype SubstringSearcher::findNarrow(const unsigned char* text, qsizetype n,
     if (!narrowable_) {
         return -1;  // a text within Latin-1 cannot hold a character beyond it
     }
-    const NarrowProbe probe{
-        text,
-        n - m,
-        narrowNeedle_.data(),
-        m,
-        probeA_,
-        probeB_,
-        static_cast<unsigned char>(narrowNeedle_[static_cast<size_t>(probeA_)]),
-        static_cast<unsigned char>(narrowNeedle_[static_cast<size_t>(probeB_)])};
+    const auto unitAt = [this](qsizetype at) {
+        return static_cast<unsigned char>(narrowNeedle_[static_cast<size_t>(at)]);
+    };
+    const NarrowProbe probe{text,
+                            n - m,
+                            narrowNeedle_.data(),
+                            m,
+                            probeA_,
+                            probeB_,
+                            probeC_,
+                            unitAt(probeA_),
+                            unitAt(probeB_),
+                            unitAt(probeC_)};
     qsizetype i = from;
 #ifdef ORLENTA_X86_SIMD
     if (hasAvx2()) {
@@ -323,7 +358,8 @@ qsizetype SubstringSearcher::findNarrow(const unsigned char* text, qsizetype n,
 #endif
     for (; i <= probe.lastStart; ++i) {
         if (probe.text[i + probe.offA] == probe.unitA &&
-            probe.text[i + probe.offB] == probe.unitB && probe.fullMatchAt(i)) {
+            probe.text[i + probe.offB] == probe.unitB &&
+            probe.text[i + probe.offC] == probe.unitC && probe.fullMatchAt(i)) {
             return i;
         }
     }

@@ -30,6 +30,7 @@ class SubstringSearcher {
     bool narrowable_ = true;
     qsizetype probeA_ = 0;  // offsets into the needle of the two units probed first
     qsizetype probeB_ = 0;
+    qsizetype probeC_ = 0;  // a third, for byte scans; the same as probeA_ in short needles
 };
 
 }  // namespace orlenta::engine
