@@ -45,11 +45,11 @@ BookLoader::~BookLoader() {
     }
 }
 
-void BookLoader::handOverFirstRows(const std::vector<Section>& rows,
+void BookLoader::handOverFirstRows(const std::deque<Section>& rows,
                                    std::optional<ReadFailure> failure) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        firstRows_.rows = rows;  // copies share their text with the worker's rows
+        firstRows_.rows.assign(rows.begin(), rows.end());  // copies share their text
         firstRows_.failure = std::move(failure);
         firstRowsHandedOver_ = true;
     }
@@ -69,8 +69,40 @@ LoadedBook BookLoader::take() {
     return std::move(result_);
 }
 
+void BookLoader::passOn(std::vector<const Section*>& batch, bool last) {
+    {
+        const std::lock_guard<std::mutex> lock(passMutex_);
+        toFold_.insert(toFold_.end(), batch.begin(), batch.end());
+        allPassed_ = last;
+    }
+    batch.clear();
+    passed_.notify_one();
+}
+
+void BookLoader::foldPassedRows() {
+    std::u16string scratch;
+    std::vector<const Section*> batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(passMutex_);
+            passed_.wait(lock, [this] { return !toFold_.empty() || allPassed_; });
+            if (toFold_.empty() || cancelled_.load(std::memory_order_relaxed)) {
+                return;  // everything passed on is folded, or nobody wants it any more
+            }
+            batch.swap(toFold_);
+        }
+        for (const Section* section : batch) {
+            result_.body.append(section->body, scratch);
+            result_.roman.append(section->roman, scratch);
+        }
+        batch.clear();
+    }
+}
+
 void BookLoader::run() {
-    std::vector<Section> rows;
+    std::deque<Section> rows;
+    std::vector<const Section*> batch;
+    std::thread folder([this] { foldPassedRows(); });
     std::optional<ReadFailure> failure;
     bool handedOver = false;
     const auto handOver = [&](std::optional<ReadFailure> early) {
@@ -94,7 +126,6 @@ void BookLoader::run() {
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);
     } else {
-        std::u16string scratch;
         while (!cancelled_.load(std::memory_order_relaxed) &&
                (code = sqlite3_step(statement)) == SQLITE_ROW) {
             Section section;
@@ -103,10 +134,11 @@ void BookLoader::run() {
             section.roman = textColumn(statement, 2);
             section.body = textColumn(statement, 3);
             section.note = textColumn(statement, 4);
-            // Folded while the text is still in the cache.
-            result_.body.append(section.body, scratch);
-            result_.roman.append(section.roman, scratch);
             rows.push_back(std::move(section));
+            batch.push_back(&rows.back());
+            if (batch.size() == 64) {
+                passOn(batch, false);
+            }
             if (!handedOver && rows.size() == static_cast<size_t>(options_.firstRows)) {
                 handOver(std::nullopt);
             }
@@ -117,6 +149,8 @@ void BookLoader::run() {
     }
     sqlite3_finalize(statement);
     sqlite3_close_v2(db);
+    passOn(batch, true);
+    folder.join();
 
     if (!handedOver) {
         // The book is shorter than the first page's rows, or could not be read at all:

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,7 +54,11 @@ class BookLoader : public PendingBook {
 
   private:
     void run();
-    void handOverFirstRows(const std::vector<Section>& rows, std::optional<ReadFailure> failure);
+    void handOverFirstRows(const std::deque<Section>& rows, std::optional<ReadFailure> failure);
+    // The folding half of the pipeline, on a thread of its own: folds the rows the reader
+    // has passed on, while the reader goes on reading.
+    void foldPassedRows();
+    void passOn(std::vector<const Section*>& batch, bool last);
 
     QByteArray nativePath_;
     int busyTimeoutMs_;
@@ -65,6 +70,13 @@ class BookLoader : public PendingBook {
     bool firstRowsHandedOver_ = false;
     FirstRows firstRows_;
     LoadedBook result_;
+    // Rows read but not yet folded; the sections live in the reader's deque, which never
+    // moves an element, so the folder reads them through these pointers alone.
+    std::mutex passMutex_;
+    std::condition_variable passed_;
+    std::vector<const Section*> toFold_;
+    bool allPassed_ = false;
+
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
     std::thread worker_;

@@ -38,7 +38,7 @@ QVariant fieldValue(const Section& section, Field field);
 // The rest of a book that is still being read behind the first rows: the rows, and the
 // folded body and roman columns of the whole book.
 struct LoadedBook {
-    std::vector<Section> rows;
+    std::deque<Section> rows;
     FoldedColumn body;
     FoldedColumn roman;
     std::optional<QString> failure;  // why reading stopped early, in words for the reader
