@@ -12,6 +12,8 @@
 
 namespace orlenta::engine {
 
+class DataControl;
+
 // An opaque position token, valid for the record set that gave it.
 struct Bookmark {
     quint64 owner = 0;  // generation of the record set that issued it
@@ -20,17 +22,17 @@ struct Bookmark {
 };
 
 // The rows of one record source over a book, and a current position.
-// Every move, find (found or not), bookmark assignment and refresh raises the
-// reposition notification synchronously after the move; before the current
-// record changes, the leave hook runs (the note binding writes through it).
-// Handlers may move again from inside the notification.
+// Every move, find (found or not), bookmark assignment and refresh raises the reposition
+// notification of the data control that owns the record set, synchronously after the move;
+// before the current record changes, the owner's leave hook runs (the note binding writes
+// through it). Handlers may move again from inside the notification.
 class RecordSet {
   public:
-    RecordSet() = default;
-    RecordSet(BookFile* file, std::vector<int> rows);
+    // A record set without an owner moves silently.
+    RecordSet(BookFile* file, std::vector<int> rows, const DataControl* owner = nullptr);
     // Every row of the file's table, in order. Moves within the rows already read need
     // nothing more; anything that needs the whole book (count, last, finds) waits for it.
-    static RecordSet wholeTable(BookFile* file);
+    static RecordSet wholeTable(BookFile* file, const DataControl* owner = nullptr);
 
     bool isEmpty() const;
     bool eof() const;
@@ -41,6 +43,9 @@ class RecordSet {
     // the code that asked for the find can read its outcome after the page has been composed.
     bool lastFindMatched() const { return lastFindMatched_; }
     int recordCount() const;
+    // Whether there is a record at this position; unlike recordCount it waits for the rest
+    // of the book only when the position lies beyond the rows read so far.
+    bool hasPosition(int pos) const;
     // Position within this record set: -1 before the first (BOF), recordCount() after the last
     // (EOF).
     int position() const { return pos_; }
@@ -72,20 +77,18 @@ class RecordSet {
 
     BookFile* file() const { return file_; }
 
-    std::function<void()> onReposition;
-    std::function<void()> onBeforeLeave;
-
   private:
     enum class Direction { Forward, Backward };
     Result<void> find(const QString& criteria, int start, Direction direction);
     Result<void> parseCriterion(const QString& criteria);
     int positionOfRow(int row) const;
-    bool hasPosition(int pos) const;
     int rowAt(int pos) const { return wholeTable_ ? pos : rows_[static_cast<size_t>(pos)]; }
     void moveTo(int pos);
     void notify();
+    void leave();
 
     BookFile* file_ = nullptr;
+    const DataControl* owner_ = nullptr;
     std::vector<int> rows_;
     bool wholeTable_ = false;  // rows_ stays empty: position and row are one
     int pos_ = -1;
@@ -123,12 +126,11 @@ class DataControl {
     const RecordSet& recordset() const { return recordset_; }
     BookFile* file() const { return file_.get(); }
 
+    // The one reposition sink and the one leave hook of every record set this control gives.
     std::function<void()> onReposition;
     std::function<void()> onBeforeLeave;
 
   private:
-    void connectRecordset();
-
     QString databaseName_;
     QString recordSource_ = kWholeTable;
     std::unique_ptr<BookFile> file_;

@@ -4,15 +4,18 @@ namespace orlenta::testing {
 
 namespace {
 
+// The answer is built from the queued value itself, never moved as a whole optional that
+// may be empty: that leaves nothing for the optimiser to think read before it is set.
 template <typename T>
 std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
     if (answers.empty()) {
         return std::nullopt;
     }
-    // Swapped out rather than move-constructed: GCC's Release build otherwise warns that
-    // the moved optional may be uninitialised, which it never is.
+    std::optional<T>& next = answers.front();
     std::optional<T> answer;
-    answer.swap(answers.front());
+    if (next.has_value()) {
+        answer.emplace(std::move(*next));
+    }
     answers.pop_front();
     return answer;
 }
