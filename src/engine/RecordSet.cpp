@@ -180,6 +180,11 @@ void DataControl::setDatabaseName(const QString& path) {
     databaseName_ = path;
 }
 
+void DataControl::useFile(std::unique_ptr<BookFile> file) {
+    databaseName_ = file->path();
+    file_ = std::move(file);
+}
+
 void DataControl::connectRecordset() {
     recordset_.onReposition = [this] { call(onReposition); };
     recordset_.onBeforeLeave = [this] { call(onBeforeLeave); };
