@@ -96,9 +96,98 @@ qint64 wholeNumber(MdbHandle* mdb, int type, int start) {
     }
 }
 
-// A text or memo value as the library decodes it. The bind size is raised for each value
-// so that nothing is cut off: the library writes at most bind size bytes and says nothing.
-std::optional<QString> textValue(MdbHandle* mdb, int type, const MdbField& field) {
+// Jet 4 keeps texts as UTF-16, or "compressed": FF FE, then one byte per character, a zero
+// byte switching to two bytes per character and back. Decoded here rather than by the
+// library, which turns each half of a character outside the Basic Multilingual Plane into "?".
+QString decodeJet4Text(const char* bytes, qsizetype size) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes);
+    QString text;
+    if (size >= 2 && data[0] == 0xff && data[1] == 0xfe) {
+        text.reserve(size);
+        bool compressed = true;
+        for (qsizetype i = 2; i < size;) {
+            if (data[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                text += QChar(data[i++]);
+            } else if (i + 1 < size) {
+                text += QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        return text;
+    }
+    text.resize(size / 2);
+    for (qsizetype i = 0; i < size / 2; ++i) {
+        text[i] = QChar(static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8)));
+    }
+    return text;
+}
+
+// Finds a row on a long-value page; false unless the page is one and holds that row.
+bool findLongValueRow(MdbHandle* mdb, int pageRow, const char** row, size_t* size) {
+    void* page = nullptr;
+    int offset = 0;
+    if (mdb_find_pg_row(mdb, pageRow, &page, &offset, size) != 0) {
+        return false;
+    }
+    const auto* bytes = static_cast<const char*>(page);
+    const int rows = mdb_get_int16(page, mdb->fmt->row_count_offset);
+    if (bytes[0] != 0x01 || std::memcmp(bytes + 4, "LVAL", 4) != 0 || (pageRow & 0xff) >= rows) {
+        return false;
+    }
+    *row = bytes + offset;
+    return true;
+}
+
+// The stored bytes of a memo: inline, on one long-value page, or chained over several.
+// Nothing when a page it points to cannot be read or the pieces do not add up.
+std::optional<QByteArray> memoBytes(MdbHandle* mdb, const MdbField& field) {
+    if (field.siz < MDB_MEMO_OVERHEAD) {
+        return QByteArray();
+    }
+    const auto header = static_cast<quint32>(mdb_get_int32(mdb->pg_buf, field.start));
+    const qint64 length = header & 0x3fffffff;
+    if (header & 0x80000000u) {
+        return QByteArray(
+            reinterpret_cast<const char*>(mdb->pg_buf) + field.start + MDB_MEMO_OVERHEAD,
+            field.siz - MDB_MEMO_OVERHEAD);
+    }
+    auto pageRow = static_cast<int>(mdb_get_int32(mdb->pg_buf, field.start + 4));
+    const char* row = nullptr;
+    size_t size = 0;
+    if (header & 0x40000000u) {
+        if (!findLongValueRow(mdb, pageRow, &row, &size) || static_cast<qint64>(size) < length) {
+            return std::nullopt;
+        }
+        return QByteArray(row, length);
+    }
+    if (header & 0xff000000u) {
+        return std::nullopt;  // a kind of long value a book does not hold
+    }
+    QByteArray bytes;
+    bytes.reserve(length);
+    while (pageRow != 0) {
+        if (!findLongValueRow(mdb, pageRow, &row, &size) || size < 4 ||
+            bytes.size() + static_cast<qint64>(size) - 4 > length) {
+            return std::nullopt;
+        }
+        bytes.append(row + 4, static_cast<qsizetype>(size) - 4);
+        pageRow = static_cast<int>(mdb_get_int32(const_cast<char*>(row), 0));
+    }
+    if (bytes.size() != length) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Jet 3 texts are in the file's code page, which the library decodes. The bind size is
+// raised for each value so that nothing is cut off: the library writes at most bind size
+// bytes and says nothing.
+std::optional<QString> jet3TextValue(MdbHandle* mdb, int type, const MdbField& field) {
     qint64 stored = field.siz;
     if (type == MDB_MEMO) {
         if (field.siz < MDB_MEMO_OVERHEAD) {
@@ -122,6 +211,20 @@ std::optional<QString> textValue(MdbHandle* mdb, int type, const MdbField& field
         return std::nullopt;  // the long-value pages it points to could not be read
     }
     return QString::fromUtf8(text.get(), static_cast<qsizetype>(length));
+}
+
+std::optional<QString> textValue(MdbHandle* mdb, int type, const MdbField& field) {
+    if (IS_JET3(mdb)) {
+        return jet3TextValue(mdb, type, field);
+    }
+    if (type == MDB_TEXT) {
+        return decodeJet4Text(reinterpret_cast<const char*>(mdb->pg_buf) + field.start, field.siz);
+    }
+    const std::optional<QByteArray> bytes = memoBytes(mdb, field);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return decodeJet4Text(bytes->constData(), bytes->size());
 }
 
 bool wholePages(const QString& path, MdbHandle* mdb) {

@@ -83,7 +83,13 @@ class TestAccessBook : public QObject {
         path_ = dir_->filePath(QStringLiteral("tavi.mdb"));
     }
 
+    void readsEveryKindOfValueWholeAndInIdOrder_data() {
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("texts as UTF-16") << false;
+        QTest::newRow("texts compressed, as Access stores them") << true;
+    }
     void readsEveryKindOfValueWholeAndInIdOrder() {
+        QFETCH(bool, compressed);
         const QString accents = QStringLiteral("Éloïse à Zürich, señor, œuvre ");
         const std::vector<Section> inFile = {
             {5, 7, QStringLiteral("V. THE END"), repeated(accents, 70000), std::nullopt},
@@ -95,7 +101,9 @@ class TestAccessBook : public QObject {
             {4, 5, QStringLiteral("IV"), repeated(QStringLiteral("one page "), 1900),
              repeated(QStringLiteral("chained "), 5000)},
         };
-        QVERIFY(writeJet4File(path_, tableOf(inFile)));
+        JetTable table = tableOf(inFile);
+        table.compressUnicode = compressed;
+        QVERIFY(writeJet4File(path_, table));
 
         const auto tool = mdbExport(path_);
         QVERIFY(tool);
@@ -117,6 +125,23 @@ class TestAccessBook : public QObject {
         compareSections(rows.value(), expected);
         QCOMPARE(lastDone, 5);
         QCOMPARE(readAll(), before);
+    }
+
+    // The library alone gives "??" for each such character (mdbtools 1.0.0); the reader
+    // decodes the stored UTF-16 itself.
+    void keepsCharactersOutsideTheBasicPlane() {
+        const QString text = QStringLiteral("a\U0001F600b \U00010400c");
+        const std::vector<Section> inFile = {
+            {1, 3, text, text.repeated(2000), text},
+            {2, 4, QStringLiteral("plain"), QStringLiteral("é"), text.repeated(10)}};
+        QVERIFY(writeJet4File(path_, tableOf(inFile)));
+        const auto tool = mdbExport(path_);
+        QVERIFY(tool);
+        QCOMPARE((*tool)[0][2], std::optional(QStringLiteral("a??b ??c")));
+
+        const auto rows = readAccessBook(path_);
+        QVERIFY2(rows, qPrintable(rows.message()));
+        compareSections(rows.value(), inFile);
     }
 
     void readsTheFieldsWhateverTheirAccessTypes_data() {

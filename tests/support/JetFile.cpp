@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -52,6 +53,15 @@ void append32(QByteArray& bytes, quint32 value) {
 QByteArray utf16(const QString& text) {
     return QByteArray(reinterpret_cast<const char*>(text.utf16()),
                       static_cast<qsizetype>(text.size()) * 2);
+}
+
+QByteArray encodeText(const QString& text, bool compress) {
+    const bool fits = std::all_of(text.begin(), text.end(),
+                                  [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 0xff; });
+    if (!compress || !fits || text.isEmpty()) {
+        return utf16(text);
+    }
+    return QByteArray("\xff\xfe", 2) + text.toLatin1();
 }
 
 // A page of rows stored from the end towards the row offset table.
@@ -177,7 +187,7 @@ class LongValues {
 };
 
 QByteArray packRow(const Layout& layout, const std::vector<JetValue>& values,
-                   LongValues& longValues) {
+                   LongValues& longValues, bool compress = false) {
     const int columnCount = static_cast<int>(layout.columns.size());
     QByteArray row;
     append16(row, static_cast<quint32>(columnCount));
@@ -205,7 +215,7 @@ QByteArray packRow(const Layout& layout, const std::vector<JetValue>& values,
         if (isNull) {
             continue;
         }
-        const QByteArray data = utf16(std::get<QString>(value));
+        const QByteArray data = encodeText(std::get<QString>(value), compress);
         row.append(column.type == kTypeMemo ? longValues.memoField(data) : data);
     }
     append16(row, static_cast<quint32>(row.size()));  // end of the variable data
@@ -339,7 +349,7 @@ QByteArray buildJet4File(const JetTable& table) {
     std::vector<QByteArray> rows;
     qint64 highestNumber = 0;
     for (const std::vector<JetValue>& values : table.rows) {
-        rows.push_back(packRow(user, values, longValues));
+        rows.push_back(packRow(user, values, longValues, table.compressUnicode));
         if (!values.empty() && std::holds_alternative<qint64>(values.front())) {
             highestNumber = std::max(highestNumber, std::get<qint64>(values.front()));
         }

@@ -26,6 +26,9 @@ struct JetTable {
     QString name = QStringLiteral("tblMain");
     std::vector<JetColumn> columns;
     std::vector<std::vector<JetValue>> rows;
+    // Store texts whose characters all fit in one byte the way Access does by default:
+    // FF FE, then one byte per character.
+    bool compressUnicode = false;
 };
 
 // tblMain with ID (AutoNumber), page (Integer), roman (Text), body and note (Memo).
