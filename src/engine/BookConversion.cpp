@@ -210,6 +210,17 @@ class TemporaryBook {
     bool kept_ = false;
 };
 
+// Temporary copies of a conversion that was cut short (the program was killed, the power
+// went): safe to remove while the folder is locked, as no conversion can be running.
+void removeLeftovers(const QFileInfo& target) {
+    const QDir folder(target.absolutePath());
+    const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".converting-");
+    for (const QString& name :
+         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        ::unlink(native(folder.filePath(name)).constData());
+    }
+}
+
 Error notConverted(const QString& source, const QString& reason) {
     return Error{QStringLiteral("The book file %1 could not be converted: %2. The original file "
                                 "is unchanged.")
@@ -250,6 +261,7 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         }
     }
 
+    removeLeftovers(targetInfo);
     TemporaryBook copy(targetInfo);
     if (copy.error() != 0) {
         return notConverted(source, QStringLiteral("no new file can be made in the folder %1 "
@@ -257,36 +269,16 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                         .arg(folder, systemReason(copy.error())));
     }
 
-    // The original keeps its bytes; only its name moves, and moves back on any failure.
-    QString readFrom = source;
-    const QString aside = setAsidePath(target);
-    if (inPlace) {
-        if (const int error = renameIfAbsent(source, aside); error != 0) {
-            return notConverted(source, QStringLiteral("it could not be renamed to %1 (%2)")
-                                            .arg(aside, systemReason(error)));
-        }
-        readFrom = aside;
-    }
-    const auto putBack = [&] {
-        if (inPlace) {
-            renameIfAbsent(aside, source);
-        }
-    };
-
     ProgressCallback reading;
     if (options.progress) {
         reading = [&](qint64 done, qint64 total) { options.progress(done, 2 * total); };
     }
-    auto rows = readAccessBook(readFrom, reading);
+    auto rows = readAccessBook(source, reading);
     if (!rows) {
-        putBack();
-        QString message = rows.message();
-        message.replace(readFrom, source);
-        return Error{message + QStringLiteral(" The original file is unchanged.")};
+        return Error{rows.message() + QStringLiteral(" The original file is unchanged.")};
     }
     if (const QString reason = writeBook(copy.path(), rows.value(), options.progress);
         !reason.isEmpty()) {
-        putBack();
         return notConverted(source,
                             QStringLiteral("the converted copy %1 %2")
                                 .arg(target, reason.startsWith(QStringLiteral("it "))
@@ -294,10 +286,24 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                                  : QStringLiteral("cannot be made: ") + reason));
     }
     if (!syncFile(copy.path())) {
-        putBack();
         return notConverted(source,
                             QStringLiteral("the converted copy could not be saved to the disk"));
     }
+
+    // Only now, with the copy complete on disk, does the original give up its name: the two
+    // renames follow each other at once, and the first is undone if the second fails.
+    const QString aside = setAsidePath(target);
+    if (inPlace) {
+        if (const int error = renameIfAbsent(source, aside); error != 0) {
+            return notConverted(source, QStringLiteral("it could not be renamed to %1 (%2)")
+                                            .arg(aside, systemReason(error)));
+        }
+    }
+    const auto putBack = [&] {
+        if (inPlace) {
+            renameIfAbsent(aside, source);
+        }
+    };
     int placed = 0;
     if (options.replaceExisting && !inPlace) {
         placed =

@@ -22,7 +22,8 @@ QString setAsidePath(const QString& target);
 // Converts an old-format book into an SQLite book at target, never writing to the original.
 // The copy is built in a temporary file in the target's folder, synced, and renamed into
 // place; the folder is locked meanwhile, so two conversions never mix. When source is target
-// itself, the original is first set aside (its bytes untouched) and put back on failure.
+// itself, the original is set aside (its bytes untouched) just before the copy takes its
+// name, and put back if that fails.
 // On failure nothing new is left behind and the message names the file and the reason.
 Result<void> convertAccessBook(const QString& source, const QString& target,
                                const ConversionOptions& options = {});

@@ -104,7 +104,7 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(table.at(1).note, std::optional<QString>(QStringLiteral("Kept\r\nnote")));
     }
 
-    void failedConversionPutsTheOriginalBackAndSaysWhy() {
+    void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {
         AppHarness app;
         QByteArray damaged = testing::buildJet4File(oldBook());
         damaged.chop(1000);

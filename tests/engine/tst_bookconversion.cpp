@@ -89,6 +89,9 @@ class TestBookConversion : public QObject {
     void convertsEveryRowExactlyAndLeavesTheOriginalAlone() {
         const QByteArray original = oldBook();
         QVERIFY(writeBytes(old_, original));
+        // What a conversion that was killed half-way leaves behind.
+        QVERIFY(writeBytes(QFileInfo(target_).path() + QStringLiteral("/.tavi.mdb.converting-x1"),
+                           "half a book"));
         qint64 lastDone = 0;
         qint64 lastTotal = -1;
         ConversionOptions options;
