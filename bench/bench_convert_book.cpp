@@ -29,7 +29,7 @@ QByteArray oldBook(int scale, size_t sectionLimit = SIZE_MAX) {
                               s.roman ? testing::JetValue(*s.roman) : testing::JetValue(), s.body,
                               s.note ? testing::JetValue(*s.note) : testing::JetValue()});
     }
-    return testing::buildJet4File(table);
+    return testing::buildJetFile(table);
 }
 
 void measure(const QTemporaryDir& dir, double megabytes, qint64 bytesAtScaleOne,

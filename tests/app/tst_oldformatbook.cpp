@@ -71,7 +71,7 @@ class OldFormatBookTest : public QObject {
         QFETCH(Place, place);
         QFETCH(QStringList, leftAtHome);
         AppHarness app;
-        const QByteArray original = testing::buildJet4File(oldBook());
+        const QByteArray original = testing::buildJetFile(oldBook());
         const QString path = placeOldBook(app, original, place);
         const QString target = app.home + QStringLiteral("/tavi/tavi.mdb");
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
@@ -106,7 +106,7 @@ class OldFormatBookTest : public QObject {
 
     void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {
         AppHarness app;
-        QByteArray damaged = testing::buildJet4File(oldBook());
+        QByteArray damaged = testing::buildJetFile(oldBook());
         damaged.chop(1000);
         const QString path = placeOldBook(app, damaged, Place::Home);
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
@@ -124,7 +124,7 @@ class OldFormatBookTest : public QObject {
 
     void noOpensTheOriginalReadOnlyAndWritesNothing() {
         AppHarness app;
-        const QByteArray original = testing::buildJet4File(oldBook());
+        const QByteArray original = testing::buildJetFile(oldBook());
         const QString path = placeOldBook(app, original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
 

@@ -72,6 +72,7 @@ enum class Damage {
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(JetVersion)
 
 class TestAccessBook : public QObject {
     Q_OBJECT
@@ -84,11 +85,14 @@ class TestAccessBook : public QObject {
     }
 
     void readsEveryKindOfValueWholeAndInIdOrder_data() {
+        QTest::addColumn<JetVersion>("version");
         QTest::addColumn<bool>("compressed");
-        QTest::newRow("texts as UTF-16") << false;
-        QTest::newRow("texts compressed, as Access stores them") << true;
+        QTest::newRow("Jet 4, texts as UTF-16") << JetVersion::Jet4 << false;
+        QTest::newRow("Jet 4, texts compressed, as Access stores them") << JetVersion::Jet4 << true;
+        QTest::newRow("Jet 3, texts in code page 1252") << JetVersion::Jet3 << false;
     }
     void readsEveryKindOfValueWholeAndInIdOrder() {
+        QFETCH(JetVersion, version);
         QFETCH(bool, compressed);
         const QString accents = QStringLiteral("Éloïse à Zürich, señor, œuvre ");
         const std::vector<Section> inFile = {
@@ -103,7 +107,8 @@ class TestAccessBook : public QObject {
         };
         JetTable table = tableOf(inFile);
         table.compressUnicode = compressed;
-        QVERIFY(writeJet4File(path_, table));
+        table.version = version;
+        QVERIFY(writeJetFile(path_, table));
 
         const auto tool = mdbExport(path_);
         QVERIFY(tool);
@@ -134,7 +139,7 @@ class TestAccessBook : public QObject {
         const std::vector<Section> inFile = {
             {1, 3, text, text.repeated(2000), text},
             {2, 4, QStringLiteral("plain"), QStringLiteral("é"), text.repeated(10)}};
-        QVERIFY(writeJet4File(path_, tableOf(inFile)));
+        QVERIFY(writeJetFile(path_, tableOf(inFile)));
         const auto tool = mdbExport(path_);
         QVERIFY(tool);
         QCOMPARE((*tool)[0][2], std::optional(QStringLiteral("a??b ??c")));
@@ -142,6 +147,28 @@ class TestAccessBook : public QObject {
         const auto rows = readAccessBook(path_);
         QVERIFY2(rows, qPrintable(rows.message()));
         compareSections(rows.value(), inFile);
+    }
+
+    void decodesJet3TextsFromTheFilesCodePage_data() {
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1252") << 1252 << QStringLiteral("Œuvre – l’été coûte 5 €, naïve");
+        QTest::newRow("1251") << 1251 << QStringLiteral("Привет, мир: Слово и дело");
+    }
+    void decodesJet3TextsFromTheFilesCodePage() {
+        QFETCH(int, codePage);
+        QFETCH(QString, text);
+        JetTable table = tableOf({{1, 3, text, text.repeated(300), text}});
+        table.version = JetVersion::Jet3;
+        table.codePage = static_cast<quint16>(codePage);
+        QVERIFY(writeJetFile(path_, table));
+        const auto tool = mdbExport(path_);
+        QVERIFY(tool);
+        QCOMPARE((*tool)[0][2], std::optional(text));
+
+        const auto rows = readAccessBook(path_);
+        QVERIFY2(rows, qPrintable(rows.message()));
+        compareSections(rows.value(), {{1, 3, text, text.repeated(300), text}});
     }
 
     void readsTheFieldsWhateverTheirAccessTypes_data() {
@@ -167,7 +194,7 @@ class TestAccessBook : public QObject {
         table.rows = {
             {qint64{70000}, page(206), QStringLiteral("XI"), QStringLiteral("Last."), JetValue()},
             {qint64{1}, JetValue(), JetValue(), QStringLiteral("First."), QStringLiteral("n")}};
-        QVERIFY(writeJet4File(path_, table));
+        QVERIFY(writeJetFile(path_, table));
         QVERIFY(mdbExport(path_));
 
         const auto rows = readAccessBook(path_);
@@ -207,7 +234,7 @@ class TestAccessBook : public QObject {
                 row.pop_back();
             }
         }
-        QByteArray bytes = buildJet4File(table);
+        QByteArray bytes = buildJetFile(table);
         const qsizetype page = 4096;
         switch (damage) {
             case Damage::CutMidPage:

@@ -55,7 +55,7 @@ QByteArray oldBook(const std::vector<Section>& sections = kSections) {
         table.rows.push_back({s.id, s.page ? JetValue(*s.page) : JetValue(), cell(s.roman),
                               cell(s.body), cell(s.note)});
     }
-    return buildJet4File(table);
+    return buildJetFile(table);
 }
 
 std::unique_ptr<BookFile> openBook(const QString& path) {

@@ -8,10 +8,11 @@
 
 namespace orlenta::testing {
 
-// A test-only writer of small old-format (Jet 4) database files: one user table, no
+// A test-only writer of small old-format (Jet 3 and Jet 4) database files: one user table, no
 // indexes, memos inline, on one long-value page or chained over several. Only what the
 // book reader needs to be tested against; every fixture is checked with mdb-export.
 enum class JetType { Long, Integer, Text, Memo };
+enum class JetVersion { Jet3, Jet4 };
 
 struct JetColumn {
     QString name;
@@ -29,14 +30,17 @@ struct JetTable {
     // Store texts whose characters all fit in one byte the way Access does by default:
     // FF FE, then one byte per character.
     bool compressUnicode = false;
+    JetVersion version = JetVersion::Jet4;
+    // Jet 3 texts are stored in this Windows code page (1252 or 1251 here).
+    quint16 codePage = 1252;
 };
 
 // tblMain with ID (AutoNumber), page (Integer), roman (Text), body and note (Memo).
 JetTable jetBookTable();
 
-QByteArray buildJet4File(const JetTable& table);
+QByteArray buildJetFile(const JetTable& table);
 
 // Writes the file; false (and a failed test) when it cannot be written.
-bool writeJet4File(const QString& path, const JetTable& table);
+bool writeJetFile(const QString& path, const JetTable& table);
 
 }  // namespace orlenta::testing

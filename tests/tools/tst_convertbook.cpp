@@ -46,7 +46,7 @@ QByteArray oldBook(int sections) {
         table.rows.push_back({id, 3 + id / 3, JetValue(),
                               QStringLiteral("Section %1. ").arg(id).repeated(40), JetValue()});
     }
-    return buildJet4File(table);
+    return buildJetFile(table);
 }
 
 int sectionsIn(const QString& path) {
