@@ -171,6 +171,23 @@ class TestAccessBook : public QObject {
         compareSections(rows.value(), {{1, 3, text, text.repeated(300), text}});
     }
 
+    void readsAnAceFileTheLibraryReads() {
+        const std::vector<Section> inFile = {
+            {1, 3, QStringLiteral("I"), QStringLiteral("Body."), QStringLiteral("Note")}};
+        QByteArray bytes = buildJetFile(tableOf(inFile));
+        bytes.replace(4, 15, "Standard ACE DB");
+        bytes[0x14] = 0x02;  // Access 2007
+        QFile file(path_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY(isAccessFormatFile(path_));
+        QVERIFY(mdbExport(path_));
+        const auto rows = readAccessBook(path_);
+        QVERIFY2(rows, qPrintable(rows.message()));
+        compareSections(rows.value(), inFile);
+    }
+
     void readsTheFieldsWhateverTheirAccessTypes_data() {
         QTest::addColumn<int>("idType");
         QTest::addColumn<bool>("autoNumber");
