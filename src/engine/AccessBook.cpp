@@ -1,235 +1,134 @@
 #include "engine/AccessBook.h"
 
+#include "engine/AccessTable.h"
+
+#include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 
-#include <glib.h>
-// glib must come first: the library's header uses its types without including it.
-#include <mdbtools.h>
+#include <cerrno>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <memory>
-#include <optional>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orlenta::engine {
 
 namespace {
 
-constexpr int kOffsetMask = 0x1fff;  // row offsets carry flags in their top bits
+// The child reports in frames: a kind, a length, and a QDataStream payload.
+enum class Frame : quint8 { Progress = 1, Rows = 2, Failure = 3 };
 
-struct HandleCloser {
-    void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
-};
-struct TableFreer {
-    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-struct TextFreer {
-    void operator()(char* text) const { g_free(text); }
-};
-
-Error problem(const QString& text, const QString& path) {
-    return Error{text.arg(path)};
-}
-
-Error damaged(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is damaged and cannot be read."), path);
-}
-
-bool isTextType(int type) {
-    return type == MDB_TEXT || type == MDB_MEMO;
-}
-
-bool isWholeNumberType(int type) {
-    return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
-}
-
-// The book's five fields, found by name in any case, in the order Section holds them.
-constexpr std::array<const char*, 5> kFieldNames = {"ID", "page", "roman", "body", "note"};
-
-struct Columns {
-    std::array<int, 5> index{};  // position in the table's column list
-    std::array<int, 5> type{};
-};
-
-std::optional<QString> findColumns(MdbTableDef* table, Columns* columns) {
-    for (size_t field = 0; field < kFieldNames.size(); ++field) {
-        int found = -1;
-        for (unsigned int i = 0; i < table->num_cols; ++i) {
-            const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-            if (g_ascii_strcasecmp(column->name, kFieldNames[field]) == 0) {
-                found = static_cast<int>(i);
-                columns->type[field] = column->col_type;
-                break;
-            }
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        if (found < 0) {
-            return QString::fromLatin1(kFieldNames[field]);
+        if (n <= 0) {
+            return false;
         }
-        columns->index[field] = found;
+        written += n;
     }
-    return std::nullopt;
-}
-
-std::optional<QString> unsuitableColumn(const Columns& columns) {
-    const bool fits[5] = {isWholeNumberType(columns.type[0]),
-                          isWholeNumberType(columns.type[1]) || columns.type[1] == MDB_TEXT,
-                          isTextType(columns.type[2]), isTextType(columns.type[3]),
-                          isTextType(columns.type[4])};
-    for (size_t field = 0; field < kFieldNames.size(); ++field) {
-        if (!fits[field]) {
-            return QString::fromLatin1(kFieldNames[field]);
-        }
-    }
-    return std::nullopt;
-}
-
-qint64 wholeNumber(MdbHandle* mdb, int type, int start) {
-    switch (type) {
-        case MDB_BYTE:
-            return mdb_get_byte(mdb->pg_buf, start);
-        case MDB_INT:
-            return static_cast<qint16>(mdb_get_int16(mdb->pg_buf, start));
-        default:
-            return static_cast<qint32>(mdb_get_int32(mdb->pg_buf, start));
-    }
-}
-
-// Jet 4 keeps texts as UTF-16, or "compressed": FF FE, then one byte per character, a zero
-// byte switching to two bytes per character and back. Decoded here rather than by the
-// library, which turns each half of a character outside the Basic Multilingual Plane into "?".
-QString decodeJet4Text(const char* bytes, qsizetype size) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes);
-    QString text;
-    if (size >= 2 && data[0] == 0xff && data[1] == 0xfe) {
-        text.reserve(size);
-        bool compressed = true;
-        for (qsizetype i = 2; i < size;) {
-            if (data[i] == 0) {
-                compressed = !compressed;
-                ++i;
-            } else if (compressed) {
-                text += QChar(data[i++]);
-            } else if (i + 1 < size) {
-                text += QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
-                i += 2;
-            } else {
-                break;
-            }
-        }
-        return text;
-    }
-    text.resize(size / 2);
-    for (qsizetype i = 0; i < size / 2; ++i) {
-        text[i] = QChar(static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8)));
-    }
-    return text;
-}
-
-// Finds a row on a long-value page; false unless the page is one and holds that row.
-bool findLongValueRow(MdbHandle* mdb, int pageRow, const char** row, size_t* size) {
-    void* page = nullptr;
-    int offset = 0;
-    if (mdb_find_pg_row(mdb, pageRow, &page, &offset, size) != 0) {
-        return false;
-    }
-    const auto* bytes = static_cast<const char*>(page);
-    const int rows = mdb_get_int16(page, mdb->fmt->row_count_offset);
-    if (bytes[0] != 0x01 || std::memcmp(bytes + 4, "LVAL", 4) != 0 || (pageRow & 0xff) >= rows) {
-        return false;
-    }
-    *row = bytes + offset;
     return true;
 }
 
-// The stored bytes of a memo: inline, on one long-value page, or chained over several.
-// Nothing when a page it points to cannot be read or the pieces do not add up.
-std::optional<QByteArray> memoBytes(MdbHandle* mdb, const MdbField& field) {
-    if (field.siz < MDB_MEMO_OVERHEAD) {
-        return QByteArray();
-    }
-    const auto header = static_cast<quint32>(mdb_get_int32(mdb->pg_buf, field.start));
-    const qint64 length = header & 0x3fffffff;
-    if (header & 0x80000000u) {
-        return QByteArray(
-            reinterpret_cast<const char*>(mdb->pg_buf) + field.start + MDB_MEMO_OVERHEAD,
-            field.siz - MDB_MEMO_OVERHEAD);
-    }
-    auto pageRow = static_cast<int>(mdb_get_int32(mdb->pg_buf, field.start + 4));
-    const char* row = nullptr;
-    size_t size = 0;
-    if (header & 0x40000000u) {
-        if (!findLongValueRow(mdb, pageRow, &row, &size) || static_cast<qint64>(size) < length) {
-            return std::nullopt;
+bool readAll(int fd, char* into, qsizetype size) {
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, static_cast<size_t>(size - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        return QByteArray(row, length);
-    }
-    if (header & 0xff000000u) {
-        return std::nullopt;  // a kind of long value a book does not hold
-    }
-    QByteArray bytes;
-    bytes.reserve(length);
-    while (pageRow != 0) {
-        if (!findLongValueRow(mdb, pageRow, &row, &size) || size < 4 ||
-            bytes.size() + static_cast<qint64>(size) - 4 > length) {
-            return std::nullopt;
+        if (n <= 0) {
+            return false;
         }
-        bytes.append(row + 4, static_cast<qsizetype>(size) - 4);
-        pageRow = static_cast<int>(mdb_get_int32(const_cast<char*>(row), 0));
+        got += n;
     }
-    if (bytes.size() != length) {
+    return true;
+}
+
+bool sendFrame(int fd, Frame kind, const QByteArray& payload) {
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out << static_cast<quint8>(kind) << static_cast<quint64>(payload.size());
+    return writeAll(fd, head) && writeAll(fd, payload);
+}
+
+void writeText(QDataStream& out, const std::optional<QString>& text) {
+    out << text.has_value();
+    if (text) {
+        out << *text;
+    }
+}
+
+std::optional<QString> readText(QDataStream& in) {
+    bool present = false;
+    in >> present;
+    if (!present) {
         return std::nullopt;
+    }
+    QString text;
+    in >> text;
+    return text;
+}
+
+QByteArray encodeRows(const std::vector<Section>& rows) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << static_cast<quint64>(rows.size());
+    for (const Section& row : rows) {
+        out << row.id << row.page.has_value() << row.page.value_or(0);
+        writeText(out, row.roman);
+        writeText(out, row.body);
+        writeText(out, row.note);
     }
     return bytes;
 }
 
-// Jet 3 texts are in the file's code page, which the library decodes. The bind size is
-// raised for each value so that nothing is cut off: the library writes at most bind size
-// bytes and says nothing.
-std::optional<QString> jet3TextValue(MdbHandle* mdb, int type, const MdbField& field) {
-    qint64 stored = field.siz;
-    if (type == MDB_MEMO) {
-        if (field.siz < MDB_MEMO_OVERHEAD) {
-            return QString();
-        }
-        stored = mdb_get_int32(mdb->pg_buf, field.start) & 0x3fffffff;
+std::optional<std::vector<Section>> decodeRows(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    quint64 count = 0;
+    in >> count;
+    std::vector<Section> rows;
+    rows.reserve(static_cast<size_t>(std::min<quint64>(count, bytes.size() / 8)));
+    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        Section row;
+        bool hasPage = false;
+        qint64 page = 0;
+        in >> row.id >> hasPage >> page;
+        row.page = hasPage ? std::optional(page) : std::nullopt;
+        row.roman = readText(in);
+        row.body = readText(in);
+        row.note = readText(in);
+        rows.push_back(std::move(row));
     }
-    // Decoding turns one stored byte into at most three bytes of UTF-8.
-    const auto room = static_cast<size_t>(std::max<qint64>(MDB_BIND_SIZE, stored * 3 + 16));
-    mdb_set_bind_size(mdb, room);
-    std::unique_ptr<char, TextFreer> text(
-        mdb_col_to_string(mdb, mdb->pg_buf, field.start, type, field.siz));
-    if (!text) {
+    if (in.status() != QDataStream::Ok || rows.size() != count) {
         return std::nullopt;
     }
-    const size_t length = std::strlen(text.get());
-    if (length + 1 >= room) {
-        return std::nullopt;
-    }
-    if (type == MDB_MEMO && stored > 0 && length == 0) {
-        return std::nullopt;  // the long-value pages it points to could not be read
-    }
-    return QString::fromUtf8(text.get(), static_cast<qsizetype>(length));
+    return rows;
 }
 
-std::optional<QString> textValue(MdbHandle* mdb, int type, const MdbField& field) {
-    if (IS_JET3(mdb)) {
-        return jet3TextValue(mdb, type, field);
-    }
-    if (type == MDB_TEXT) {
-        return decodeJet4Text(reinterpret_cast<const char*>(mdb->pg_buf) + field.start, field.siz);
-    }
-    const std::optional<QByteArray> bytes = memoBytes(mdb, field);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return decodeJet4Text(bytes->constData(), bytes->size());
+[[noreturn]] void readAsChild(const QString& path, int fd) {
+    const auto progress = [fd](qint64 done, qint64 total) {
+        QByteArray payload;
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out << done << total;
+        sendFrame(fd, Frame::Progress, payload);
+    };
+    const Result<std::vector<Section>> rows = readAccessTable(path, progress);
+    QByteArray message;
+    QDataStream messageOut(&message, QIODevice::WriteOnly);
+    messageOut << rows.message();
+    const bool sent = rows ? sendFrame(fd, Frame::Rows, encodeRows(rows.value()))
+                           : sendFrame(fd, Frame::Failure, message);
+    ::_exit(sent ? 0 : 1);
 }
 
-bool wholePages(const QString& path, MdbHandle* mdb) {
-    const qint64 size = QFileInfo(path).size();
-    return size > 0 && size % mdb->fmt->pg_size == 0;
+Error damaged(const QString& path) {
+    return Error{QStringLiteral("The book file %1 is damaged and cannot be read.").arg(path)};
 }
 
 }  // namespace
@@ -244,124 +143,68 @@ bool isAccessFormatFile(const QString& path) {
                                  head.mid(4) == QByteArrayLiteral("Standard ACE DB"));
 }
 
+// The library is run in a child process: if a damaged file makes it crash, only the child
+// goes, and the reader is told the file is damaged.
 Result<std::vector<Section>> readAccessBook(const QString& path, const ProgressCallback& progress) {
-    const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(nativePath.constData(), MDB_NOFLAGS));
-    if (!mdb) {
-        return problem(QStringLiteral("The book file %1 is in an Access format that Orlenta "
-                                      "cannot read, or it is damaged."),
-                       path);
+    int pipeEnds[2] = {-1, -1};
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        return readAccessTable(path, progress);
     }
-    if (!wholePages(path, mdb.get())) {
-        return problem(QStringLiteral("The book file %1 is incomplete: it ends in the middle "
-                                      "of a page, so it cannot be read."),
-                       path);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return readAccessTable(path, progress);
     }
-    if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
-        return damaged(path);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        readAsChild(path, pipeEnds[1]);
     }
-    std::unique_ptr<MdbTableDef, TableFreer> table(
-        mdb_read_table_by_name(mdb.get(), const_cast<gchar*>("tblMain"), MDB_TABLE));
-    if (!table) {
-        return problem(QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
-                       path);
-    }
-    if (!mdb_read_columns(table.get())) {
-        return damaged(path);
-    }
-    Columns columns;
-    if (auto missing = findColumns(table.get(), &columns)) {
-        return Error{QStringLiteral("The table tblMain in %1 lacks the field %2, so it is not a "
-                                    "book (ID, page, roman, body, note).")
-                         .arg(path, *missing)};
-    }
-    if (auto wrong = unsuitableColumn(columns)) {
-        return Error{QStringLiteral("The field %2 of tblMain in %1 holds a kind of value a "
-                                    "book does not have there, so it cannot be read.")
-                         .arg(path, *wrong)};
-    }
+    ::close(pipeEnds[1]);
 
-    const qint64 expected = table->num_rows;
-    std::vector<Section> rows;
-    rows.reserve(static_cast<size_t>(expected));
-    std::vector<MdbField> fields(table->num_cols);
-    mdb_rewind_table(table.get());
-    while (mdb_fetch_row(table.get())) {
-        // The row just read is cracked again to tell NULL from the empty text.
-        int rowStart = 0;
-        size_t rowSize = 0;
-        if (mdb_find_row(mdb.get(), static_cast<int>(table->cur_row) - 1, &rowStart, &rowSize) !=
-            0) {
-            return damaged(path);
+    std::optional<Result<std::vector<Section>>> outcome;
+    while (!outcome) {
+        QByteArray head(9, '\0');
+        if (!readAll(pipeEnds[0], head.data(), head.size())) {
+            break;
         }
-        if (mdb_crack_row(table.get(), rowStart & kOffsetMask, rowSize, fields.data()) < 0) {
-            return damaged(path);
+        quint8 kind = 0;
+        quint64 size = 0;
+        QDataStream headIn(head);
+        headIn >> kind >> size;
+        QByteArray payload;
+        payload.resize(static_cast<qsizetype>(size));
+        if (!readAll(pipeEnds[0], payload.data(), payload.size())) {
+            break;
         }
-        Section section;
-        std::array<std::optional<QString>, 5> texts;
-        std::array<std::optional<qint64>, 5> numbers;
-        for (size_t field = 0; field < kFieldNames.size(); ++field) {
-            const MdbField& value = fields[static_cast<size_t>(columns.index[field])];
-            if (value.is_null) {
-                continue;
+        QDataStream in(payload);
+        if (kind == static_cast<quint8>(Frame::Progress)) {
+            qint64 done = 0;
+            qint64 total = 0;
+            in >> done >> total;
+            if (progress) {
+                progress(done, total);
             }
-            const int type = columns.type[field];
-            if (isWholeNumberType(type)) {
-                numbers[field] = wholeNumber(mdb.get(), type, value.start);
-                continue;
-            }
-            texts[field] = textValue(mdb.get(), type, value);
-            if (!texts[field]) {
-                return damaged(path);
-            }
-        }
-        if (!numbers[0]) {
-            return problem(QStringLiteral("A section in the book file %1 has no ID, so the book "
-                                          "cannot be read."),
-                           path);
-        }
-        section.id = *numbers[0];
-        section.page = numbers[1];
-        if (texts[1]) {
-            const QString page = texts[1]->trimmed();
-            bool isNumber = page.isEmpty();
-            if (!page.isEmpty()) {
-                section.page = page.toLongLong(&isNumber);
-            }
-            if (!isNumber) {
-                return Error{QStringLiteral("Section %2 in the book file %1 has the page \"%3\", "
-                                            "which is not a number, so the book cannot be read.")
-                                 .arg(path)
-                                 .arg(section.id)
-                                 .arg(*texts[1])};
-            }
-        }
-        section.roman = std::move(texts[2]);
-        section.body = std::move(texts[3]);
-        section.note = std::move(texts[4]);
-        rows.push_back(std::move(section));
-        if (progress && rows.size() % 256 == 0) {
-            progress(static_cast<qint64>(rows.size()), expected);
+        } else if (kind == static_cast<quint8>(Frame::Rows)) {
+            auto rows = decodeRows(payload);
+            outcome = rows ? Result<std::vector<Section>>(std::move(*rows))
+                           : Result<std::vector<Section>>(damaged(path));
+        } else if (kind == static_cast<quint8>(Frame::Failure)) {
+            QString message;
+            in >> message;
+            outcome = Result<std::vector<Section>>(Error{message});
+        } else {
+            break;
         }
     }
-    // A page that cannot be read ends the library's scan early without a word.
-    if (static_cast<qint64>(rows.size()) != expected) {
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!outcome) {
         return damaged(path);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Section& a, const Section& b) { return a.id < b.id; });
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].id == rows[i - 1].id) {
-            return Error{QStringLiteral("The book file %1 holds section %2 twice, so it cannot "
-                                        "be read.")
-                             .arg(path)
-                             .arg(rows[i].id)};
-        }
-    }
-    if (progress) {
-        progress(expected, expected);
-    }
-    return rows;
+    return std::move(*outcome);
 }
 
 }  // namespace orlenta::engine

@@ -66,6 +66,7 @@ enum class Damage {
     CutLastPage,
     LongValuePage,
     DataPage,
+    UsageMapPointer,
     UnreadableAce
 };
 
@@ -231,6 +232,8 @@ class TestAccessBook : public QObject {
         QTest::newRow("last page cut off") << Damage::CutLastPage << "damaged";
         QTest::newRow("long-value page wiped") << Damage::LongValuePage << "damaged";
         QTest::newRow("data page overwritten") << Damage::DataPage << "damaged";
+        // mdbtools' own reader crashes on this one (a table whose page map is empty).
+        QTest::newRow("page map pointer broken") << Damage::UsageMapPointer << "damaged";
         QTest::newRow("ACE version the library cannot read")
             << Damage::UnreadableAce << "cannot read";
     }
@@ -266,6 +269,13 @@ class TestAccessBook : public QObject {
             case Damage::DataPage:
                 bytes.replace(bytes.size() - page + 14, page - 14, QByteArray(page - 14, '\xff'));
                 break;
+            case Damage::UsageMapPointer: {
+                const quint32 pageRow = (4u << 8) | 9u;  // a row the map page does not have
+                for (int i = 0; i < 4; ++i) {
+                    bytes[5 * page + 55 + i] = static_cast<char>((pageRow >> (8 * i)) & 0xff);
+                }
+                break;
+            }
             case Damage::UnreadableAce:
                 bytes.replace(4, 15, "Standard ACE DB");
                 bytes[0x14] = 0x0f;
