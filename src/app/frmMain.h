@@ -28,9 +28,14 @@ class TextFind;
 class QueryCommands;
 }  // namespace orlenta::search
 namespace orlenta::notes {
+class Bookmarks;
 class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
+
+namespace orlenta::options {
+class DisplayOptions;
+}
 
 namespace orlenta::core {
 class AppCore;
@@ -39,7 +44,8 @@ class AppCore;
 namespace orlenta::app {
 
 // The main window: the reading area, the four frames of the bottom row and the menus.
-// It owns the main record set; every other window reaches the book through it.
+// It owns the main record set and builds the subsystems, handing each the record set, the
+// frames and controls it works with, and wiring them to each other.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
@@ -111,6 +117,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    std::unique_ptr<notes::Bookmarks> bookmarks_;
+    std::unique_ptr<options::DisplayOptions> displayOptions_;
     QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
