@@ -11,11 +11,9 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::openOldFormat(
     std::unique_ptr<BookFile> book(new BookFile());
     book->path_ = path;
     book->readOnly_ = true;
+    // The usual words for a book that can only be read.
     book->readOnlyReason_ =
-        QStringLiteral(
-            "The book file %1 is in the old Access format and is only read, never "
-            "changed: your notes cannot be saved.")
-            .arg(path);
+        QStringLiteral("The book file %1 can only be read: your notes cannot be saved.").arg(path);
     book->table_ = BookTable(std::move(rows.value()));
     return book;
 }
