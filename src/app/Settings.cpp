@@ -7,6 +7,8 @@
 namespace orlenta::app {
 namespace {
 
+const QString kCrLf = QStringLiteral("\r\n");
+
 const QString kDefaultCommunityName =
     QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");
 
@@ -54,6 +56,13 @@ void LoadSettings(core::AppCore& core) {
         b.page[slot] = store.value(slotKey("BookMarkPage", i), QString());
         b.id[slot] = store.value(slotKey("BookMarkID", i), QString());
     }
+    if (!store.readProblem().isEmpty()) {
+        core.message(store.readProblem() + kCrLf + kCrLf +
+                         QStringLiteral("Orlenta starts with the default settings and leaves "
+                                        "that file as it is, so the settings of this session "
+                                        "will not be saved."),
+                     platform::MessageIcon::Exclamation);
+    }
 }
 
 void SaveSettings(core::AppCore& core) {
@@ -80,7 +89,13 @@ void SaveSettings(core::AppCore& core) {
         store.setValue(slotKey("BookMarkPage", i), b.page[slot]);
         store.setValue(slotKey("BookMarkID", i), b.id[slot].toString());
     }
-    store.endBatch();
+    // The reader was told at start that an unread file is left alone.
+    if (!store.endBatch() && store.readProblem().isEmpty()) {
+        core.message(QStringLiteral("Your settings could not be saved.") + kCrLf + kCrLf +
+                         store.lastWriteError() + kCrLf + kCrLf +
+                         QStringLiteral("The settings file was left as it was."),
+                     platform::MessageIcon::Exclamation);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -30,7 +30,9 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 }  // namespace
 
 NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
-    : core_(core), data_(data), txtNote_(txtNote) {}
+    : core_(core), data_(data), txtNote_(txtNote) {
+    RemoveStaleRecoveryTemporaries(recoveryFolder());
+}
 
 void NoteBinding::Arrive() {
     // A page composition or the headers walk steps through sections and ends on the one
@@ -165,13 +167,14 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
         return;
     }
     // The last place left is the message itself.
-    const QString path = QDir(recoveryFolder()).filePath(kRecoveryFileName);
     core_.message(lost +
-                      (one ? QStringLiteral("Nor could it be written to the file %1 (%2). Here it "
-                                            "is, so that you can copy it:")
-                           : QStringLiteral("Nor could they be written to the file %1 (%2). Here "
-                                            "they are, so that you can copy them:"))
-                          .arg(QDir::toNativeSeparators(path), saved.message()) +
+                      (one ? QStringLiteral("Nor could it be written to the file that keeps such "
+                                            "notes:")
+                           : QStringLiteral("Nor could they be written to the file that keeps "
+                                            "such notes:")) +
+                      kCrLf + saved.message() + kCrLf + kCrLf +
+                      (one ? QStringLiteral("Here it is, so that you can copy it:")
+                           : QStringLiteral("Here they are, so that you can copy them:")) +
                       kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
                   platform::MessageIcon::Exclamation);
 }

@@ -1,8 +1,9 @@
 #include "notes/UnsavedNotes.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace orlenta::notes {
 namespace {
@@ -59,20 +60,28 @@ QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& no
     return text;
 }
 
+void RemoveStaleRecoveryTemporaries(const QString& folder) {
+    platform::RemoveStaleTemporaries(QDir(folder).filePath(kRecoveryFileName));
+}
+
 engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QString& bookPath,
                                              const std::vector<UnsavedNote>& notes,
                                              const QDateTime& when) {
-    if (!QDir().mkpath(folder)) {
-        return engine::Error{QStringLiteral("the folder %1 could not be made")
-                                 .arg(QDir::toNativeSeparators(folder))};
-    }
     const QString path = QDir(folder).filePath(kRecoveryFileName);
+    if (!QDir().mkpath(folder)) {
+        return engine::Error{
+            QStringLiteral("%1 could not be written: the folder %2 could not "
+                           "be made.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))};
+    }
 
     QByteArray earlier;
     if (QFile existing(path); existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly)) {
             // Replacing a file we cannot read would lose the notes of an earlier exit.
-            return engine::Error{existing.errorString()};
+            return engine::Error{QStringLiteral("%1 could not be read (%2), so it was left as "
+                                                "it was.")
+                                     .arg(QDir::toNativeSeparators(path), existing.errorString())};
         }
         earlier = existing.readAll();
         if (!earlier.isEmpty()) {
@@ -83,14 +92,10 @@ engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QStrin
         }
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return engine::Error{file.errorString()};
-    }
-    file.write(earlier);
-    file.write(RecoveryText(bookPath, notes, when).toUtf8());
-    if (!file.commit()) {
-        return engine::Error{file.errorString()};
+    const QString failed =
+        platform::WriteFileAtomically(path, earlier + RecoveryText(bookPath, notes, when).toUtf8());
+    if (!failed.isEmpty()) {
+        return engine::Error{failed};
     }
     return path;
 }

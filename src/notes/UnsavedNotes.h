@@ -42,6 +42,9 @@ inline const QString kRecoveryFileName = QStringLiteral("unsaved-notes.txt");
 QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& notes,
                      const QDateTime& when);
 
+// Removes what a killed write of the recovery file in this folder left behind.
+void RemoveStaleRecoveryTemporaries(const QString& folder);
+
 // Adds the notes to kRecoveryFileName in the folder (made when missing). What an earlier
 // exit wrote there is kept in front, and the file is replaced in one step, so a failed
 // write leaves it as it was. Gives the path written.

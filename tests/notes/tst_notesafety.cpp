@@ -1,6 +1,7 @@
 // No note is lost: an edit pending at exit is written, a note the book refuses is reported,
 // kept and written later, and what is still unwritten at exit goes to a recovery file.
 #include "AppHarness.h"
+#include "FullDisk.h"
 
 #include "notes/NoteBinding.h"
 #include "reader/ReadingFrame.h"
@@ -208,6 +209,38 @@ class NoteSafetyTest : public QObject {
         QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("old note")));
     }
 
+    void aFullDiskKeepsEarlierRecoveredNotesAndShowsTheNewOne() {
+        AppHarness app;
+        testing::FullDisk disk(QFileInfo(app.iniPath).path());
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        const QString recovery = QDir(disk.folder()).filePath(notes::kRecoveryFileName);
+        {
+            QFile earlier(recovery);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("from an earlier exit\r\n");
+        }
+        QVERIFY(app.startWith(threeSections()));
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        typeNote(app, QStringLiteral("must not vanish"));
+        BookLock lock(app.bookPath);
+        QVERIFY(lock.locked());
+        QVERIFY(disk.fill());
+        QVERIFY(app.window().close());
+        disk.drain();
+        lock.release();
+
+        QCOMPARE(readFile(recovery), QByteArray("from an earlier exit\r\n"));
+        QCOMPARE(app.scripted.messages.shown.size(), 2);  // the note, then the settings
+        const QString text = app.scripted.messages.shown.first().text;
+        QVERIFY(app.scripted.messages.shown.last().text.startsWith(
+            QStringLiteral("Your settings could not be saved.")));
+        QVERIFY2(text.contains(QStringLiteral("Nor could it be written to the file")) &&
+                     text.contains(disk.expectedReason()),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Section ID 1, page 3:\r\nmust not vanish\r\n")));
+    }
+
     void noPlaceForTheRecoveryFileShowsTheNotes() {
         AppHarness app;
         // Where the settings folder should be lies a file, so nothing can be written there.
@@ -228,7 +261,10 @@ class NoteSafetyTest : public QObject {
         app.scripted.messages.clear();
         QVERIFY(app.window().close());
 
-        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        // The settings cannot be written there either, and say so after the notes.
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        QVERIFY(app.scripted.messages.shown.last().text.startsWith(
+            QStringLiteral("Your settings could not be saved.")));
         const QString text = app.scripted.messages.shown.first().text;
         QVERIFY2(text.startsWith(
                      QStringLiteral("Your notes on sections 1, 2 could not be saved in the book:")),

@@ -165,7 +165,6 @@ class TestSettingsStore : public QObject {
     void junkFilesReadAsEmpty_data() {
         QTest::addColumn<qsizetype>("size");
         QTest::newRow("binary junk") << qsizetype(64 * 1024);
-        QTest::newRow("huge") << qsizetype(9 * 1024 * 1024);
     }
     void junkFilesReadAsEmpty() {
         QFETCH(qsizetype, size);
@@ -178,6 +177,22 @@ class TestSettingsStore : public QObject {
         }
         IniSettingsStore reread(path_);
         QCOMPARE(reread.value(QStringLiteral("FontName"), QString()), QStringLiteral("Arial"));
+    }
+
+    // Too large to be read, so it is not ours to replace either: whatever it holds stays.
+    void aHugeFileIsLeftAsItWas() {
+        const QByteArray huge = junk(9 * 1024 * 1024);
+        writeFile(path_, huge);
+        IniSettingsStore store(path_);
+        QVERIFY2(store.readProblem().contains(QStringLiteral("larger than 8 MB")),
+                 qPrintable(store.readProblem()));
+        QCOMPARE(store.value(QStringLiteral("FontName"), QStringLiteral("Times New Roman")),
+                 QStringLiteral("Times New Roman"));
+        store.beginBatch();
+        store.setValue(QStringLiteral("FontName"), QStringLiteral("Arial"));
+        QVERIFY(!store.endBatch());
+        QVERIFY(store.lastWriteError().contains(QStringLiteral("left as it was")));
+        QVERIFY(readFile(path_) == huge);
     }
 
     void aFolderInPlaceOfTheFileReadsAsEmpty() {
