@@ -51,7 +51,7 @@ void NoteBinding::Arrive() {
     QString text;
     if (section) {
         // A kept note is newer than the book's copy of it.
-        const UnsavedNote* kept = unsaved_.find(section->id);
+        const UnsavedNote* kept = unsaved_.find(section->rowId);
         text = kept ? kept->text : section->note.value_or(QString());
     }
     txtNote_.setText(text);
@@ -77,8 +77,8 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
         }
         return std::nullopt;
     }
-    unsaved_.keep({section.id, section.page, text});
-    return section.id;
+    unsaved_.keep({section.id, section.page, text, section.rowId});
+    return section.rowId;
 }
 
 std::optional<QString> NoteBinding::writeUnsaved() {
@@ -88,7 +88,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
     }
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
-        const int row = file->table().rowOfId(note.id);
+        const int row = file->rowOfRowId(note.rowId);
         if (row < 0) {
             refusal = QStringLiteral("Section %1 is not in the book file.").arg(note.id);
             continue;
@@ -97,7 +97,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         waited.start();
         const engine::Result<void> written = file->writeNote(row, note.text);
         if (written) {
-            unsaved_.remove(note.id);
+            unsaved_.remove(note.rowId);
             continue;
         }
         refusal = written.message();
@@ -119,13 +119,13 @@ void NoteBinding::Leave() {
         return;
     }
     const std::optional<QString> refusal = writeUnsaved();
-    if (edited && refusal && unsaved_.find(*edited)) {
-        core_.message(
-            QStringLiteral("Your note on section %1 could not be saved in the book.").arg(*edited) +
-                kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
-                QStringLiteral("The note is kept and will be saved as soon as the book "
-                               "can be written to again."),
-            platform::MessageIcon::Exclamation);
+    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
+        core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
+                              .arg(kept->id) +
+                          kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
+                          QStringLiteral("The note is kept and will be saved as soon as the book "
+                                         "can be written to again."),
+                      platform::MessageIcon::Exclamation);
     }
 }
 

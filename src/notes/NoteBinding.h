@@ -39,7 +39,7 @@ class NoteBinding {
     QString recoveryFolder() const;
 
   private:
-    // Moves a changed pane text into the kept notes; gives its section ID.
+    // Moves a changed pane text into the kept notes; gives its section's row identity.
     std::optional<qint64> keepPaneEdit();
     // Writes every kept note the book takes; gives the book's reason for the last refusal.
     std::optional<QString> writeUnsaved();

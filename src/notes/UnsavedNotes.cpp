@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace orlenta::notes {
 namespace {
 
@@ -21,25 +23,27 @@ QString withCrLf(QString text) {
 }  // namespace
 
 void UnsavedNotes::keep(UnsavedNote note) {
-    const qint64 id = note.id;
-    notes_.insert_or_assign(id, std::move(note));
+    const qint64 rowId = note.rowId;
+    notes_.insert_or_assign(rowId, std::move(note));
 }
 
-const UnsavedNote* UnsavedNotes::find(qint64 id) const {
-    const auto it = notes_.find(id);
+const UnsavedNote* UnsavedNotes::find(qint64 rowId) const {
+    const auto it = notes_.find(rowId);
     return it == notes_.end() ? nullptr : &it->second;
 }
 
-void UnsavedNotes::remove(qint64 id) {
-    notes_.erase(id);
+void UnsavedNotes::remove(qint64 rowId) {
+    notes_.erase(rowId);
 }
 
 std::vector<UnsavedNote> UnsavedNotes::all() const {
     std::vector<UnsavedNote> notes;
     notes.reserve(notes_.size());
-    for (const auto& [id, note] : notes_) {
+    for (const auto& [rowId, note] : notes_) {
         notes.push_back(note);
     }
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const UnsavedNote& a, const UnsavedNote& b) { return a.id < b.id; });
     return notes;
 }
 

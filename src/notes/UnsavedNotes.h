@@ -16,17 +16,19 @@ struct UnsavedNote {
     qint64 id = 0;
     std::optional<qint64> page;
     QString text;
+    qint64 rowId = 0;  // the section's own identity in the book file
 };
 
-// The notes that could not be written to the book yet, one per section ID.
+// The notes that could not be written to the book yet, one per section. Sections are told
+// apart by their row identity, since two may share an ID.
 class UnsavedNotes {
   public:
     bool isEmpty() const { return notes_.empty(); }
     int size() const { return static_cast<int>(notes_.size()); }
     // A later text for the same section replaces the earlier one.
     void keep(UnsavedNote note);
-    const UnsavedNote* find(qint64 id) const;
-    void remove(qint64 id);
+    const UnsavedNote* find(qint64 rowId) const;
+    void remove(qint64 rowId);
     void clear() { notes_.clear(); }
     // In ascending ID order.
     std::vector<UnsavedNote> all() const;
