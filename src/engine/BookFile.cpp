@@ -59,7 +59,8 @@ std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog)
         return failure(OpenFailure::NotADatabase, QStringLiteral("%1 is not a book file."), path);
     }
 
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: the file could have been swapped for a pipe since it was looked at.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return unreadable(path, errno);
     }
