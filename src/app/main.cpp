@@ -25,9 +25,9 @@ int main(int argc, char* argv[]) {
     orlenta::platform::IniSettingsStore settings(
         orlenta::platform::IniSettingsStore::defaultPath());
 
-    orlenta::core::AppCore core(
-        platform, settings,
-        {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR), QDir::currentPath()});
+    orlenta::core::AppCore core(platform, settings,
+                                {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR),
+                                 QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME")});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);
     if (!main) {
         return 1;

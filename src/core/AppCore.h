@@ -43,6 +43,8 @@ struct LocationRoots {
     QString home;
     QString dataDir;
     QString currentDir;
+    // Where the program keeps its own data ($XDG_DATA_HOME); empty for home/.local/share.
+    QString dataHome = QString();
 };
 
 // State shared by the windows, and the seams they reach the desktop through.

@@ -30,8 +30,26 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 }  // namespace
 
 NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
-    : core_(core), data_(data), txtNote_(txtNote) {
+    : core_(core), data_(data), txtNote_(txtNote), backup_(core.roots.dataHome, core.roots.home) {
     RemoveStaleRecoveryTemporaries(recoveryFolder());
+}
+
+void NoteBinding::backUpBeforeWriting(const engine::BookFile& file) {
+    if (file.isReadOnly()) {
+        return;
+    }
+    const std::optional<QString> failed = backup_.BeforeNoteWrite(file.path());
+    if (failed && !backupFailureTold_) {
+        backupFailureTold_ = true;
+        core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
+                                     "in %1: %2.")
+                              .arg(QDir::toNativeSeparators(backup_.folder()), *failed) +
+                          kCrLf + kCrLf +
+                          QStringLiteral("Your notes are still saved in the book as usual. "
+                                         "Orlenta tries the copy again on the next day you "
+                                         "write a note."),
+                      platform::MessageIcon::Exclamation);
+    }
 }
 
 void NoteBinding::Arrive() {
@@ -73,6 +91,7 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     // is written when the book takes it, and not kept or reported when the book cannot.
     if (text == QStringLiteral(" ") && section.note.value_or(QString()).isEmpty()) {
         if (!file->isReadOnly()) {
+            backUpBeforeWriting(*file);
             data_.file()->writeNote(boundRow_, text);
         }
         return std::nullopt;
@@ -86,6 +105,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
     if (!file) {
         return QStringLiteral("The book file is not open.");
     }
+    backUpBeforeWriting(*file);
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
         const int row = file->rowOfRowId(note.rowId);

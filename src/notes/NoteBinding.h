@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notes/DailyBackup.h"
 #include "notes/UnsavedNotes.h"
 
 #include <QString>
@@ -7,8 +8,9 @@
 #include <optional>
 
 namespace orlenta::engine {
+class BookFile;
 class DataControl;
-}
+}  // namespace orlenta::engine
 namespace orlenta::platform {
 class TextBox;
 }
@@ -35,6 +37,7 @@ class NoteBinding {
     void FlushBeforeExit();
 
     const UnsavedNotes& unsaved() const { return unsaved_; }
+    const DailyBackup& dailyBackup() const { return backup_; }
     // The folder of the settings file, where the recovery file goes.
     QString recoveryFolder() const;
 
@@ -44,12 +47,17 @@ class NoteBinding {
     // Writes every kept note the book takes; gives the book's reason for the last refusal.
     std::optional<QString> writeUnsaved();
     void saveToRecoveryFile(const QString& reason);
+    // Today's copy of the book, before the first note of the day goes in; a failure is
+    // told once and never stops the note.
+    void backUpBeforeWriting(const engine::BookFile& file);
 
     core::AppCore& core_;
     engine::DataControl& data_;
     platform::TextBox& txtNote_;
     int boundRow_ = -1;
     UnsavedNotes unsaved_;
+    DailyBackup backup_;
+    bool backupFailureTold_ = false;
 };
 
 }  // namespace orlenta::notes
