@@ -1,6 +1,7 @@
 // A copy of the book before the first note of each day; old copies thinned out; a failed
 // copy is told once and never costs a note.
 #include "AppHarness.h"
+#include "FullDisk.h"
 
 #include "notes/DailyBackup.h"
 #include "notes/NoteBinding.h"
@@ -103,6 +104,26 @@ class DailyBackupTest : public QObject {
         QVERIFY2(text.startsWith(QStringLiteral("Orlenta could not make today's backup copy")) &&
                      text.contains(QStringLiteral("still saved in the book")),
                  qPrintable(text));
+    }
+
+    void aFullDiskForTheCopyNeverCostsTheNote() {
+        AppHarness app;
+        testing::FullDisk disk(app.home + QStringLiteral("/.local/share/tavi/backups"));
+        if (!disk.isTmpfs()) {
+            QSKIP("a file-size limit would stop the book's own writes too; needs root");
+        }
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QVERIFY(disk.fill());
+        typeNote(app, QStringLiteral("kept in the book"));
+        app.records().moveNext();
+        disk.drain();
+        QCOMPARE(*readNoteFromFile(app.bookPath, 1),
+                 std::optional(QStringLiteral("kept in the book")));
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QVERIFY2(app.scripted.messages.shown.first().text.contains(QStringLiteral("disk is full")),
+                 qPrintable(app.scripted.messages.shown.first().text));
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList());
     }
 
     void theDataFolderFollowsXdg_data() {
