@@ -1,6 +1,8 @@
 # Debian packages the build, the tests and the run need; sourced by the other scripts.
 ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation"
 ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
+# The fuzz targets need clang and its libFuzzer runtime.
+ORLENTA_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 # Installs what is missing (as root), or prints the exact install line and fails.
 orlenta_install_packages() {

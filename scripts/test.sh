@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orlenta from scratch and runs the whole test suite twice: a normal build, then
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target
+# for 20 seconds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -28,3 +29,7 @@ run_suite() {
 run_suite normal
 run_suite sanitized -DORLENTA_SANITIZE=ON
 echo "All tests passed in both builds."
+
+# Each fuzz target for 20 seconds, in a clang build of its own.
+echo "== fuzz targets =="
+scripts/fuzz.sh 20
