@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -81,6 +82,10 @@ engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QStrin
 
     QByteArray earlier;
     if (QFile existing(path); existing.exists()) {
+        if (!QFileInfo(path).isFile()) {
+            return engine::Error{QStringLiteral("%1 is not a plain file, so it was left as it was.")
+                                     .arg(QDir::toNativeSeparators(path))};
+        }
         if (!existing.open(QIODevice::ReadOnly)) {
             // Replacing a file we cannot read would lose the notes of an earlier exit.
             return engine::Error{QStringLiteral("%1 could not be read (%2), so it was left as "

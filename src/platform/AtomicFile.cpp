@@ -99,7 +99,7 @@ QString AtomicTemporaryPrefix(const QString& path) {
 
 int RemoveStaleTemporaries(const QString& path) {
     const QFileInfo target(writeTarget(path));
-    const QString prefix = target.fileName() + QStringLiteral(".tmp-");
+    const QString prefix = AtomicTemporaryPrefix(target.fileName());
     const QDir folder = target.absoluteDir();
     int removed = 0;
     const QStringList names =

@@ -107,6 +107,13 @@ void IniSettingsStore::load() {
         return;
     }
     const QString shown = QDir::toNativeSeparators(filePath_);
+    // Opening a pipe would block start-up until something wrote to it.
+    if (!info.isFile()) {
+        readProblem_ =
+            QStringLiteral("Your settings file %1 is not a plain file, so it was not read.")
+                .arg(shown);
+        return;
+    }
     QFile file(filePath_);
     if (!file.open(QIODevice::ReadOnly)) {
         readProblem_ = QStringLiteral("Your settings file %1 could not be read (%2).")

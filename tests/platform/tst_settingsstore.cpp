@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -193,6 +194,23 @@ class TestSettingsStore : public QObject {
         QVERIFY(!store.endBatch());
         QVERIFY(store.lastWriteError().contains(QStringLiteral("left as it was")));
         QVERIFY(readFile(path_) == huge);
+    }
+
+    void aPipeInPlaceOfTheFileIsNeitherReadNorReplaced() {
+        QVERIFY(QDir().mkpath(QFileInfo(path_).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+        ::alarm(30);  // a read blocked on the pipe ends the test instead of hanging it
+        IniSettingsStore store(path_);
+        ::alarm(0);
+        QVERIFY2(store.readProblem().contains(QStringLiteral("not a plain file")),
+                 qPrintable(store.readProblem()));
+        store.beginBatch();
+        store.setValue(QStringLiteral("FontSize"), QStringLiteral("14"));
+        QVERIFY(!store.endBatch());
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path_).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QVERIFY(QFile::remove(path_));
     }
 
     void aFolderInPlaceOfTheFileReadsAsEmpty() {
