@@ -1,5 +1,7 @@
 #include "engine/BookFile.h"
 
+#include "engine/BookLoader.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,8 +61,7 @@ std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog)
         return failure(OpenFailure::NotADatabase, QStringLiteral("%1 is not a book file."), path);
     }
 
-    // Non-blocking: the file could have been swapped for a pipe since it was looked at.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return unreadable(path, errno);
     }
@@ -108,7 +109,7 @@ std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog)
     return std::nullopt;
 }
 
-OpenError readFailure(const QString& path, int code, sqlite3* db) {
+OpenError readFailure(const QString& path, int code, const QString& sqliteMessage) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -127,12 +128,16 @@ OpenError readFailure(const QString& path, int code, sqlite3* db) {
         case SQLITE_IOERR:
             return OpenError{OpenFailure::Unreadable,
                              QStringLiteral("The book file %1 could not be read (%2).")
-                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+                                 .arg(path, sqliteMessage)};
         default:
             return OpenError{OpenFailure::Corrupt,
                              QStringLiteral("The book file %1 could not be read (%2).")
-                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+                                 .arg(path, sqliteMessage)};
     }
+}
+
+OpenError readFailure(const QString& path, int code, sqlite3* db) {
+    return readFailure(path, code, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 class Statement {
@@ -151,21 +156,6 @@ class Statement {
     sqlite3_stmt* statement_ = nullptr;
     int prepared_ = SQLITE_OK;
 };
-
-std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        return std::nullopt;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-}
-
-std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        return std::nullopt;
-    }
-    return sqlite3_column_int64(statement, column);
-}
 
 // What the schema says about tblMain, for reading it and for writing a note safely.
 struct MainTableShape {
@@ -244,8 +234,9 @@ int inspectMainTable(sqlite3* db, MainTableShape* shape) {
     return SQLITE_OK;
 }
 
-std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QString& path,
-                                                           MainTableShape* shape) {
+// The table and its fields are checked here, on the opening's own connection, so that a
+// file that is no book is refused at once; the rows themselves come from the loader.
+std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTableShape* shape) {
     if (const int code = inspectMainTable(db, shape); code != SQLITE_OK) {
         return readFailure(path, code, db);
     }
@@ -254,9 +245,7 @@ std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QS
                        QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
                        path);
     }
-    const QByteArray select = "SELECT " + (shape->rowKey.isEmpty() ? "NULL" : shape->rowKey) +
-                              ", ID, page, roman, body, note FROM tblMain ORDER BY ID";
-    Statement query(db, select.constData());
+    Statement query(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID");
     if ((query.prepared() & 0xff) == SQLITE_ERROR) {
         return failure(OpenFailure::Corrupt,
                        QStringLiteral("The table tblMain in %1 lacks the fields of a book "
@@ -266,22 +255,13 @@ std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QS
     if (query.prepared() != SQLITE_OK) {
         return readFailure(path, query.prepared(), db);
     }
-    std::vector<Section> rows;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
-        Section section;
-        section.rowId = sqlite3_column_int64(query.get(), 0);
-        section.id = sqlite3_column_int64(query.get(), 1);
-        section.page = integerColumn(query.get(), 2);
-        section.roman = textColumn(query.get(), 3);
-        section.body = textColumn(query.get(), 4);
-        section.note = textColumn(query.get(), 5);
-        rows.push_back(std::move(section));
-    }
-    if (step != SQLITE_DONE) {
-        return readFailure(path, step, db);
-    }
-    return rows;
+    return std::nullopt;
+}
+
+// A book that could be read only in part: the reader keeps what was read and is told.
+QString partlyRead(const QString& path, const ReadFailure& failure, int rowsRead) {
+    return readFailure(path, failure.code, failure.message).message +
+           QStringLiteral(" Only its first %1 sections could be read.").arg(rowsRead);
 }
 
 bool isWritable(const QByteArray& nativePath) {
@@ -348,7 +328,8 @@ OpenError writeAheadLogInReadOnlyFolder(const QString& path) {
 }  // namespace
 
 std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString& path,
-                                                                  int busyTimeoutMs) {
+                                                                  int busyTimeoutMs,
+                                                                  const BookOpening& opening) {
     bool writeAheadLog = false;
     if (auto problem = checkBookFile(path, &writeAheadLog)) {
         return *problem;
@@ -383,15 +364,32 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     sqlite3_db_config(book->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
     MainTableShape shape;
-    auto rows = readSections(book->db_, path, &shape);
-    if (auto* problem = std::get_if<OpenError>(&rows)) {
+    if (auto problem = checkMainTable(book->db_, path, &shape)) {
         if (writeAheadLog && !folderWritable && problem->kind != OpenFailure::Locked) {
             return writeAheadLogInReadOnlyFolder(path);
         }
         return *problem;
     }
-    book->table_ = BookTable(std::move(std::get<std::vector<Section>>(rows)));
     book->rowKey_ = shape.rowKey;
+    LoadOptions load = opening.load;
+    load.rowKey = shape.rowKey;
+    auto loader = std::make_unique<BookLoader>(nativePath, busyTimeoutMs, std::move(load),
+                                               [path](const ReadFailure& failure, int rowsRead) {
+                                                   return partlyRead(path, failure, rowsRead);
+                                               });
+    BookLoader::FirstRows first = loader->waitForFirstRows();
+    if (first.failure) {
+        if (writeAheadLog && !folderWritable) {
+            return writeAheadLogInReadOnlyFolder(path);
+        }
+        return readFailure(path, first.failure->code, first.failure->message);
+    }
+    const bool whole = first.rows.size() < static_cast<size_t>(opening.load.firstRows);
+    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{});
+    if (whole) {
+        book->table_.complete();  // a short book is all in already: nothing need wait later
+    }
+    book->table_.setLoadWatch(opening.watch);
 
     if (!book->readOnly_ && sqlite3_db_readonly(book->db_, "main") == 1) {
         book->readOnly_ = true;
@@ -405,6 +403,7 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
 }
 
 int BookFile::rowOfRowId(qint64 rowId) const {
+    table_.complete();
     for (int row = 0; row < table_.size(); ++row) {
         if (table_.at(row).rowId == rowId) {
             return row;
@@ -418,6 +417,7 @@ BookFile::~BookFile() {
 }
 
 Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
+    table_.complete();  // no note is written while the worker still reads the book
     if (row < 0 || row >= table_.size()) {
         return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
     }

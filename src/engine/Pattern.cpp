@@ -86,6 +86,34 @@ struct LikePattern::Compiled {
     std::vector<CharSet> sets;
     std::vector<Segment> segments;
 
+    template <typename Unit>
+    bool matchesAt(const Segment& segment, const Unit* text) const {
+        for (size_t k = segment.begin; k < segment.end; ++k) {
+            const Token& token = tokens[k];
+            const char16_t c = text[k - segment.begin];
+            switch (token.op) {
+                case Op::Unit:
+                    if (c != token.unit) {
+                        return false;
+                    }
+                    break;
+                case Op::AnyUnit:
+                    break;
+                case Op::Digit:
+                    if (!isDigit(c)) {
+                        return false;
+                    }
+                    break;
+                case Op::Set:
+                    if (!sets[token.set].matches(c)) {
+                        return false;
+                    }
+                    break;
+            }
+        }
+        return true;
+    }
+
     bool accepts(const Token& token, char16_t c) const {
         switch (token.op) {
             case Op::Unit:
@@ -98,15 +126,6 @@ struct LikePattern::Compiled {
                 return sets[token.set].matches(c);
         }
         return false;
-    }
-
-    bool matchesAt(const Segment& segment, const char16_t* text) const {
-        for (size_t k = segment.begin; k < segment.end; ++k) {
-            if (!accepts(tokens[k], text[k - segment.begin])) {
-                return false;
-            }
-        }
-        return true;
     }
 
     void buildMask(const Segment& segment, char16_t c, std::uint64_t* mask) const {
@@ -129,14 +148,14 @@ struct LikePattern::Compiled {
 
     // Shift-And: bit k of the state is set when the last k + 1 units matched the segment's
     // first k + 1 tokens.
-    qsizetype findBitParallel(const Segment& segment, QStringView text, qsizetype from,
+    template <typename Unit>
+    qsizetype findBitParallel(const Segment& segment, const Unit* data, qsizetype from,
                               qsizetype end) const {
         const size_t words = segment.words;
         const size_t lastBit = static_cast<size_t>(segment.length()) - 1;
         std::vector<std::uint64_t> state(words, 0);
         std::vector<std::pair<char16_t, std::vector<std::uint64_t>>> others;
         size_t live = 0;  // words above this are all zero
-        const char16_t* data = text.utf16();
         for (qsizetype i = from; i < end; ++i) {
             const char16_t c = data[i];
             const std::uint64_t* mask = nullptr;
@@ -170,26 +189,36 @@ struct LikePattern::Compiled {
         return -1;
     }
 
+    static qsizetype findLiteral(const Segment& segment, const char16_t* text, qsizetype end,
+                                 qsizetype from) {
+        return segment.searcher.find(QStringView(text, end), from);
+    }
+    static qsizetype findLiteral(const Segment& segment, const unsigned char* text, qsizetype end,
+                                 qsizetype from) {
+        return segment.searcher.findNarrow(text, end, from);
+    }
+
     // Leftmost start in [from, end - length] at which the segment matches, or -1.
-    qsizetype findSegment(const Segment& segment, QStringView text, qsizetype from,
+    template <typename Unit>
+    qsizetype findSegment(const Segment& segment, const Unit* data, qsizetype from,
                           qsizetype end) const {
         const qsizetype length = segment.length();
         if (segment.literalOnly) {
-            return segment.searcher.find(text.first(end), from);
+            return findLiteral(segment, data, end, from);
         }
         if (segment.words > 0) {
-            return findBitParallel(segment, text, from, end);
+            return findBitParallel(segment, data, from, end);
         }
-        const char16_t* data = text.utf16();
         for (qsizetype pos = from; pos + length <= end; ++pos) {
             if (segment.firstUnit >= 0) {
                 const char16_t unit = tokens[segment.begin + size_t(segment.firstUnit)].unit;
-                const qsizetype hit = text.first(end - length + segment.firstUnit + 1)
-                                          .indexOf(QChar(unit), pos + segment.firstUnit);
-                if (hit < 0) {
+                const Unit* first = data + pos + segment.firstUnit;
+                const Unit* last = data + (end - length + segment.firstUnit + 1);
+                const Unit* hit = std::find_if(first, last, [unit](Unit c) { return c == unit; });
+                if (hit == last) {
                     return -1;
                 }
-                pos = hit - segment.firstUnit;
+                pos = (hit - data) - segment.firstUnit;
             }
             if (matchesAt(segment, data + pos)) {
                 return pos;
@@ -198,9 +227,8 @@ struct LikePattern::Compiled {
         return -1;
     }
 
-    bool matchesGeneral(QStringView text) const {
-        const char16_t* data = text.utf16();
-        const qsizetype n = text.size();
+    template <typename Unit>
+    bool matchesGeneral(const Unit* data, qsizetype n) const {
         if (!hasStar) {
             const Segment& only = segments.front();
             return only.length() == n && matchesAt(only, data);
@@ -228,7 +256,7 @@ struct LikePattern::Compiled {
         // Segments have fixed lengths, so taking each at its leftmost place never loses
         // a match: this keeps `*a*a*a*b` linear instead of backtracking.
         for (size_t k = first; k < last; ++k) {
-            const qsizetype at = findSegment(segments[k], text, pos, end);
+            const qsizetype at = findSegment(segments[k], data, pos, end);
             if (at < 0) {
                 return false;
             }
@@ -297,6 +325,13 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             }
             // `[]` stands for no text at all and adds no token.
             i = j;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
+            // A pair folds as one code point, as the text does, or "𐐀" would miss "𐐨".
+            const char16_t folded[2] = {c, pattern[i + 1].unicode()};
+            const QString pair = foldCase(QStringView(folded, 2));
+            compiled->tokens.push_back({Op::Unit, pair[0].unicode(), 0});
+            compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
+            ++i;
         } else {
             compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
         }
@@ -343,6 +378,10 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
 }
 
 bool LikePattern::matchesFolded(QStringView foldedText) const {
+    return matchesFolded(FoldedText(foldedText));
+}
+
+bool LikePattern::matchesFolded(const FoldedText& foldedText) const {
     if (!compiled_) {
         return false;  // moved from
     }
@@ -354,7 +393,8 @@ bool LikePattern::matchesFolded(QStringView foldedText) const {
         case Compiled::Shape::General:
             break;
     }
-    return compiled_->matchesGeneral(foldedText);
+    return foldedText.isNarrow() ? compiled_->matchesGeneral(foldedText.narrow(), foldedText.size())
+                                 : compiled_->matchesGeneral(foldedText.wide(), foldedText.size());
 }
 
 QStringView LikePattern::requiredText() const {
