@@ -1,6 +1,8 @@
 # Debian packages the build, the tests and the run need; sourced by the other scripts.
 ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 mdbtools-dev mdbtools fonts-liberation poppler-utils"
 ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
+# The fuzz targets need clang and its libFuzzer runtime.
+ORLENTA_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 # The install check: validators for the menu entry and AppStream file, dpkg-shlibdeps (and
 # the file command CPack uses with it) for the package's dependencies, a virtual screen.
 ORLENTA_INSTALL_CHECK_PACKAGES="desktop-file-utils appstream dpkg-dev file binutils xvfb xauth xdotool python3"

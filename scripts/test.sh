@@ -2,8 +2,8 @@
 # Builds Orlenta from scratch and runs the whole test suite in three builds: Debug, Release
 # (which also builds the benchmarks, never run here) and Debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer; then checks the install and the Debian package made from the
-# Release build. Each build is one run_suite line; add a step as a function
-# and call it below.
+# Release build, and runs each fuzz target for 20 seconds. Each build is one run_suite line;
+# add a step as a function and call it below.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -40,3 +40,11 @@ run_suite release Release
 run_suite sanitized Debug -DORLENTA_SANITIZE=ON
 "$top/scripts/check_install.sh" build/test-release
 echo "All tests passed in every build, and the install checks."
+
+# fuzz <seconds>: each fuzz target for that long, in a clang build of its own.
+fuzz() {
+    echo "== fuzz targets =="
+    scripts/fuzz.sh "$1"
+}
+
+fuzz 20

@@ -8,6 +8,8 @@
 namespace orlenta::app {
 namespace {
 
+const QString kCrLf = QStringLiteral("\r\n");
+
 const QString kDefaultCommunityName =
     QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");
 
@@ -43,6 +45,13 @@ void LoadSettings(core::AppCore& core) {
             .value_or(true);
     core.CommunityName = store.value(QStringLiteral("CommunityName"), kDefaultCommunityName);
     core::LoadBookmarkSlots(store, core.bookmarks);
+    if (!store.readProblem().isEmpty()) {
+        core.message(store.readProblem() + kCrLf + kCrLf +
+                         QStringLiteral("Orlenta starts with the default settings and leaves "
+                                        "that file as it is, so the settings of this session "
+                                        "will not be saved."),
+                     platform::MessageIcon::Exclamation);
+    }
 }
 
 void SaveSettings(core::AppCore& core) {
@@ -61,7 +70,13 @@ void SaveSettings(core::AppCore& core) {
                    s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
     store.setValue(QStringLiteral("Communityname"), core.CommunityName);
     core::SaveBookmarkSlots(store, core.bookmarks);
-    store.endBatch();
+    // The reader was told at start that an unread file is left alone.
+    if (!store.endBatch() && store.readProblem().isEmpty()) {
+        core.message(QStringLiteral("Your settings could not be saved.") + kCrLf + kCrLf +
+                         store.lastWriteError() + kCrLf + kCrLf +
+                         QStringLiteral("The settings file was left as it was."),
+                     platform::MessageIcon::Exclamation);
+    }
     QCoreApplication::processEvents();
 }
 

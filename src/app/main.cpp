@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         {QDir::homePath(),
          orlenta::app::InstalledDataDir(QCoreApplication::applicationDirPath(),
                                         orlenta::app::ConfiguredInstallLayout()),
-         QDir::currentPath()});
+         QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME")});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);
     if (!main) {
         return 1;

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -88,13 +92,21 @@ void CenterForm(QWidget* window) {
 }
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
+    if (path.isEmpty()) {
         return false;
     }
-    errno = 0;
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (file) {
-        std::fclose(file);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        return errno == EACCES || errno == EPERM;
+    }
+    // Opening a pipe or a device could block start-up for good, and neither is a book.
+    if (!S_ISREG(info.st_mode)) {
+        return false;
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
         return true;
     }
     return errno == EACCES || errno == EPERM;

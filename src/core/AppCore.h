@@ -44,6 +44,8 @@ struct LocationRoots {
     QString home;
     QString dataDir;
     QString currentDir;
+    // Where the program keeps its own data ($XDG_DATA_HOME); empty for home/.local/share.
+    QString dataHome = QString();
 };
 
 // State shared by the windows, and the seams they reach the desktop through.
@@ -94,8 +96,9 @@ QString TrimBlanks(const QString& text);
 // Places a window in the middle of the screen; it keeps its size.
 void CenterForm(QWidget* window);
 
-// True when the file can be opened for reading, or when opening it is refused only for
-// lack of permission (another program holds it). Never fails.
+// True when the regular file (or a link to one) can be opened for reading, or when opening
+// it is refused only for lack of permission (another program holds it). Pipes, devices and
+// sockets are never opened, so this never blocks. Never fails.
 bool FileExists(const QString& path);
 
 }  // namespace orlenta::core

@@ -39,7 +39,7 @@ OpenError unreadable(const QString& path, int error) {
 
 // Looks at the file before SQLite does: SQLite would take an empty file for a new database
 // and would report an old-format book only as "not a database".
-std::optional<OpenError> checkBookFile(const QString& path) {
+std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog) {
     if (path.isEmpty() || path.contains(QChar(u'\0'))) {
         return failure(OpenFailure::Missing, QStringLiteral("The book file %1 could not be found."),
                        path);
@@ -102,6 +102,8 @@ std::optional<OpenError> checkBookFile(const QString& path) {
                                       "can read."),
                        path);
     }
+    // The file format's read and write versions are 2 in write-ahead-log mode.
+    *writeAheadLog = got >= 20 && head[18] == 2 && head[19] == 2;
     return std::nullopt;
 }
 
@@ -153,30 +155,90 @@ class Statement {
     int prepared_ = SQLITE_OK;
 };
 
-// SQLITE_OK with found set, or the code that stopped the look-up.
-int findMainTable(sqlite3* db, bool* found) {
-    Statement query(db,
-                    "SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "
-                    "AND name = 'tblMain' COLLATE NOCASE");
+// What the schema says about tblMain, for reading it and for writing a note safely.
+struct MainTableShape {
+    bool found = false;
+    bool isView = false;
+    bool hasTriggers = false;
+    QByteArray rowKey;  // how one row is addressed; empty when it cannot be
+};
+
+// SQLITE_OK or SQLITE_ROW; anything else is the code that stopped the look-up.
+int firstInteger(sqlite3* db, const char* sql, qint64* value) {
+    Statement query(db, sql);
     if (query.prepared() != SQLITE_OK) {
         return query.prepared();
     }
     const int step = sqlite3_step(query.get());
-    if (step != SQLITE_ROW) {
-        return step;
+    if (step == SQLITE_ROW) {
+        *value = sqlite3_column_int64(query.get(), 0);
     }
-    *found = sqlite3_column_int64(query.get(), 0) > 0;
+    return step == SQLITE_ROW || step == SQLITE_DONE ? SQLITE_OK : step;
+}
+
+// SQLite's row identity under a name no column of the table has taken; failing that (a
+// table without row identities), ID when it alone is the primary key.
+QByteArray findRowKey(sqlite3* db) {
+    QList<QByteArray> columns;
+    QList<QByteArray> primaryKey;
+    {
+        Statement info(db, "SELECT lower(name), pk FROM pragma_table_info('tblMain')");
+        while (info.prepared() == SQLITE_OK && sqlite3_step(info.get()) == SQLITE_ROW) {
+            const QByteArray name(
+                reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+            columns << name;
+            if (sqlite3_column_int(info.get(), 1) > 0) {
+                primaryKey << name;
+            }
+        }
+    }
+    for (const char* alias : {"rowid", "_rowid_", "oid"}) {
+        if (!columns.contains(alias)) {
+            Statement probe(db, (QByteArray("SELECT ") + alias + " FROM tblMain").constData());
+            if (probe.prepared() == SQLITE_OK) {
+                return alias;
+            }
+            break;
+        }
+    }
+    return primaryKey == QList<QByteArray>{"id"} ? QByteArray("ID") : QByteArray();
+}
+
+int inspectMainTable(sqlite3* db, MainTableShape* shape) {
+    qint64 tables = 0, views = 0, triggers = 0;
+    int code = firstInteger(db,
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                            "AND name = 'tblMain' COLLATE NOCASE",
+                            &tables);
+    if (code == SQLITE_OK) {
+        code = firstInteger(db,
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'view' "
+                            "AND name = 'tblMain' COLLATE NOCASE",
+                            &views);
+    }
+    if (code == SQLITE_OK) {
+        code = firstInteger(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'",
+                            &triggers);
+    }
+    if (code != SQLITE_OK) {
+        return code;
+    }
+    shape->found = tables > 0 || views > 0;
+    shape->isView = views > 0;
+    shape->hasTriggers = triggers > 0;
+    if (tables > 0) {
+        shape->rowKey = findRowKey(db);
+    }
     return SQLITE_OK;
 }
 
 // The table and its fields are checked here, on the opening's own connection, so that a
 // file that is no book is refused at once; the rows themselves come from the loader.
-std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path) {
-    bool found = false;
-    if (const int code = findMainTable(db, &found); code != SQLITE_OK) {
+std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTableShape* shape) {
+    if (const int code = inspectMainTable(db, shape); code != SQLITE_OK) {
         return readFailure(path, code, db);
     }
-    if (!found) {
+    if (!shape->found) {
         return failure(OpenFailure::Corrupt,
                        QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
                        path);
@@ -226,12 +288,48 @@ QString onlyReadable(const QString& path) {
         .arg(path);
 }
 
+// Why a note written into this table could do more than change one note, if it could.
+QString unsafeToWrite(const MainTableShape& shape, const QString& path) {
+    if (shape.isView) {
+        return QStringLiteral(
+                   "In the book file %1, tblMain is a view drawn from other tables "
+                   "rather than a table of its own, so Orlenta opens the book "
+                   "read-only: your notes cannot be saved.")
+            .arg(path);
+    }
+    if (shape.hasTriggers) {
+        return QStringLiteral(
+                   "The book file %1 holds triggers, commands that would run with "
+                   "every note written into it and could change the book. Orlenta "
+                   "opens it read-only: your notes cannot be saved.")
+            .arg(path);
+    }
+    if (shape.rowKey.isEmpty()) {
+        return QStringLiteral(
+                   "In the book file %1 the sections of tblMain cannot be told "
+                   "apart, so a note could land on the wrong one. Orlenta opens it "
+                   "read-only: your notes cannot be saved.")
+            .arg(path);
+    }
+    return QString();
+}
+
+OpenError writeAheadLogInReadOnlyFolder(const QString& path) {
+    return failure(OpenFailure::Unreadable,
+                   QStringLiteral("The book file %1 keeps a write-ahead log, which must be "
+                                  "written beside the file even to read it, and its folder "
+                                  "cannot be written to. Allow writing into that folder, or "
+                                  "move the book to one you can write to."),
+                   path);
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString& path,
                                                                   int busyTimeoutMs,
                                                                   const BookOpening& opening) {
-    if (auto problem = checkBookFile(path)) {
+    bool writeAheadLog = false;
+    if (auto problem = checkBookFile(path, &writeAheadLog)) {
         return *problem;
     }
 
@@ -240,11 +338,12 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());
     std::unique_ptr<BookFile> book(new BookFile());
     book->path_ = path;
+    const bool folderWritable = isWritable(QFile::encodeName(info.absolutePath()));
     // SQLite keeps its journal beside the file, so the folder must be writable as well.
     if (!isWritable(nativePath)) {
         book->readOnly_ = true;
         book->readOnlyReason_ = onlyReadable(path);
-    } else if (!isWritable(QFile::encodeName(info.absolutePath()))) {
+    } else if (!folderWritable) {
         book->readOnly_ = true;
         book->readOnlyReason_ = QStringLiteral(
                                     "The folder of the book file %1 cannot be written to, so "
@@ -262,15 +361,25 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     sqlite3_db_config(book->db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(book->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 
-    if (auto problem = checkMainTable(book->db_, path)) {
+    MainTableShape shape;
+    if (auto problem = checkMainTable(book->db_, path, &shape)) {
+        if (writeAheadLog && !folderWritable && problem->kind != OpenFailure::Locked) {
+            return writeAheadLogInReadOnlyFolder(path);
+        }
         return *problem;
     }
-    auto loader = std::make_unique<BookLoader>(nativePath, busyTimeoutMs, opening.load,
+    book->rowKey_ = shape.rowKey;
+    LoadOptions load = opening.load;
+    load.rowKey = shape.rowKey;
+    auto loader = std::make_unique<BookLoader>(nativePath, busyTimeoutMs, std::move(load),
                                                [path](const ReadFailure& failure, int rowsRead) {
                                                    return partlyRead(path, failure, rowsRead);
                                                });
     BookLoader::FirstRows first = loader->waitForFirstRows();
     if (first.failure) {
+        if (writeAheadLog && !folderWritable) {
+            return writeAheadLogInReadOnlyFolder(path);
+        }
         return readFailure(path, first.failure->code, first.failure->message);
     }
     const bool whole = first.rows.size() < static_cast<size_t>(opening.load.firstRows);
@@ -284,7 +393,21 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
         book->readOnly_ = true;
         book->readOnlyReason_ = onlyReadable(path);
     }
+    if (const QString unsafe = unsafeToWrite(shape, path); !unsafe.isEmpty()) {
+        book->readOnly_ = true;
+        book->readOnlyReason_ = unsafe;
+    }
     return book;
+}
+
+int BookFile::rowOfRowId(qint64 rowId) const {
+    table_.complete();
+    for (int row = 0; row < table_.size(); ++row) {
+        if (table_.at(row).rowId == rowId) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 BookFile::~BookFile() {
@@ -315,7 +438,8 @@ Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
 
     int changed = 0;
     {
-        Statement update(db_, "UPDATE tblMain SET note = ?1 WHERE ID = ?2");
+        const QByteArray sql = "UPDATE tblMain SET note = ?1 WHERE " + rowKey_ + " = ?2";
+        Statement update(db_, sql.constData());
         int code = update.prepared();
         if (code == SQLITE_OK) {
             if (note) {
@@ -327,7 +451,7 @@ Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
             }
         }
         if (code == SQLITE_OK) {
-            code = sqlite3_bind_int64(update.get(), 2, table_.at(row).id);
+            code = sqlite3_bind_int64(update.get(), 2, table_.at(row).rowId);
         }
         if (code == SQLITE_OK) {
             code = sqlite3_step(update.get());
@@ -340,11 +464,15 @@ Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
         }
         changed = sqlite3_changes(db_);
     }
-    if (changed == 0) {
+    if (changed != 1) {
         rollBack();
-        return Error{QStringLiteral("Section %1 is no longer in the book file, so the note could "
-                                    "not be saved.")
-                         .arg(table_.at(row).id)};
+        return Error{changed == 0
+                         ? QStringLiteral("This section is no longer in the book file (another "
+                                          "program may have removed it), so the note could not "
+                                          "be saved.")
+                         : QStringLiteral("The book file holds more than one section of this "
+                                          "kind, so the note was not saved, lest it land on "
+                                          "another section too.")};
     }
 
     if (const int committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);

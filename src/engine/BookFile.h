@@ -59,8 +59,11 @@ class BookFile {
     const BookTable& table() const { return table_; }
 
     // Writes one section's note in its own committed transaction, through a bound
-    // parameter. On success the in-memory table follows; on failure nothing changes.
+    // parameter, addressed by the row's own identity. On success the in-memory table
+    // follows; on failure nothing changes.
     Result<void> writeNote(int row, const std::optional<QString>& note);
+    // The row of the section with this row identity, or -1.
+    int rowOfRowId(qint64 rowId) const;
 
   private:
     BookFile() = default;
@@ -71,6 +74,9 @@ class BookFile {
     QString readOnlyReason_;
     sqlite3* db_ = nullptr;
     BookTable table_;
+    // How a row is addressed in an UPDATE: SQLite's row identity, or ID where the table
+    // has none but ID is its primary key.
+    QByteArray rowKey_;
 };
 
 }  // namespace orlenta::engine

@@ -120,8 +120,11 @@ void BookLoader::run() {
         sqlite3_busy_timeout(db, busyTimeoutMs_);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        code = sqlite3_prepare_v2(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID",
-                                  -1, &statement, nullptr);
+        // Each row's own identity first, so that a note is written to that row alone.
+        const QByteArray select =
+            "SELECT " + (options_.rowKey.isEmpty() ? QByteArray("NULL") : options_.rowKey) +
+            ", ID, page, roman, body, note FROM tblMain ORDER BY ID";
+        code = sqlite3_prepare_v2(db, select.constData(), -1, &statement, nullptr);
     }
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);
@@ -129,11 +132,12 @@ void BookLoader::run() {
         while (!cancelled_.load(std::memory_order_relaxed) &&
                (code = sqlite3_step(statement)) == SQLITE_ROW) {
             Section section;
-            section.id = sqlite3_column_int64(statement, 0);
-            section.page = integerColumn(statement, 1);
-            section.roman = textColumn(statement, 2);
-            section.body = textColumn(statement, 3);
-            section.note = textColumn(statement, 4);
+            section.rowId = sqlite3_column_int64(statement, 0);
+            section.id = sqlite3_column_int64(statement, 1);
+            section.page = integerColumn(statement, 2);
+            section.roman = textColumn(statement, 3);
+            section.body = textColumn(statement, 4);
+            section.note = textColumn(statement, 5);
             rows.push_back(std::move(section));
             batch.push_back(&rows.back());
             if (batch.size() == 64) {

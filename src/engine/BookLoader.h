@@ -22,6 +22,8 @@ struct LoadOptions {
     int firstRows = 64;
     // Runs on the worker once the first rows are handed over; lets a test hold the rest back.
     std::function<void()> afterFirstRows;
+    // What selects each row's own identity (rowid, or ID where it is the key); empty: none.
+    QByteArray rowKey;
 };
 
 // Why SQLite stopped reading: its result code and its own words.

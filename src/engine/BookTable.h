@@ -29,6 +29,8 @@ struct Section {
     std::optional<QString> roman;
     std::optional<QString> body;
     std::optional<QString> note;
+    // The row's own identity in the file; ID need be neither unique nor set.
+    qint64 rowId = 0;
 };
 
 // Field value as the record set hands it out: a null QVariant for NULL,

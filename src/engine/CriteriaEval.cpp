@@ -127,30 +127,25 @@ Truth like(const Node& node, const BookTable& table, int row) {
 
 Truth evaluate(const Node& node, const BookTable& table, int row) {
     switch (node.kind) {
-        case Node::Kind::And: {
-            const Truth left = evaluate(*node.left, table, row);
-            if (left == Truth::False) {
-                return Truth::False;
-            }
-            const Truth right = evaluate(*node.right, table, row);
-            if (right == Truth::False) {
-                return Truth::False;
-            }
-            return left == Truth::True && right == Truth::True ? Truth::True : Truth::Unknown;
-        }
+        case Node::Kind::And:
         case Node::Kind::Or: {
-            const Truth left = evaluate(*node.left, table, row);
-            if (left == Truth::True) {
-                return Truth::True;
+            // One term decides an AND when false, an OR when true; unknown only when none does
+            // and not all agree.
+            const Truth decisive = node.kind == Node::Kind::And ? Truth::False : Truth::True;
+            Truth outcome = negate(decisive);
+            for (const auto& term : node.terms) {
+                const Truth value = evaluate(*term, table, row);
+                if (value == decisive) {
+                    return decisive;
+                }
+                if (value == Truth::Unknown) {
+                    outcome = Truth::Unknown;
+                }
             }
-            const Truth right = evaluate(*node.right, table, row);
-            if (right == Truth::True) {
-                return Truth::True;
-            }
-            return left == Truth::False && right == Truth::False ? Truth::False : Truth::Unknown;
+            return outcome;
         }
         case Node::Kind::Not:
-            return negate(evaluate(*node.left, table, row));
+            return negate(evaluate(*node.operand, table, row));
         case Node::Kind::Compare:
             return compare(node, table, row);
         case Node::Kind::Like:

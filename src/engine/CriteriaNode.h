@@ -6,18 +6,25 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orlenta::engine {
 
+// Levels of parentheses and NOT a criterion may nest; far beyond anything a person writes,
+// far below what would exhaust the stack.
+inline constexpr int kMaxCriteriaNesting = 256;
+
 // One node of a parsed criterion. The tree is immutable once built, so criteria that
-// are copied share it.
+// are copied share it. The parser bounds its depth (kMaxCriteriaNesting), so walking and
+// destroying it recursively is safe.
 struct Criterion::Node {
     enum class Kind { And, Or, Not, Compare, Like, IsNull };
     enum class Comparison { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual };
 
     Kind kind = Kind::Compare;
-    std::unique_ptr<const Node> left;   // And, Or, Not
-    std::unique_ptr<const Node> right;  // And, Or
+    // And, Or: every term of one chain, so a long chain is one level deep, not thousands.
+    std::vector<std::unique_ptr<const Node>> terms;
+    std::unique_ptr<const Node> operand;  // Not
     Field field = Field::Id;
     Comparison comparison = Comparison::Equal;
     bool negated = false;  // NOT LIKE, IS NOT NULL

@@ -20,7 +20,8 @@ bool isReservedWord(const CriteriaToken& token) {
 }
 
 // Recursive descent over: or := and (OR and)*; and := not (AND not)*;
-// not := NOT not | primary; primary := ( or ) | field test.
+// not := NOT not | primary; primary := ( or ) | field test. Recursion goes only as deep as
+// the nesting, which is bounded.
 class ConditionParser {
   public:
     explicit ConditionParser(QStringView text)
@@ -68,61 +69,71 @@ class ConditionParser {
         return nullptr;
     }
 
-    static NodePtr join(Node::Kind kind, NodePtr left, NodePtr right) {
-        auto node = std::make_unique<Node>();
-        node->kind = kind;
-        node->left = std::move(left);
-        node->right = std::move(right);
-        return node;
+    // A chain of terms joined by one keyword becomes one node holding them all.
+    template <typename ParseTerm>
+    NodePtr parseChain(Node::Kind kind, const char* keyword, ParseTerm parseTerm) {
+        NodePtr first = parseTerm();
+        if (!first || !token_.isKeyword(QLatin1StringView(keyword))) {
+            return first;
+        }
+        auto chain = std::make_unique<Node>();
+        chain->kind = kind;
+        chain->terms.push_back(std::move(first));
+        while (token_.isKeyword(QLatin1StringView(keyword))) {
+            if (!advance()) {
+                return nullptr;
+            }
+            NodePtr next = parseTerm();
+            if (!next) {
+                return nullptr;
+            }
+            chain->terms.push_back(std::move(next));
+        }
+        return chain;
     }
 
     NodePtr parseOr() {
-        NodePtr left = parseAnd();
-        while (left && token_.isKeyword(QLatin1StringView("OR"))) {
-            if (!advance()) {
-                return nullptr;
-            }
-            NodePtr right = parseAnd();
-            if (!right) {
-                return nullptr;
-            }
-            left = join(Node::Kind::Or, std::move(left), std::move(right));
-        }
-        return left;
+        return parseChain(Node::Kind::Or, "OR", [this] { return parseAnd(); });
     }
 
     NodePtr parseAnd() {
-        NodePtr left = parseNot();
-        while (left && token_.isKeyword(QLatin1StringView("AND"))) {
-            if (!advance()) {
-                return nullptr;
-            }
-            NodePtr right = parseNot();
-            if (!right) {
-                return nullptr;
-            }
-            left = join(Node::Kind::And, std::move(left), std::move(right));
+        return parseChain(Node::Kind::And, "AND", [this] { return parseNot(); });
+    }
+
+    // Each NOT and each opening parenthesis goes one level deeper.
+    bool enterLevel() {
+        if (++depth_ > kMaxCriteriaNesting) {
+            fail(QStringLiteral("nested more than %1 levels deep").arg(kMaxCriteriaNesting));
+            return false;
         }
-        return left;
+        return true;
     }
 
     NodePtr parseNot() {
         if (token_.isKeyword(QLatin1StringView("NOT"))) {
-            if (!advance()) {
+            if (!enterLevel() || !advance()) {
                 return nullptr;
             }
             NodePtr operand = parseNot();
-            return operand ? join(Node::Kind::Not, std::move(operand), nullptr) : nullptr;
+            --depth_;
+            if (!operand) {
+                return nullptr;
+            }
+            auto node = std::make_unique<Node>();
+            node->kind = Node::Kind::Not;
+            node->operand = std::move(operand);
+            return node;
         }
         return parsePrimary();
     }
 
     NodePtr parsePrimary() {
         if (token_.isSymbol(u"(")) {
-            if (!advance()) {
+            if (!enterLevel() || !advance()) {
                 return nullptr;
             }
             NodePtr inner = parseOr();
+            --depth_;
             if (!inner) {
                 return nullptr;
             }
@@ -247,6 +258,7 @@ class ConditionParser {
     CriteriaLexer lexer_;
     CriteriaToken token_;
     std::optional<Error> error_;
+    int depth_ = 0;
 };
 
 }  // namespace

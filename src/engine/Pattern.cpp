@@ -53,9 +53,18 @@ struct Segment {
     bool literalOnly = true;
     qsizetype firstUnit = -1;  // offset of the first literal token, to skip ahead by
     SubstringSearcher searcher;
+    // A long segment with wildcards is found bit-parallel (one bit per token, `words` 64-bit
+    // words per mask), so the time grows with text x length / 64 instead of text x length.
+    // masks holds the mask of every unit below 256; others are worked out as they come.
+    size_t words = 0;
+    std::vector<std::uint64_t> masks;
 
     qsizetype length() const { return static_cast<qsizetype>(end - begin); }
 };
+
+// Segments up to this long are checked token by token at each start; the check rarely gets
+// past the first few tokens, and skipping to the first literal is quicker still.
+constexpr qsizetype kBitParallelFrom = 24;
 
 Error patternError(const QString& what) {
     return Error{QStringLiteral("Invalid pattern string: %1").arg(what)};
@@ -105,6 +114,81 @@ struct LikePattern::Compiled {
         return true;
     }
 
+    bool accepts(const Token& token, char16_t c) const {
+        switch (token.op) {
+            case Op::Unit:
+                return c == token.unit;
+            case Op::AnyUnit:
+                return true;
+            case Op::Digit:
+                return isDigit(c);
+            case Op::Set:
+                return sets[token.set].matches(c);
+        }
+        return false;
+    }
+
+    void buildMask(const Segment& segment, char16_t c, std::uint64_t* mask) const {
+        std::fill(mask, mask + segment.words, 0);
+        for (size_t k = segment.begin; k < segment.end; ++k) {
+            if (accepts(tokens[k], c)) {
+                const size_t bit = k - segment.begin;
+                mask[bit / 64] |= std::uint64_t(1) << (bit % 64);
+            }
+        }
+    }
+
+    void prepareBitParallel(Segment& segment) const {
+        segment.words = (static_cast<size_t>(segment.length()) + 63) / 64;
+        segment.masks.assign(256 * segment.words, 0);
+        for (char16_t c = 0; c < 256; ++c) {
+            buildMask(segment, c, segment.masks.data() + c * segment.words);
+        }
+    }
+
+    // Shift-And: bit k of the state is set when the last k + 1 units matched the segment's
+    // first k + 1 tokens.
+    template <typename Unit>
+    qsizetype findBitParallel(const Segment& segment, const Unit* data, qsizetype from,
+                              qsizetype end) const {
+        const size_t words = segment.words;
+        const size_t lastBit = static_cast<size_t>(segment.length()) - 1;
+        std::vector<std::uint64_t> state(words, 0);
+        std::vector<std::pair<char16_t, std::vector<std::uint64_t>>> others;
+        size_t live = 0;  // words above this are all zero
+        for (qsizetype i = from; i < end; ++i) {
+            const char16_t c = data[i];
+            const std::uint64_t* mask = nullptr;
+            if (c < 256) {
+                mask = segment.masks.data() + c * words;
+            } else {
+                auto known = std::find_if(others.begin(), others.end(),
+                                          [c](const auto& entry) { return entry.first == c; });
+                if (known == others.end()) {
+                    others.emplace_back(c, std::vector<std::uint64_t>(words));
+                    buildMask(segment, c, others.back().second.data());
+                    known = others.end() - 1;
+                }
+                mask = known->second.data();
+            }
+            const size_t top = std::min(words, live + 1);
+            std::uint64_t carry = 1;
+            live = 0;
+            for (size_t w = 0; w < top; ++w) {
+                const std::uint64_t next = state[w] >> 63;
+                state[w] = ((state[w] << 1) | carry) & mask[w];
+                carry = next;
+                if (state[w] != 0) {
+                    live = w + 1;
+                }
+            }
+            if ((state[lastBit / 64] >> (lastBit % 64)) & 1) {
+                return i - static_cast<qsizetype>(lastBit);
+            }
+        }
+        return -1;
+    }
+
     static qsizetype findLiteral(const Segment& segment, const char16_t* text, qsizetype end,
                                  qsizetype from) {
         return segment.searcher.find(QStringView(text, end), from);
@@ -121,6 +205,9 @@ struct LikePattern::Compiled {
         const qsizetype length = segment.length();
         if (segment.literalOnly) {
             return findLiteral(segment, data, end, from);
+        }
+        if (segment.words > 0) {
+            return findBitParallel(segment, data, from, end);
         }
         for (qsizetype pos = from; pos + length <= end; ++pos) {
             if (segment.firstUnit >= 0) {
@@ -274,6 +361,8 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
         }
         if (segment.literalOnly) {
             segment.searcher = SubstringSearcher(std::move(literal));
+        } else if (segment.length() >= kBitParallelFrom) {
+            compiled->prepareBitParallel(segment);
         }
         compiled->segments.push_back(std::move(segment));
     }

@@ -30,7 +30,27 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 }  // namespace
 
 NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
-    : core_(core), data_(data), txtNote_(txtNote) {}
+    : core_(core), data_(data), txtNote_(txtNote), backup_(core.roots.dataHome, core.roots.home) {
+    RemoveStaleRecoveryTemporaries(recoveryFolder());
+}
+
+void NoteBinding::backUpBeforeWriting(const engine::BookFile& file) {
+    if (file.isReadOnly()) {
+        return;
+    }
+    const std::optional<QString> failed = backup_.BeforeNoteWrite(file.path());
+    if (failed && !backupFailureTold_) {
+        backupFailureTold_ = true;
+        core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
+                                     "in %1: %2.")
+                              .arg(QDir::toNativeSeparators(backup_.folder()), *failed) +
+                          kCrLf + kCrLf +
+                          QStringLiteral("Your notes are still saved in the book as usual. "
+                                         "Orlenta tries the copy again on the next day you "
+                                         "write a note."),
+                      platform::MessageIcon::Exclamation);
+    }
+}
 
 void NoteBinding::Arrive() {
     // A page composition or the headers walk steps through sections and ends on the one
@@ -49,7 +69,7 @@ void NoteBinding::Arrive() {
     QString text;
     if (section) {
         // A kept note is newer than the book's copy of it.
-        const UnsavedNote* kept = unsaved_.find(section->id);
+        const UnsavedNote* kept = unsaved_.find(section->rowId);
         text = kept ? kept->text : section->note.value_or(QString());
     }
     txtNote_.setText(text);
@@ -71,12 +91,13 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     // is written when the book takes it, and not kept or reported when the book cannot.
     if (text == QStringLiteral(" ") && section.note.value_or(QString()).isEmpty()) {
         if (!file->isReadOnly()) {
+            backUpBeforeWriting(*file);
             data_.file()->writeNote(boundRow_, text);
         }
         return std::nullopt;
     }
-    unsaved_.keep({section.id, section.page, text});
-    return section.id;
+    unsaved_.keep({section.id, section.page, text, section.rowId});
+    return section.rowId;
 }
 
 std::optional<QString> NoteBinding::writeUnsaved() {
@@ -84,9 +105,10 @@ std::optional<QString> NoteBinding::writeUnsaved() {
     if (!file) {
         return QStringLiteral("The book file is not open.");
     }
+    backUpBeforeWriting(*file);
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
-        const int row = file->table().rowOfId(note.id);
+        const int row = file->rowOfRowId(note.rowId);
         if (row < 0) {
             refusal = QStringLiteral("Section %1 is not in the book file.").arg(note.id);
             continue;
@@ -95,7 +117,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         waited.start();
         const engine::Result<void> written = file->writeNote(row, note.text);
         if (written) {
-            unsaved_.remove(note.id);
+            unsaved_.remove(note.rowId);
             continue;
         }
         refusal = written.message();
@@ -117,13 +139,13 @@ void NoteBinding::Leave() {
         return;
     }
     const std::optional<QString> refusal = writeUnsaved();
-    if (edited && refusal && unsaved_.find(*edited)) {
-        core_.message(
-            QStringLiteral("Your note on section %1 could not be saved in the book.").arg(*edited) +
-                kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
-                QStringLiteral("The note is kept and will be saved as soon as the book "
-                               "can be written to again."),
-            platform::MessageIcon::Exclamation);
+    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
+        core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
+                              .arg(kept->id) +
+                          kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
+                          QStringLiteral("The note is kept and will be saved as soon as the book "
+                                         "can be written to again."),
+                      platform::MessageIcon::Exclamation);
     }
 }
 
@@ -165,13 +187,14 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
         return;
     }
     // The last place left is the message itself.
-    const QString path = QDir(recoveryFolder()).filePath(kRecoveryFileName);
     core_.message(lost +
-                      (one ? QStringLiteral("Nor could it be written to the file %1 (%2). Here it "
-                                            "is, so that you can copy it:")
-                           : QStringLiteral("Nor could they be written to the file %1 (%2). Here "
-                                            "they are, so that you can copy them:"))
-                          .arg(QDir::toNativeSeparators(path), saved.message()) +
+                      (one ? QStringLiteral("Nor could it be written to the file that keeps such "
+                                            "notes:")
+                           : QStringLiteral("Nor could they be written to the file that keeps "
+                                            "such notes:")) +
+                      kCrLf + saved.message() + kCrLf + kCrLf +
+                      (one ? QStringLiteral("Here it is, so that you can copy it:")
+                           : QStringLiteral("Here they are, so that you can copy them:")) +
                       kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
                   platform::MessageIcon::Exclamation);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notes/DailyBackup.h"
 #include "notes/UnsavedNotes.h"
 
 #include <QString>
@@ -7,8 +8,9 @@
 #include <optional>
 
 namespace orlenta::engine {
+class BookFile;
 class DataControl;
-}
+}  // namespace orlenta::engine
 namespace orlenta::platform {
 class TextBox;
 }
@@ -38,21 +40,27 @@ class NoteBinding {
     // The section's note where it is newer than the book's copy: kept after a refused
     // write, or being typed in the pane. Nothing when the book's copy is current.
     std::optional<QString> NewerNote(qint64 id) const;
+    const DailyBackup& dailyBackup() const { return backup_; }
     // The folder of the settings file, where the recovery file goes.
     QString recoveryFolder() const;
 
   private:
-    // Moves a changed pane text into the kept notes; gives its section ID.
+    // Moves a changed pane text into the kept notes; gives its section's row identity.
     std::optional<qint64> keepPaneEdit();
     // Writes every kept note the book takes; gives the book's reason for the last refusal.
     std::optional<QString> writeUnsaved();
     void saveToRecoveryFile(const QString& reason);
+    // Today's copy of the book, before the first note of the day goes in; a failure is
+    // told once and never stops the note.
+    void backUpBeforeWriting(const engine::BookFile& file);
 
     core::AppCore& core_;
     engine::DataControl& data_;
     platform::TextBox& txtNote_;
     int boundRow_ = -1;
     UnsavedNotes unsaved_;
+    DailyBackup backup_;
+    bool backupFailureTold_ = false;
 };
 
 }  // namespace orlenta::notes

@@ -1,8 +1,12 @@
 #include "notes/UnsavedNotes.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace orlenta::notes {
 namespace {
@@ -20,25 +24,27 @@ QString withCrLf(QString text) {
 }  // namespace
 
 void UnsavedNotes::keep(UnsavedNote note) {
-    const qint64 id = note.id;
-    notes_.insert_or_assign(id, std::move(note));
+    const qint64 rowId = note.rowId;
+    notes_.insert_or_assign(rowId, std::move(note));
 }
 
-const UnsavedNote* UnsavedNotes::find(qint64 id) const {
-    const auto it = notes_.find(id);
+const UnsavedNote* UnsavedNotes::find(qint64 rowId) const {
+    const auto it = notes_.find(rowId);
     return it == notes_.end() ? nullptr : &it->second;
 }
 
-void UnsavedNotes::remove(qint64 id) {
-    notes_.erase(id);
+void UnsavedNotes::remove(qint64 rowId) {
+    notes_.erase(rowId);
 }
 
 std::vector<UnsavedNote> UnsavedNotes::all() const {
     std::vector<UnsavedNote> notes;
     notes.reserve(notes_.size());
-    for (const auto& [id, note] : notes_) {
+    for (const auto& [rowId, note] : notes_) {
         notes.push_back(note);
     }
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const UnsavedNote& a, const UnsavedNote& b) { return a.id < b.id; });
     return notes;
 }
 
@@ -59,20 +65,32 @@ QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& no
     return text;
 }
 
+void RemoveStaleRecoveryTemporaries(const QString& folder) {
+    platform::RemoveStaleTemporaries(QDir(folder).filePath(kRecoveryFileName));
+}
+
 engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QString& bookPath,
                                              const std::vector<UnsavedNote>& notes,
                                              const QDateTime& when) {
-    if (!QDir().mkpath(folder)) {
-        return engine::Error{QStringLiteral("the folder %1 could not be made")
-                                 .arg(QDir::toNativeSeparators(folder))};
-    }
     const QString path = QDir(folder).filePath(kRecoveryFileName);
+    if (!QDir().mkpath(folder)) {
+        return engine::Error{
+            QStringLiteral("%1 could not be written: the folder %2 could not "
+                           "be made.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))};
+    }
 
     QByteArray earlier;
     if (QFile existing(path); existing.exists()) {
+        if (!QFileInfo(path).isFile()) {
+            return engine::Error{QStringLiteral("%1 is not a plain file, so it was left as it was.")
+                                     .arg(QDir::toNativeSeparators(path))};
+        }
         if (!existing.open(QIODevice::ReadOnly)) {
             // Replacing a file we cannot read would lose the notes of an earlier exit.
-            return engine::Error{existing.errorString()};
+            return engine::Error{QStringLiteral("%1 could not be read (%2), so it was left as "
+                                                "it was.")
+                                     .arg(QDir::toNativeSeparators(path), existing.errorString())};
         }
         earlier = existing.readAll();
         if (!earlier.isEmpty()) {
@@ -83,14 +101,10 @@ engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QStrin
         }
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return engine::Error{file.errorString()};
-    }
-    file.write(earlier);
-    file.write(RecoveryText(bookPath, notes, when).toUtf8());
-    if (!file.commit()) {
-        return engine::Error{file.errorString()};
+    const QString failed =
+        platform::WriteFileAtomically(path, earlier + RecoveryText(bookPath, notes, when).toUtf8());
+    if (!failed.isEmpty()) {
+        return engine::Error{failed};
     }
     return path;
 }

@@ -16,17 +16,19 @@ struct UnsavedNote {
     qint64 id = 0;
     std::optional<qint64> page;
     QString text;
+    qint64 rowId = 0;  // the section's own identity in the book file
 };
 
-// The notes that could not be written to the book yet, one per section ID.
+// The notes that could not be written to the book yet, one per section. Sections are told
+// apart by their row identity, since two may share an ID.
 class UnsavedNotes {
   public:
     bool isEmpty() const { return notes_.empty(); }
     int size() const { return static_cast<int>(notes_.size()); }
     // A later text for the same section replaces the earlier one.
     void keep(UnsavedNote note);
-    const UnsavedNote* find(qint64 id) const;
-    void remove(qint64 id);
+    const UnsavedNote* find(qint64 rowId) const;
+    void remove(qint64 rowId);
     void clear() { notes_.clear(); }
     // In ascending ID order.
     std::vector<UnsavedNote> all() const;
@@ -41,6 +43,9 @@ inline const QString kRecoveryFileName = QStringLiteral("unsaved-notes.txt");
 // line ends.
 QString RecoveryText(const QString& bookPath, const std::vector<UnsavedNote>& notes,
                      const QDateTime& when);
+
+// Removes what a killed write of the recovery file in this folder left behind.
+void RemoveStaleRecoveryTemporaries(const QString& folder);
 
 // Adds the notes to kRecoveryFileName in the folder (made when missing). What an earlier
 // exit wrote there is kept in front, and the file is replaced in one step, so a failed

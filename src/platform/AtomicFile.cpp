@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,21 +65,70 @@ void syncFolder(const QString& folder) {
     }
 }
 
+// A link is written through to the file it names, so the reader's link stays a link.
+QString writeTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty()) {
+            return target;
+        }
+    }
+    return path;
+}
+
+constexpr int kTemporarySuffixLength = 6;  // the XXXXXX of mkstemp
+
+bool isTemporarySuffix(QStringView suffix) {
+    if (suffix.size() != kTemporarySuffixLength) {
+        return false;
+    }
+    for (const QChar c : suffix) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString AtomicTemporaryPrefix(const QString& path) {
     return path + QStringLiteral(".tmp-");
 }
 
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+int RemoveStaleTemporaries(const QString& path) {
+    const QFileInfo target(writeTarget(path));
+    const QString prefix = AtomicTemporaryPrefix(target.fileName());
+    const QDir folder = target.absoluteDir();
+    int removed = 0;
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString candidate = folder.filePath(name);
+        struct stat info {};
+        if (!isTemporarySuffix(QStringView(name).mid(prefix.size())) ||
+            ::lstat(QFile::encodeName(candidate).constData(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            continue;
+        }
+        if (::unlink(QFile::encodeName(candidate).constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+QString WriteFileAtomically(const QString& requested, const QByteArray& bytes) {
+    const QString path = writeTarget(requested);
     const QFileInfo target(path);
     if (target.isDir()) {
-        return failure(path, EISDIR);
+        return failure(requested, EISDIR);
     }
     QByteArray pattern = QFile::encodeName(AtomicTemporaryPrefix(path)) + "XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        return failure(path, errno);
+        return failure(requested, errno);
     }
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
@@ -101,7 +151,7 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     if (error != 0) {
         ::unlink(pattern.constData());
-        return failure(path, error);
+        return failure(requested, error);
     }
     syncFolder(target.absolutePath());
     return {};

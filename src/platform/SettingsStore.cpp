@@ -1,9 +1,10 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -80,6 +81,8 @@ std::optional<QString> sectionName(const QString& trimmedLine) {
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {
+    // A save killed half-way leaves its temporary beside the file; nothing else will.
+    RemoveStaleTemporaries(filePath_);
     load();
 }
 
@@ -97,12 +100,38 @@ void IniSettingsStore::load() {
     entries_.clear();
     settingsAt_ = -1;
 
+    readProblem_.clear();
+
+    const QFileInfo info(filePath_);
+    if (!info.exists() || info.isDir()) {
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(filePath_);
+    // Opening a pipe would block start-up until something wrote to it.
+    if (!info.isFile()) {
+        readProblem_ =
+            QStringLiteral("Your settings file %1 is not a plain file, so it was not read.")
+                .arg(shown);
+        return;
+    }
     QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+    if (!file.open(QIODevice::ReadOnly)) {
+        readProblem_ = QStringLiteral("Your settings file %1 could not be read (%2).")
+                           .arg(shown, file.errorString());
         return;
     }
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (data.size() > kMaxFileSize) {
+        readProblem_ = QStringLiteral(
+                           "Your settings file %1 is larger than %2 MB, far too large to be "
+                           "a settings file, so it was not read.")
+                           .arg(shown)
+                           .arg(kMaxFileSize / (1024 * 1024));
+        return;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        readProblem_ = QStringLiteral("Your settings file %1 could not be read (%2).")
+                           .arg(shown, file.errorString());
         return;
     }
 
@@ -144,7 +173,15 @@ void IniSettingsStore::load() {
     }
 }
 
-bool IniSettingsStore::save() const {
+bool IniSettingsStore::save() {
+    // Writing over a file that was never read would throw away whatever it holds.
+    if (!readProblem_.isEmpty()) {
+        lastWriteError_ = QStringLiteral(
+                              "%1 could not be written: it was not read at start, "
+                              "so it was left as it was.")
+                              .arg(QDir::toNativeSeparators(filePath_));
+        return false;
+    }
     QByteArray section = "[Settings]\n";
     for (const Entry& entry : entries_) {
         section += entry.key.toUtf8() + '=' + encodeValue(entry.value).toUtf8() + '\n';
@@ -160,18 +197,17 @@ bool IniSettingsStore::save() const {
         out += section;
     }
 
-    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
+    const QString folder = QFileInfo(filePath_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        lastWriteError_ =
+            QStringLiteral(
+                "%1 could not be written: the folder %2 could not be "
+                "made.")
+                .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(folder));
         return false;
     }
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    lastWriteError_ = WriteFileAtomically(filePath_, out);
+    return lastWriteError_.isEmpty();
 }
 
 QString IniSettingsStore::value(const QString& key, const QString& defaultValue) const {

@@ -24,10 +24,16 @@ class SettingsStore {
     virtual bool endBatch() { return true; }
     // The file the values live in; empty for a store that keeps them elsewhere.
     virtual QString filePath() const { return QString(); }
+    // Why the stored values could not be read, so that the defaults stand in for them and
+    // the store is left as it was; empty when they were read (or there were none).
+    virtual QString readProblem() const { return QString(); }
+    // Why the last write failed, in words for the reader; empty after one that worked.
+    virtual QString lastWriteError() const { return QString(); }
 };
 
 // $XDG_CONFIG_HOME/tavi/tavi.ini (default ~/.config/tavi/tavi.ini), section [Settings].
-// Writes go to disk at once, atomically; a batch defers them to its end.
+// Writes go to disk at once, atomically; a batch defers them to its end. A file that is
+// there but could not be read is never written over.
 class IniSettingsStore : public SettingsStore {
   public:
     explicit IniSettingsStore(QString filePath);
@@ -40,6 +46,8 @@ class IniSettingsStore : public SettingsStore {
     // Writes the file if anything changed; false when it could not be written.
     bool endBatch() override;
     QString filePath() const override { return filePath_; }
+    QString readProblem() const override { return readProblem_; }
+    QString lastWriteError() const override { return lastWriteError_; }
 
   private:
     struct Entry {
@@ -47,7 +55,7 @@ class IniSettingsStore : public SettingsStore {
         QString value;
     };
     void load();
-    bool save() const;
+    bool save();
     std::vector<Entry>::iterator find(const QString& key);
     std::vector<Entry>::const_iterator find(const QString& key) const;
 
@@ -59,6 +67,8 @@ class IniSettingsStore : public SettingsStore {
     std::vector<Entry> entries_;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    QString readProblem_;
+    QString lastWriteError_;
 };
 
 // Conversions of stored texts. A text that is not a number gives nullopt; the caller

@@ -1,8 +1,12 @@
 // Settings as the program reads and writes them, checked in the INI file itself.
 #include "AppHarness.h"
+#include "FullDisk.h"
 
 #include "app/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace orlenta;
@@ -124,6 +128,65 @@ class SettingsTest : public QObject {
         QVERIFY(app.startWith(testing::simpleRows(3)));
         QCOMPARE(app.core->displaySettings.FontSize, qint16(12));
         QCOMPARE(app.core->displaySettings.ParagraphsPerPage, qint16(4));
+    }
+
+    void aFullDiskAtExitKeepsTheOldFileAndSaysSo() {
+        AppHarness app;
+        testing::FullDisk disk(QFileInfo(app.iniPath).path());
+        const QByteArray before = "[Settings]\nCommunityname=Riverside\nBookMarkText0=Dawn\n";
+        app.writeSettingsFile(before);
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app.core->displaySettings.ParagraphsPerPage = 7;
+        QVERIFY(disk.fill());
+        QVERIFY(app.window().close());
+        disk.drain();
+
+        QCOMPARE(app.settingsFileContent(), before);
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList{"tavi.ini"});
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& shown = app.scripted.messages.shown.first();
+        QCOMPARE(shown.icon, platform::MessageIcon::Exclamation);
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Your settings could not be saved.")),
+                 qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(disk.expectedReason()), qPrintable(shown.text));
+    }
+
+    void aFileTooLargeToReadIsToldAndNeverReplaced() {
+        AppHarness app;
+        QByteArray huge = "[Settings]\nFontSize=20\n";
+        huge += QByteArray(9 * 1024 * 1024, ';');
+        app.writeSettingsFile(huge);
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QCOMPARE(app.core->displaySettings.FontSize, qint16(12));
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QVERIFY2(
+            app.scripted.messages.shown.first().text.contains(QStringLiteral("will not be saved")),
+            qPrintable(app.scripted.messages.shown.first().text));
+        app.scripted.messages.clear();
+        QVERIFY(app.window().close());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QVERIFY(app.settingsFileContent() == huge);
+    }
+
+    void staleTemporariesOfOurOwnAreRemovedAtStart() {
+        AppHarness app;
+        const QDir folder(QFileInfo(app.iniPath).path());
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QStringList stale{QStringLiteral("tavi.ini.tmp-Ab12Cd"),
+                                QStringLiteral("unsaved-notes.txt.tmp-xY98zW")};
+        const QStringList kept{QStringLiteral("tavi.ini.tmp-keep-me"), QStringLiteral("notes.txt")};
+        for (const QString& name : stale + kept) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        app.writeSettingsFile("[Settings]\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        for (const QString& name : stale) {
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        }
+        for (const QString& name : kept) {
+            QVERIFY2(folder.exists(name), qPrintable(name));
+        }
     }
 };
 

@@ -4,9 +4,11 @@
 #include "app/DatabaseLocation.h"
 #include "engine/RecordSet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orlenta;
@@ -59,6 +61,21 @@ class StartupTest : public QObject {
         app.placeBook(bookNamed(QStringLiteral("Home")), Place::Home);
         QVERIFY(app.start());
         QVERIFY(app.pageText().startsWith(QStringLiteral("Home first.")));
+    }
+
+    void aPipeWhereTheBookShouldBeIsPassedOver() {
+        AppHarness app;
+        app.placeBook(bookNamed(QStringLiteral("Current")), Place::CurrentDir);
+        QVERIFY(QDir().mkpath(app.home + QStringLiteral("/tavi")));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(app.home + QStringLiteral("/tavi/tavi.mdb")).constData(),
+                     0600),
+            0);
+        ::alarm(30);  // a start-up blocked on the pipe ends the test instead of hanging it
+        const bool started = app.start();
+        ::alarm(0);
+        QVERIFY(started);
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Current first.")));
     }
 
     void candidatesInTheirOrder() {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace orlenta;
 
 class AppCoreTest : public QObject {
@@ -26,6 +28,11 @@ class AppCoreTest : public QObject {
         QTest::newRow("no such folder") << "nowhere/book.mdb" << false;
         QTest::newRow("a folder") << "folder" << false;
         QTest::newRow("empty name") << "" << false;
+        // A pipe would block whoever opens it until a writer comes, that is forever.
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("a link to a file") << "link-to-book" << true;
+        QTest::newRow("a link to a pipe") << "link-to-pipe" << false;
+        QTest::newRow("a device") << "/dev/null" << false;
     }
     void fileExistsOnlyForFilesThatAreThere() {
         QFETCH(QString, name);
@@ -35,6 +42,16 @@ class AppCoreTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("book.mdb")),
+                            dir.filePath(QStringLiteral("link-to-book"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe")),
+                            dir.filePath(QStringLiteral("link-to-pipe"))));
+        if (name.startsWith(QLatin1Char('/'))) {
+            QCOMPARE(core::FileExists(name), exists);
+            return;
+        }
         QCOMPARE(core::FileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
     }
 

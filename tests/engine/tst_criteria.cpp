@@ -152,6 +152,47 @@ class TestCriteria : public QObject {
         QCOMPARE(parsed.message(), message);
     }
 
+    // Input the program never builds but the engine must survive: deep nesting is refused
+    // with a message, long flat chains work, and nothing exhausts the stack.
+    void deepInputIsRefusedOrHandled_data() {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("matchesAll");
+        const auto repeat = [](const char* piece, int times) {
+            return QString::fromLatin1(piece).repeated(times);
+        };
+        QTest::newRow("256 parentheses")
+            << repeat("(", 256) + "ID <> 99" + repeat(")", 256) << true << true;
+        QTest::newRow("10,000 parentheses")
+            << repeat("(", 10000) + "ID <> 99" + repeat(")", 10000) << false << false;
+        QTest::newRow("256 NOTs") << repeat("NOT ", 256) + "ID <> 99" << true << true;
+        QTest::newRow("100,000 NOTs") << repeat("NOT ", 100000) + "ID <> 99" << false << false;
+        QTest::newRow("100,000-term AND chain")
+            << "ID <> 99" + repeat(" AND ID <> 99", 99999) << true << true;
+        QTest::newRow("100,000-term OR chain")
+            << "ID = 99" + repeat(" OR ID = 99", 99998) + " OR ID <> 99" << true << true;
+        QTest::newRow("chains inside parentheses")
+            << repeat("(ID <> 99 AND ", 200) + "ID <> 99" + repeat(")", 200) << true << true;
+    }
+    void deepInputIsRefusedOrHandled() {
+        QFETCH(QString, criteria);
+        QFETCH(bool, accepted);
+        QFETCH(bool, matchesAll);
+        const BookTable table = fixtureBook();
+        Result<Criterion> parsed = Criterion::parse(criteria);
+        QCOMPARE(parsed.ok(), accepted);
+        if (!accepted) {
+            QVERIFY2(parsed.message().startsWith(QStringLiteral("Syntax error in criteria: nested "
+                                                                "more than 256 levels deep")),
+                     qPrintable(parsed.message()));
+            const Result<RecordSource> source =
+                parseRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + criteria);
+            QVERIFY(!source.ok());
+            return;
+        }
+        QCOMPARE(matchingIds(table, parsed.value()), matchesAll ? kAll : Ids{});
+    }
+
     void readsRecordSources_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<Ids>("expected");

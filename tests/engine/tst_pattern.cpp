@@ -1,6 +1,8 @@
 #include "engine/Pattern.h"
+#include "support/ReferenceLike.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace orlenta::engine;
@@ -189,6 +191,69 @@ class TestPattern : public QObject {
         QVERIFY(!compiled.value().matches(text));
         QVERIFY(compiled.value().matches(text + u'b'));
         QVERIFY2(timer.elapsed() < 2000, "backtracking blew up");
+    }
+
+    // Long runs of single-character wildcards between stars: the case that was text x
+    // pattern. A generous guard against that, not a benchmark (bench_pattern times it).
+    void wildcardRunsStayNearLinear_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        const QString as(200000, u'a');
+        const QString run = QStringLiteral("?a").repeated(1000);
+        QTest::newRow("? run, no match") << u'*' + run + QStringLiteral("b*") << as << false;
+        QTest::newRow("? run, match at the end")
+            << u'*' + run + QStringLiteral("b*") << as + QStringLiteral("b") << true;
+        QTest::newRow("sets and digits") << u'*' + QStringLiteral("[a-c]#").repeated(1000) + u'*'
+                                         << QStringLiteral("a1").repeated(100000) + u'x' << true;
+        QTest::newRow("accented text")
+            << u'*' + QStringLiteral("?é").repeated(1000) + QStringLiteral("b*")
+            << QString(200000, u'é') << false;
+    }
+    void wildcardRunsStayNearLinear() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        const Result<LikePattern> compiled = LikePattern::compile(pattern);
+        QVERIFY(compiled.ok());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(compiled.value().matches(text), expected);
+        QVERIFY2(timer.elapsed() < 10000, "matching took text x pattern time");
+    }
+
+    // Random patterns and texts from a small alphabet, so that matches are common, against
+    // a matcher too plain to be wrong; runs long enough to reach the bit-parallel segments.
+    void agreesWithAPlainReferenceMatcher() {
+        QRandomGenerator random(20261220);
+        const QStringList pieces{"a", "b", "A", "é", "1", "?", "#", "*", "[ab]", "[!a]", "[a-b]"};
+        const QStringList letters{"a", "b", "B", "é", "É", "1", "x"};
+        int compared = 0;
+        for (int round = 0; round < 4000; ++round) {
+            QString pattern;
+            const int length = int(random.bounded(round % 4 == 0 ? 80 : 12));
+            for (int i = 0; i < length; ++i) {
+                // Stars kept rare in the long patterns, so their segments grow long.
+                const qsizetype piece = random.bounded(pieces.size());
+                pattern += length > 30 && pieces[piece] == u"*" && random.bounded(8) != 0
+                               ? QStringLiteral("?")
+                               : pieces[piece];
+            }
+            QString text;
+            const int textLength = int(random.bounded(length > 30 ? 120 : 16));
+            for (int i = 0; i < textLength; ++i) {
+                text += letters[random.bounded(letters.size())];
+            }
+            const std::optional<bool> expected = orlenta::testing::referenceLike(pattern, text);
+            const Result<LikePattern> compiled = LikePattern::compile(pattern);
+            QCOMPARE(compiled.ok(), expected.has_value());
+            if (expected) {
+                QVERIFY2(compiled.value().matches(text) == *expected,
+                         qPrintable(pattern + QStringLiteral(" / ") + text));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 3000);
     }
 
     void copiesAndMovesKeepThePattern() {

@@ -1,6 +1,7 @@
 // No note is lost: an edit pending at exit is written, a note the book refuses is reported,
 // kept and written later, and what is still unwritten at exit goes to a recovery file.
 #include "AppHarness.h"
+#include "FullDisk.h"
 
 #include "notes/NoteBinding.h"
 #include "reader/ReadingFrame.h"
@@ -10,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -208,6 +211,101 @@ class NoteSafetyTest : public QObject {
         QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("old note")));
     }
 
+    void aFullDiskKeepsEarlierRecoveredNotesAndShowsTheNewOne() {
+        AppHarness app;
+        testing::FullDisk disk(QFileInfo(app.iniPath).path());
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        const QString recovery = QDir(disk.folder()).filePath(notes::kRecoveryFileName);
+        {
+            QFile earlier(recovery);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("from an earlier exit\r\n");
+        }
+        QVERIFY(app.startWith(threeSections()));
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        typeNote(app, QStringLiteral("must not vanish"));
+        BookLock lock(app.bookPath);
+        QVERIFY(lock.locked());
+        QVERIFY(disk.fill());
+        QVERIFY(app.window().close());
+        disk.drain();
+        lock.release();
+
+        QCOMPARE(readFile(recovery), QByteArray("from an earlier exit\r\n"));
+        QCOMPARE(app.scripted.messages.shown.size(), 2);  // the note, then the settings
+        const QString text = app.scripted.messages.shown.first().text;
+        QVERIFY(app.scripted.messages.shown.last().text.startsWith(
+            QStringLiteral("Your settings could not be saved.")));
+        QVERIFY2(text.contains(QStringLiteral("Nor could it be written to the file")) &&
+                     text.contains(disk.expectedReason()),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Section ID 1, page 3:\r\nmust not vanish\r\n")));
+    }
+
+    // ID is not the key: two sections share one, and neither note may land on the other,
+    // whether written at once or kept while the book is locked and saved at exit.
+    void sectionsSharingAnIdKeepTheirOwnNotes_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("written at once") << false;
+        QTest::newRow("kept, then recovered at exit") << true;
+    }
+    void sectionsSharingAnIdKeepTheirOwnNotes() {
+        QFETCH(bool, locked);
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(QDir().mkpath(app.home + QStringLiteral("/tavi")));
+        app.bookPath = app.home + QStringLiteral("/tavi/tavi.mdb");
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db,
+                                  "CREATE TABLE tblMain (ID, page, roman, body, note);"
+                                  "INSERT INTO tblMain VALUES (5, 3, '', 'One.', NULL),"
+                                  "(5, 4, '', 'Two.', NULL), (6, 5, '', 'Three.', NULL);",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QVERIFY(app.start());
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        std::optional<BookLock> lock;
+        if (locked) {
+            lock.emplace(app.bookPath);
+            QVERIFY(lock->locked());
+        }
+        typeNote(app, QStringLiteral("on the first"));
+        app.records().moveNext();
+        typeNote(app, QStringLiteral("on the second"));
+        app.records().moveNext();
+        QVERIFY(app.window().close());
+        lock.reset();
+
+        if (!locked) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
+            sqlite3_stmt* query = nullptr;
+            sqlite3_prepare_v2(db, "SELECT coalesce(note, '-') FROM tblMain ORDER BY page", -1,
+                               &query, nullptr);
+            QStringList notes;
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                notes << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+            }
+            sqlite3_finalize(query);
+            sqlite3_close(db);
+            QCOMPARE(notes, (QStringList{"on the first", "on the second", "-"}));
+            return;
+        }
+        const QString recovery = QString::fromUtf8(readFile(
+            QDir(app.window().noteBinding().recoveryFolder()).filePath(notes::kRecoveryFileName)));
+        QVERIFY2(
+            recovery.contains(QStringLiteral("Section ID 5, page 3:\r\non the first\r\n")) &&
+                recovery.contains(QStringLiteral("Section ID 5, page 4:\r\non the second\r\n")),
+            qPrintable(recovery));
+    }
+
     void noPlaceForTheRecoveryFileShowsTheNotes() {
         AppHarness app;
         // Where the settings folder should be lies a file, so nothing can be written there.
@@ -228,7 +326,10 @@ class NoteSafetyTest : public QObject {
         app.scripted.messages.clear();
         QVERIFY(app.window().close());
 
-        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        // The settings cannot be written there either, and say so after the notes.
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        QVERIFY(app.scripted.messages.shown.last().text.startsWith(
+            QStringLiteral("Your settings could not be saved.")));
         const QString text = app.scripted.messages.shown.first().text;
         QVERIFY2(text.startsWith(
                      QStringLiteral("Your notes on sections 1, 2 could not be saved in the book:")),

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -165,7 +166,6 @@ class TestSettingsStore : public QObject {
     void junkFilesReadAsEmpty_data() {
         QTest::addColumn<qsizetype>("size");
         QTest::newRow("binary junk") << qsizetype(64 * 1024);
-        QTest::newRow("huge") << qsizetype(9 * 1024 * 1024);
     }
     void junkFilesReadAsEmpty() {
         QFETCH(qsizetype, size);
@@ -178,6 +178,39 @@ class TestSettingsStore : public QObject {
         }
         IniSettingsStore reread(path_);
         QCOMPARE(reread.value(QStringLiteral("FontName"), QString()), QStringLiteral("Arial"));
+    }
+
+    // Too large to be read, so it is not ours to replace either: whatever it holds stays.
+    void aHugeFileIsLeftAsItWas() {
+        const QByteArray huge = junk(9 * 1024 * 1024);
+        writeFile(path_, huge);
+        IniSettingsStore store(path_);
+        QVERIFY2(store.readProblem().contains(QStringLiteral("larger than 8 MB")),
+                 qPrintable(store.readProblem()));
+        QCOMPARE(store.value(QStringLiteral("FontName"), QStringLiteral("Times New Roman")),
+                 QStringLiteral("Times New Roman"));
+        store.beginBatch();
+        store.setValue(QStringLiteral("FontName"), QStringLiteral("Arial"));
+        QVERIFY(!store.endBatch());
+        QVERIFY(store.lastWriteError().contains(QStringLiteral("left as it was")));
+        QVERIFY(readFile(path_) == huge);
+    }
+
+    void aPipeInPlaceOfTheFileIsNeitherReadNorReplaced() {
+        QVERIFY(QDir().mkpath(QFileInfo(path_).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+        ::alarm(30);  // a read blocked on the pipe ends the test instead of hanging it
+        IniSettingsStore store(path_);
+        ::alarm(0);
+        QVERIFY2(store.readProblem().contains(QStringLiteral("not a plain file")),
+                 qPrintable(store.readProblem()));
+        store.beginBatch();
+        store.setValue(QStringLiteral("FontSize"), QStringLiteral("14"));
+        QVERIFY(!store.endBatch());
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path_).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QVERIFY(QFile::remove(path_));
     }
 
     void aFolderInPlaceOfTheFileReadsAsEmpty() {

@@ -1,0 +1,50 @@
+// The criteria parser and evaluator on any text. Reference checks that follow from the
+// logic alone: (x) OR (x) and (x) AND (x) select what x selects, and no section is
+// selected by both x and NOT (x).
+#include "FuzzSupport.h"
+#include "engine/Criteria.h"
+
+namespace {
+
+using namespace orlenta;
+
+std::vector<bool> selection(const engine::Criterion& criterion) {
+    const engine::BookTable& table = fuzz::sampleTable();
+    std::vector<bool> rows;
+    for (int row = 0; row < table.size(); ++row) {
+        rows.push_back(criterion.matches(table, row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = fuzz::textOf(data, size);
+    const engine::Result<engine::Criterion> parsed = engine::Criterion::parse(text);
+    if (!parsed) {
+        if (parsed.message().isEmpty()) {
+            fuzz::mismatch("a refusal without a message", text);
+        }
+        return 0;
+    }
+    const std::vector<bool> plain = selection(parsed.value());
+    const QString wrapped = QLatin1Char('(') + text + QLatin1Char(')');
+    for (const char* join : {" OR ", " AND "}) {
+        const auto doubled = engine::Criterion::parse(wrapped + QLatin1String(join) + wrapped);
+        if (!doubled || selection(doubled.value()) != plain) {
+            fuzz::mismatch(join, text);
+        }
+    }
+    const auto negated = engine::Criterion::parse(QStringLiteral("NOT ") + wrapped);
+    if (!negated) {
+        fuzz::mismatch("NOT of a valid criterion is refused", text);
+    }
+    const std::vector<bool> opposite = selection(negated.value());
+    for (size_t row = 0; row < plain.size(); ++row) {
+        if (plain[row] && opposite[row]) {
+            fuzz::mismatch("x and NOT x both select a section", text);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace orlenta::notes {
+
+// A copy of the book before the first note written each day, in
+// <data home>/tavi/backups/tavi-YYYY-MM-DD.mdb. The last 7 daily copies and the first copy
+// of each of the last 12 months are kept; older ones go. Nothing here ever stops a note
+// from being written.
+class DailyBackup {
+  public:
+    // dataHome: $XDG_DATA_HOME, or empty for home + "/.local/share".
+    DailyBackup(const QString& dataHome, const QString& home,
+                std::function<QDate()> today = &QDate::currentDate);
+
+    QString folder() const { return folder_; }
+    static QString fileNameFor(const QDate& day);
+
+    // Makes today's copy unless it was made (or tried) already; cheap after the first
+    // call of the day. Gives the reason when the copy failed, for the caller to tell once.
+    std::optional<QString> BeforeNoteWrite(const QString& bookPath);
+
+    // Removes the copies the keeping rule no longer keeps, and stale temporaries.
+    void Prune() const;
+
+  private:
+    QString folder_;
+    std::function<QDate()> today_;
+    QDate done_;
+};
+
+}  // namespace orlenta::notes
