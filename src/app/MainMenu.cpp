@@ -106,6 +106,7 @@ void frmMain::ConnectMenus() {
     Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });
     Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
+    Wire(mnuTools[6], [this] { ShowFeastWizard(); });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

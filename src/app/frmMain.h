@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/RecordSet.h"
+#include "platform/Clock.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QVariant>
 
@@ -31,6 +33,10 @@ namespace orlenta::notes {
 class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
+
+namespace orlenta::wizard {
+class frmFeast;
+}
 
 namespace orlenta::core {
 class AppCore;
@@ -100,6 +106,8 @@ class frmMain : public QMainWindow {
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
+    // Opens the feast wizard, or brings the open one to the front as it stands.
+    void ShowFeastWizard();
     void onReposition();
     void onBeforeLeave();
 
@@ -111,6 +119,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    platform::SystemClock clock_;
+    QPointer<wizard::frmFeast> feastWizard_;
     QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;

@@ -9,12 +9,12 @@
 namespace orlenta::wizard {
 
 void frmFeast::PrintWritings() {
-    if (!printer_.ShowPrinterDialog(this)) {
+    if (!printer_ || !printer_->ShowPrinterDialog(this)) {
         return;
     }
     const QStringList& blocks = core_.FeastWritings;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
-        if (!printer_.PrintText(blocks[i])) {
+        if (!printer_->PrintText(blocks[i])) {
             core_.message(QStringLiteral("The printer stopped: %1 of the %2 Writings were printed.")
                               .arg(i)
                               .arg(blocks.size()),

@@ -70,7 +70,7 @@ QLabel* makeBadgeLabel(const QString& text, const QString& name, QWidget* parent
 
 }  // namespace
 
-frmFeast::frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter& printer,
+frmFeast::frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter* printer,
                    const platform::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -158,6 +158,7 @@ void frmFeast::ConnectButtons() {
         const int back = static_cast<int>(i) + 1;
         connect(cmdPrevious[i], &QPushButton::clicked, this, [this, back] { GoToStep(back); });
     }
+    cmdOutput[0]->setEnabled(printer_ != nullptr);
     connect(cmdOutput[0], &QPushButton::clicked, this, &frmFeast::PrintWritings);
     connect(cmdOutput[1], &QPushButton::clicked, this, &frmFeast::SaveWritings);
     connect(cmdcancel, &QPushButton::clicked, this, &QWidget::close);

@@ -34,7 +34,8 @@ inline constexpr int kStepCount = 5;
 class frmFeast : public QWidget {
     Q_OBJECT
   public:
-    frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter& printer,
+    // Without a printer, Print is unavailable.
+    frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter* printer,
              const platform::Clock& clock, QWidget* parent = nullptr);
     ~frmFeast() override;
 
@@ -79,7 +80,7 @@ class frmFeast : public QWidget {
 
     core::AppCore& core_;
     QString bookPath_;
-    output::PagePrinter& printer_;
+    output::PagePrinter* printer_;
     const platform::Clock& clock_;
     engine::DataControl datFeast_;
     int step_ = 1;

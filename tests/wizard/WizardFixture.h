@@ -40,7 +40,7 @@ class WizardFixture {
     }
     bool reopen() {
         delete wizard.data();
-        wizard = new wizard::frmFeast(*app.core, app.bookPath, printer, clock);
+        wizard = new wizard::frmFeast(*app.core, app.bookPath, &printer, clock);
         return wizard->Load();
     }
 
