@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds Orlenta from scratch and runs the whole test suite twice: a normal build, then
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds Orlenta from scratch and runs the whole test suite in three builds: Debug, Release
+# (which also builds the benchmarks, never run here) and Debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Each build is one run_suite line; add a step as a function
+# and call it below.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,18 +15,26 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-run_suite() {
-    local name=$1
-    shift
+# build <name> <build type> [cmake options...]: a clean build of every target in build/test-<name>.
+build() {
+    local name=$1 type=$2
+    shift 2
     local dir="build/test-$name"
-    echo "== $name build =="
+    echo "== $name build ($type) =="
     rm -rf "$dir"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    echo "== $name tests =="
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite normal
-run_suite sanitized -DORLENTA_SANITIZE=ON
-echo "All tests passed in both builds."
+# run_suite <name> <build type> [cmake options...]: builds, then runs the whole suite.
+run_suite() {
+    local name=$1
+    build "$@"
+    echo "== $name tests =="
+    ctest --test-dir "build/test-$name" --output-on-failure -j "$jobs"
+}
+
+run_suite debug Debug
+run_suite release Release
+run_suite sanitized Debug -DORLENTA_SANITIZE=ON
+echo "All tests passed in every build."

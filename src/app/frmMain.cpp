@@ -59,10 +59,21 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     datMain_.onBeforeLeave = [this] { onBeforeLeave(); };
     datMain_.onReposition = [this] { onReposition(); };
 
-    navigation_ = std::make_unique<reader::PageNavigation>(*this);
-    textFind_ = std::make_unique<search::TextFind>(*this);
-    queryCommands_ = std::make_unique<search::QueryCommands>(*this);
-    notePane_ = std::make_unique<notes::NotePane>(*this);
+    navigation_ = std::make_unique<reader::PageNavigation>(core_, datMain_, *famMove,
+                                                           *famGoTo->cmbGoto, *cmdLocate, *this);
+    textFind_ =
+        std::make_unique<search::TextFind>(core_, datMain_, *famTextToLookFor, *famHidden->txtMain);
+    queryCommands_ = std::make_unique<search::QueryCommands>(core_, datMain_, *famQuery,
+                                                             *famTextToLookFor->txtFind, *this,
+                                                             [this] { WriteTextToScreen(); });
+    notePane_ = std::make_unique<notes::NotePane>(
+        core_, datMain_, *noteBinding_,
+        notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,
+                                *famHidden->txtNoteEditor, *famHidden->txtNote},
+        *mnuView[2], *this, [this] { MainFormResize(); });
+    // The headers button sits in the division frame but opens the search's index.
+    connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
+            [this] { queryCommands_->ShowHeaders(); });
     ConnectMenus();
 }
 

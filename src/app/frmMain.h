@@ -45,7 +45,8 @@ class AppCore;
 namespace orlenta::app {
 
 // The main window: the reading area, the four frames of the bottom row and the menus.
-// It owns the main record set; every other window reaches the book through it.
+// It owns the main record set and builds the subsystems, handing each the record set, the
+// frames and controls it works with, and wiring them to each other.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:

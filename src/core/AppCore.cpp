@@ -1,6 +1,6 @@
 #include "core/AppCore.h"
 
-#include "reader/DivisionHeadings.h"
+#include "core/DivisionHeadings.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,8 +44,8 @@ void AppCore::BuildTables() {
         FeastNames[i + 1] = QString::fromUtf8(kFeasts[i].name);
         FeastDates[i + 1] = QString::fromUtf8(kFeasts[i].date);
     }
-    for (size_t i = 0; i < reader::kDivisionTitles.size(); ++i) {
-        DivisionHeadings[i + 1] = QString::fromUtf8(reader::kDivisionTitles[i]);
+    for (size_t i = 0; i < kDivisionTitles.size(); ++i) {
+        DivisionHeadings[i + 1] = QString::fromUtf8(kDivisionTitles[i]);
     }
 }
 

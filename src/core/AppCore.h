@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,8 +73,9 @@ class AppCore {
     std::array<QString, 20> FeastNames;
     std::array<QString, 20> FeastDates;
 
-    // Set by the composition root: where messages are parented, and how the page is composed again.
-    QWidget* messageParent = nullptr;
+    // Set by the composition root: where messages are parented (cleared should that window
+    // go first), and how the page is composed again.
+    QPointer<QWidget> messageParent;
     std::function<void()> redisplayPage;
 
     void BuildTables();

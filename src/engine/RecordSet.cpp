@@ -12,8 +12,8 @@ quint64 nextGeneration() {
     return ++counter;
 }
 
-// Handlers may replace the record set (a refresh from inside the notification), which
-// destroys the stored callback; calling a copy keeps the running one alive.
+// Handlers may replace the hook they run from, or the record set (a refresh from inside the
+// notification); calling a copy keeps the running callback alive.
 void call(const std::function<void()>& callback) {
     if (callback) {
         const std::function<void()> running = callback;
@@ -23,8 +23,9 @@ void call(const std::function<void()>& callback) {
 
 }  // namespace
 
-RecordSet::RecordSet(BookFile* file, std::vector<int> rows)
+RecordSet::RecordSet(BookFile* file, std::vector<int> rows, const DataControl* owner)
     : file_(file),
+      owner_(owner),
       rows_(std::move(rows)),
       pos_(rows_.empty() ? -1 : 0),
       generation_(nextGeneration()),
@@ -159,7 +160,7 @@ int RecordSet::positionOfRow(int row) const {
 void RecordSet::moveTo(int pos) {
     noMatch_ = false;
     if (pos != pos_ && hasCurrent()) {
-        call(onBeforeLeave);
+        leave();
     }
     pos_ = pos;
     // Nothing may touch members after this: a handler may have replaced this record set.
@@ -167,22 +168,23 @@ void RecordSet::moveTo(int pos) {
 }
 
 void RecordSet::notify() {
-    call(onReposition);
+    if (owner_) {
+        call(owner_->onReposition);
+    }
 }
 
-DataControl::DataControl() {
-    connectRecordset();
+void RecordSet::leave() {
+    if (owner_) {
+        call(owner_->onBeforeLeave);
+    }
 }
+
+DataControl::DataControl() : recordset_(nullptr, {}, this) {}
 
 DataControl::~DataControl() = default;
 
 void DataControl::setDatabaseName(const QString& path) {
     databaseName_ = path;
-}
-
-void DataControl::connectRecordset() {
-    recordset_.onReposition = [this] { call(onReposition); };
-    recordset_.onBeforeLeave = [this] { call(onBeforeLeave); };
 }
 
 Result<void> DataControl::refresh() {
@@ -219,11 +221,10 @@ Result<void> DataControl::refresh() {
     if (recordset_.hasCurrent()) {
         call(onBeforeLeave);
     }
-    recordset_ = RecordSet(file, std::move(rows));
+    recordset_ = RecordSet(file, std::move(rows), this);
     if (opened) {
         file_ = std::move(opened);
     }
-    connectRecordset();
     recordset_.moveFirst();
     return {};
 }

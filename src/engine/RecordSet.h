@@ -12,6 +12,8 @@
 
 namespace orlenta::engine {
 
+class DataControl;
+
 // An opaque position token, valid for the record set that gave it.
 struct Bookmark {
     quint64 owner = 0;  // generation of the record set that issued it
@@ -20,14 +22,14 @@ struct Bookmark {
 };
 
 // The rows of one record source over a book, and a current position.
-// Every move, find (found or not), bookmark assignment and refresh raises the
-// reposition notification synchronously after the move; before the current
-// record changes, the leave hook runs (the note binding writes through it).
-// Handlers may move again from inside the notification.
+// Every move, find (found or not), bookmark assignment and refresh raises the reposition
+// notification of the data control that owns the record set, synchronously after the move;
+// before the current record changes, the owner's leave hook runs (the note binding writes
+// through it). Handlers may move again from inside the notification.
 class RecordSet {
   public:
-    RecordSet() = default;
-    RecordSet(BookFile* file, std::vector<int> rows);
+    // A record set without an owner moves silently.
+    RecordSet(BookFile* file, std::vector<int> rows, const DataControl* owner = nullptr);
 
     bool isEmpty() const { return rows_.empty(); }
     bool eof() const;
@@ -69,9 +71,6 @@ class RecordSet {
 
     BookFile* file() const { return file_; }
 
-    std::function<void()> onReposition;
-    std::function<void()> onBeforeLeave;
-
   private:
     enum class Direction { Forward, Backward };
     Result<void> find(const QString& criteria, int start, Direction direction);
@@ -79,8 +78,10 @@ class RecordSet {
     int positionOfRow(int row) const;
     void moveTo(int pos);
     void notify();
+    void leave();
 
     BookFile* file_ = nullptr;
+    const DataControl* owner_ = nullptr;
     std::vector<int> rows_;
     int pos_ = -1;
     bool noMatch_ = false;
@@ -114,12 +115,11 @@ class DataControl {
     const RecordSet& recordset() const { return recordset_; }
     BookFile* file() const { return file_.get(); }
 
+    // The one reposition sink and the one leave hook of every record set this control gives.
     std::function<void()> onReposition;
     std::function<void()> onBeforeLeave;
 
   private:
-    void connectRecordset();
-
     QString databaseName_;
     QString recordSource_ = kWholeTable;
     std::unique_ptr<BookFile> file_;

@@ -1,11 +1,9 @@
 #include "notes/NotePane.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "notes/frmNoteSearch.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
-#include "reader/ReadingFrame.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -40,29 +38,39 @@ qint16 toNoteHeight(double twips) {
 
 }  // namespace
 
-NotePane::NotePane(app::frmMain& main) : QObject(nullptr), main_(main) {
-    reader::ReadingFrame* area = main_.famHidden;
-    area->txtNoteEditor->installEventFilter(this);
+NotePane::NotePane(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
+                   NotePaneControls controls, QAction& noteWindowItem, QWidget& window,
+                   std::function<void()> relayout)
+    : QObject(nullptr),
+      core_(core),
+      data_(data),
+      binding_(binding),
+      controls_(controls),
+      noteWindowItem_(noteWindowItem),
+      window_(window),
+      relayout_(std::move(relayout)) {
+    controls_.txtNoteEditor.installEventFilter(this);
     // Mouse moves over the pane arrive at its viewport, and only with tracking on when no
     // button is held.
-    area->txtNoteEditor->viewport()->setMouseTracking(true);
-    area->txtNoteEditor->viewport()->installEventFilter(this);
-    area->cmdBar->setMouseTracking(true);
-    area->cmdBar->installEventFilter(this);
+    controls_.txtNoteEditor.viewport()->setMouseTracking(true);
+    controls_.txtNoteEditor.viewport()->installEventFilter(this);
+    controls_.cmdBar.setMouseTracking(true);
+    controls_.cmdBar.installEventFilter(this);
 }
 
 NotePane::~NotePane() = default;
 
 bool NotePane::eventFilter(QObject* watched, QEvent* event) {
-    const reader::ReadingFrame* area = main_.famHidden;
     const QEvent::Type type = event->type();
-    if (watched == area->txtNoteEditor && type == QEvent::FocusOut) {
+    QPlainTextEdit* txtNoteEditor = &controls_.txtNoteEditor;
+    const QPushButton* cmdBar = &controls_.cmdBar;
+    if (watched == txtNoteEditor && type == QEvent::FocusOut) {
         ApplyEmptyNoteRule();
-    } else if (watched == area->txtNoteEditor->viewport() && type == QEvent::MouseMove) {
+    } else if (watched == txtNoteEditor->viewport() && type == QEvent::MouseMove) {
         ApplyEmptyNoteRule();
-    } else if (watched == area->cmdBar && type == QEvent::MouseMove) {
+    } else if (watched == cmdBar && type == QEvent::MouseMove) {
         cmdBar_MouseMove(static_cast<const QMouseEvent&>(*event));
-    } else if (watched == area->cmdBar && type == QEvent::MouseButtonRelease) {
+    } else if (watched == cmdBar && type == QEvent::MouseButtonRelease) {
         cmdBar_MouseUp(static_cast<const QMouseEvent&>(*event));
     }
     return QObject::eventFilter(watched, event);
@@ -70,68 +78,66 @@ bool NotePane::eventFilter(QObject* watched, QEvent* event) {
 
 // An emptied note is stored as one space, which the binding then writes like any edit.
 void NotePane::ApplyEmptyNoteRule() {
-    platform::TextBox* txtNote = main_.famHidden->txtNote;
-    if (txtNote->text().isEmpty()) {
-        txtNote->setText(QStringLiteral(" "));
+    platform::TextBox& txtNote = controls_.txtNote;
+    if (txtNote.text().isEmpty()) {
+        txtNote.setText(QStringLiteral(" "));
     }
 }
 
 void NotePane::cmdBar_MouseMove(const QMouseEvent& event) {
     using platform::twipRect;
-    reader::ReadingFrame* area = main_.famHidden;
-    QPushButton* cmdBar = area->cmdBar;
+    QPushButton* cmdBar = &controls_.cmdBar;
     cmdBar->setCursor(Qt::SizeVerCursor);
     if (event.buttons() != Qt::LeftButton) {
         return;
     }
     // The bar is drawn over both panes while it moves.
-    area->txtMainEditor->lower();
-    area->txtNoteEditor->lower();
+    controls_.txtMainEditor.lower();
+    controls_.txtNoteEditor.lower();
     cmdBar->raise();
 
-    const platform::Twips& twips = main_.core().twips;
+    const platform::Twips& twips = core_.twips;
     const double y = twips.fromPixelsY(event.position().toPoint().y());
     const double newTop = twipRect(cmdBar).top + y;
     platform::setTwipTop(cmdBar, twips, newTop);
-    const double H = twipRect(area).height;
-    const double T = twipRect(area->txtMainEditor).top;
-    main_.core().displaySettings.NoteHeight = toNoteHeight(H - T - newTop);
+    const double H = twipRect(&controls_.area).height;
+    const double T = twipRect(&controls_.txtMainEditor).top;
+    core_.displaySettings.NoteHeight = toNoteHeight(H - T - newTop);
     cmdBar->setCursor(Qt::SizeVerCursor);
 }
 
 void NotePane::cmdBar_MouseUp(const QMouseEvent& event) {
-    reader::ReadingFrame* area = main_.famHidden;
     if (event.button() == Qt::LeftButton && event.buttons() == Qt::NoButton) {
-        qint16& noteHeight = main_.core().displaySettings.NoteHeight;
+        qint16& noteHeight = core_.displaySettings.NoteHeight;
         if (noteHeight < kLeastNoteHeight) {
             noteHeight = static_cast<qint16>(kLeastNoteHeight);
         }
         // Tested second, so a frame shorter than twice the least height gives H - 500.
-        const double H = platform::twipRect(area).height;
+        const double H = platform::twipRect(&controls_.area).height;
         if (noteHeight > H - kLeastNoteHeight) {
             noteHeight = toNoteHeight(H - kLeastNoteHeight);
         }
-        area->cmdBar->unsetCursor();
-        main_.MainFormResize();
+        controls_.cmdBar.unsetCursor();
+        relayout_();
     }
-    area->txtNote->setFocus();
+    controls_.txtNote.setFocus();
 }
 
 void NotePane::ToggleNoteWindow() {
-    core::DisplaySettings& settings = main_.core().displaySettings;
+    core::DisplaySettings& settings = core_.displaySettings;
     settings.ViewNote = !settings.ViewNote;
-    main_.mnuView[2]->setChecked(settings.ViewNote);
-    main_.MainFormResize();
+    noteWindowItem_.setChecked(settings.ViewNote);
+    relayout_();
 }
 
 void NotePane::ShowNoteSearch() {
-    if (!main_.mnuView[2]->isChecked()) {
+    if (!noteWindowItem_.isChecked()) {
         ToggleNoteWindow();
     }
     if (noteSearch_) {
         noteSearch_->raise();
     } else {
-        noteSearch_ = new frmNoteSearch(main_);
+        noteSearch_ = new frmNoteSearch(core_, data_, binding_, controls_.txtNote, window_);
         noteSearch_->show();
     }
     noteSearch_->activateWindow();

@@ -3,22 +3,48 @@
 #include <QObject>
 #include <QPointer>
 
-class QMouseEvent;
+#include <functional>
 
-namespace orlenta::app {
-class frmMain;
+class QAction;
+class QMouseEvent;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
+namespace orlenta::platform {
+class TextBox;
 }
 
 namespace orlenta::notes {
 
+class NoteBinding;
 class frmNoteSearch;
+
+// The reading area's controls the pane works with: the area itself, the page above the
+// splitter bar, the bar and the note pane below it.
+struct NotePaneControls {
+    QWidget& area;
+    QPlainTextEdit& txtMainEditor;
+    QPushButton& cmdBar;
+    QPlainTextEdit& txtNoteEditor;
+    platform::TextBox& txtNote;
+};
 
 // The note pane's own behaviour: the splitter bar, the empty-note rule, showing and
 // hiding the pane, and the note search.
 class NotePane : public QObject {
     Q_OBJECT
   public:
-    explicit NotePane(app::frmMain& main);
+    // noteWindowItem is the menu item whose check shows the pane; relayout lays the main
+    // window out again for the pane's new place; window is the main window.
+    NotePane(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
+             NotePaneControls controls, QAction& noteWindowItem, QWidget& window,
+             std::function<void()> relayout);
     ~NotePane() override;
 
     // View > "&Note Window".
@@ -34,7 +60,13 @@ class NotePane : public QObject {
     void cmdBar_MouseMove(const QMouseEvent& event);
     void cmdBar_MouseUp(const QMouseEvent& event);
 
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    NoteBinding& binding_;
+    NotePaneControls controls_;
+    QAction& noteWindowItem_;
+    QWidget& window_;
+    std::function<void()> relayout_;
     QPointer<frmNoteSearch> noteSearch_;
 };
 

@@ -1,12 +1,10 @@
 #include "notes/frmNoteSearch.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "engine/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
-#include "reader/ReadingFrame.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,14 +23,20 @@ QString NoteCriterion(const QString& text) {
     return engine::ContainsCriterion(QStringLiteral("note"), text);
 }
 
-frmNoteSearch::frmNoteSearch(app::frmMain& main)
+frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
+                             platform::TextBox& txtNote, QWidget& window)
     // A tool window has no task-bar button; without the system menu hint it has no
     // control box and no minimise or maximise box either.
-    : QDialog(&main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main) {
+    : QDialog(&window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      core_(core),
+      data_(data),
+      binding_(binding),
+      txtNote_(txtNote),
+      window_(window) {
     setObjectName(QStringLiteral("frmNoteSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Search Notes"));
-    const platform::Twips& twips = main_.core().twips;
+    const platform::Twips& twips = core_.twips;
 
     lblNoteSearch = new QLabel(QStringLiteral("Find what:"), this);
     lblNoteSearch->setObjectName(QStringLiteral("lblNoteSearch"));
@@ -81,8 +85,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     }
     const QString text = txtNoteSearch->text();
     if (text.isEmpty()) {
-        main_.core().message(QStringLiteral("Please enter text to search for."),
-                             platform::MessageIcon::Information, this);
+        core_.message(QStringLiteral("Please enter text to search for."),
+                      platform::MessageIcon::Information, this);
         txtNoteSearch->setFocus();
         return;
     }
@@ -93,12 +97,11 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
 
 bool frmNoteSearch::Search(int index, const QString& text) {
     // What the reader is typing in the note pane belongs to the notes searched.
-    main_.noteBinding().Leave();
-    engine::DataControl& data = main_.data();
-    const engine::Bookmark before = data.recordset().bookmark();
+    binding_.Leave();
+    const engine::Bookmark before = data_.recordset().bookmark();
     const QString criterion = NoteCriterion(text);
 
-    engine::RecordSet& records = data.recordset();
+    engine::RecordSet& records = data_.recordset();
     const engine::Result<void> searched = index == FindFirst  ? records.findFirst(criterion)
                                           : index == FindNext ? records.findNext(criterion)
                                                               : records.findPrevious(criterion);
@@ -106,20 +109,19 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         return false;
     }
 
-    if (!data.recordset().lastFindMatched()) {
-        main_.core().message(
+    if (!data_.recordset().lastFindMatched()) {
+        core_.message(
             QStringLiteral("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
             platform::MessageIcon::Information, this);
-        return static_cast<bool>(data.recordset().setBookmark(before));
+        return static_cast<bool>(data_.recordset().setBookmark(before));
     }
 
-    platform::TextBox* txtNote = main_.famHidden->txtNote;
-    main_.activateWindow();
-    txtNote->setFocus();
-    const qsizetype found = txtNote->text().indexOf(text, 0, Qt::CaseSensitive);
+    window_.activateWindow();
+    txtNote_.setFocus();
+    const qsizetype found = txtNote_.text().indexOf(text, 0, Qt::CaseSensitive);
     const int p = found < 0 ? 1 : static_cast<int>(found) + 1;
-    txtNote->setSelStart(p - 1);
-    txtNote->setSelLength(static_cast<int>(text.size()));
+    txtNote_.setSelStart(p - 1);
+    txtNote_.setSelLength(static_cast<int>(text.size()));
     return true;
 }
 

@@ -8,11 +8,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace orlenta::app {
-class frmMain;
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
+namespace orlenta::platform {
+class TextBox;
 }
 
 namespace orlenta::notes {
+
+class NoteBinding;
 
 // "Search Notes": steps through the sections whose note holds a text, in the main record
 // set as it stands (the whole book or the query's selection), and selects the text in the
@@ -20,7 +28,10 @@ namespace orlenta::notes {
 class frmNoteSearch : public QDialog {
     Q_OBJECT
   public:
-    explicit frmNoteSearch(app::frmMain& main);
+    // Steps the main record set, whose note binding and pane are given; window is the main
+    // window.
+    frmNoteSearch(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
+                  platform::TextBox& txtNote, QWidget& window);
 
     enum Button { FindFirst = 0, Close = 1, FindNext = 2, FindPrevious = 3 };
 
@@ -38,7 +49,11 @@ class frmNoteSearch : public QDialog {
     bool Search(int index, const QString& text);
     void PlaceTopRight();
 
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    NoteBinding& binding_;
+    platform::TextBox& txtNote_;
+    QWidget& window_;
 };
 
 // "note LIKE '*text*'", the text's single quotes doubled; its pattern characters stay

@@ -1,9 +1,10 @@
 #include "reader/PageComposer.h"
 
 #include "core/AppCore.h"
+#include "core/PageSelection.h"
+#include "core/WholeBook.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
-#include "reader/WholeBook.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -40,7 +41,7 @@ void PageComposer::Reposition() {
         }
         core_.message(QStringLiteral(
             "There were no paragraphs with the text you chose. Try other text, or less text."));
-        ShowWholeBook(core_, data_);  // its own repositioning shows the book's first page
+        core::ShowWholeBook(core_, data_);  // its own repositioning shows the book's first page
         return;
     }
     if (!core_.WritingPage) {
@@ -93,16 +94,7 @@ void PageComposer::WriteTextToScreen() {
 void PageComposer::selectFindText() {
     const QString find = txtFind_.text();
     if (find.size() > 1) {
-        SelectFirstOccurrence(txtMain_, find);
-    }
-}
-
-void SelectFirstOccurrence(platform::TextBox& page, const QString& text) {
-    const qsizetype at = page.text().indexOf(text, 0, Qt::CaseInsensitive);
-    if (at > 0) {
-        page.setFocus();
-        page.setSelStart(static_cast<int>(at));
-        page.setSelLength(static_cast<int>(text.size()));
+        core::SelectFirstOccurrence(txtMain_, find);
     }
 }
 

@@ -50,10 +50,6 @@ class PageComposer {
     int compositions_ = 0;
 };
 
-// Selects the first occurrence of the text on the page, letters compared without regard to
-// case; one at the page's very first character is left unselected.
-void SelectFirstOccurrence(platform::TextBox& page, const QString& text);
-
 // The page text for these bodies, cut with the warning when it is too long to show.
 QString LimitPageText(QString text);
 

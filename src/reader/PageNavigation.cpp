@@ -1,9 +1,8 @@
 #include "reader/PageNavigation.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
-#include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageSearch.h"
 
@@ -15,8 +14,15 @@
 
 namespace orlenta::reader {
 
-PageNavigation::PageNavigation(app::frmMain& main) : main_(main) {
-    QScrollBar* bar = main_.famMove->hsbMain;
+PageNavigation::PageNavigation(core::AppCore& core, engine::DataControl& data, MoveFrame& famMove,
+                               QComboBox& cmbGoto, QPushButton& cmdLocate, QWidget& window)
+    : core_(core),
+      data_(data),
+      famMove_(famMove),
+      cmbGoto_(cmbGoto),
+      cmdLocate_(cmdLocate),
+      window_(window) {
+    QScrollBar* bar = famMove_.hsbMain;
     // The page search runs when the thumb is let go, not at every page it passes over.
     bar->setTracking(false);
     QObject::connect(bar, &QScrollBar::sliderPressed, &connections_,
@@ -25,18 +31,18 @@ PageNavigation::PageNavigation(app::frmMain& main) : main_(main) {
                      [this](int value) { hsbMain_Scroll(value); });
     // A thumb let go where it was taken changes no value; the indicator goes all the same.
     QObject::connect(bar, &QScrollBar::sliderReleased, &connections_,
-                     [this] { main_.cmdLocate->setVisible(false); });
+                     [this] { cmdLocate_.setVisible(false); });
     QObject::connect(bar, &QScrollBar::valueChanged, &connections_,
                      [this](int value) { hsbMain_Change(value); });
-    QObject::connect(main_.famGoTo->cmbGoto, &QComboBox::activated, &connections_,
+    QObject::connect(&cmbGoto_, &QComboBox::activated, &connections_,
                      [this](int index) { cmbGoto_Click(index); });
 }
 
 void PageNavigation::hsbMain_Scroll(int value) {
-    QPushButton* locate = main_.cmdLocate;
-    const platform::Twips& twips = main_.core().twips;
-    const QScrollBar* bar = main_.famMove->hsbMain;
-    const platform::TwipRect frame = platform::twipRect(main_.famMove);
+    QPushButton* locate = &cmdLocate_;
+    const platform::Twips& twips = core_.twips;
+    const QScrollBar* bar = famMove_.hsbMain;
+    const platform::TwipRect frame = platform::twipRect(&famMove_);
     const platform::TwipRect own = platform::twipRect(locate);
     if (locate->isHidden()) {
         locate->setVisible(true);
@@ -49,52 +55,49 @@ void PageNavigation::hsbMain_Scroll(int value) {
 }
 
 void PageNavigation::hsbMain_Change(int value) {
-    main_.cmdLocate->setVisible(false);
-    engine::DataControl& data = main_.data();
-    if (data.file() == nullptr) {
+    cmdLocate_.setVisible(false);
+    if (data_.file() == nullptr) {
         return;  // the range is set while the window loads, before the book is open
     }
-    core::AppCore& core = main_.core();
-    core.SeekingPage = true;
-    if (data.recordSource() != engine::kWholeTable) {
+    core_.SeekingPage = true;
+    if (data_.recordSource() != engine::kWholeTable) {
         // The box takes the mouse button's release; without this the held arrow would go on
         // stepping behind it, one message per page.
         // (Disabling a slider stops its repeat.)
-        QScrollBar* bar = main_.famMove->hsbMain;
+        QScrollBar* bar = famMove_.hsbMain;
         bar->setEnabled(false);
         bar->setEnabled(true);
-        core.message(
+        core_.message(
             QStringLiteral("Please press the UnQuery button to return all the paragraphs back "
                            "before using this tool."));
-        core.SeekingPage = false;
+        core_.SeekingPage = false;
         return;
     }
-    if (!FindFirstOnPage(core, data.recordset(), value)) {
-        FindFirstOnFollowingPages(core, data.recordset(), value);
+    if (!FindFirstOnPage(core_, data_.recordset(), value)) {
+        FindFirstOnFollowingPages(core_, data_.recordset(), value);
     }
-    core.SeekingPage = false;
+    core_.SeekingPage = false;
 }
 
 void PageNavigation::cmbGoto_Click(int index) {
-    core::AppCore& core = main_.core();
-    if (core.FillingCombo) {
+    if (core_.FillingCombo) {
         return;
     }
-    if (core.InQuery) {
-        core.message(
+    if (core_.InQuery) {
+        core_.message(
             QStringLiteral(
                 "You can't use this tool in a query. Press the UnQuery button if need be."),
             platform::MessageIcon::Exclamation);
         return;
     }
-    const QString title = main_.famGoTo->cmbGoto->itemText(index).trimmed();
-    main_.data().recordset().findFirst(QStringLiteral("ROMAN = ") +
-                                       engine::QuotedLiteral(title, QLatin1Char('\'')));
+    const QString title = cmbGoto_.itemText(index).trimmed();
+    data_.recordset().findFirst(QStringLiteral("ROMAN = ") +
+                                engine::QuotedLiteral(title, QLatin1Char('\'')));
 }
 
 void PageNavigation::ShowGotoDialog() {
     if (!gotoDialog_) {
-        gotoDialog_ = new frmGoto(main_.core(), main_.data(), &main_);
+        gotoDialog_ = new frmGoto(core_, data_, &window_);
     }
     gotoDialog_->show();
     gotoDialog_->raise();

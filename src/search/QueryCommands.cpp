@@ -1,10 +1,8 @@
 #include "search/QueryCommands.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "core/WholeBook.h"
 #include "engine/RecordSet.h"
-#include "reader/GoToFrame.h"
-#include "reader/WholeBook.h"
 #include "search/QueryFrame.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -22,13 +20,16 @@ void bringToFront(QWidget* window) {
 
 }  // namespace
 
-QueryCommands::QueryCommands(app::frmMain& main) : main_(main) {
-    QObject::connect(main_.famQuery->cmdQuery[0], &QPushButton::clicked, &main_,
+QueryCommands::QueryCommands(core::AppCore& core, engine::DataControl& data, QueryFrame& famQuery,
+                             QLineEdit& txtFind, QWidget& window, std::function<void()> composePage)
+    : core_(core),
+      data_(data),
+      txtFind_(txtFind),
+      window_(window),
+      composePage_(std::move(composePage)) {
+    QObject::connect(famQuery.cmdQuery[0], &QPushButton::clicked, &window_,
                      [this] { ShowQuery(); });
-    QObject::connect(main_.famQuery->cmdQuery[1], &QPushButton::clicked, &main_,
-                     [this] { UnQuery(); });
-    QObject::connect(main_.famGoTo->cmdGoTo, &QPushButton::clicked, &main_,
-                     [this] { ShowHeaders(); });
+    QObject::connect(famQuery.cmdQuery[1], &QPushButton::clicked, &window_, [this] { UnQuery(); });
 }
 
 void QueryCommands::ShowHeaders() {
@@ -36,7 +37,7 @@ void QueryCommands::ShowHeaders() {
         bringToFront(headers_);
         return;
     }
-    headers_ = new frmHeaders(main_);
+    headers_ = new frmHeaders(core_, data_, window_);
     headers_->Load();
     headers_->show();
 }
@@ -54,13 +55,13 @@ void QueryCommands::ShowQuery() {
         bringToFront(query_);
         return;
     }
-    query_ = new frmQuery(main_, *this);
+    query_ = new frmQuery(core_, data_, txtFind_, window_, composePage_, *this);
     query_->Load();
     query_->show();
 }
 
 void QueryCommands::UnQuery() {
-    reader::ShowWholeBook(main_.core(), main_.data());
+    core::ShowWholeBook(core_, data_);
 }
 
 }  // namespace orlenta::search

@@ -2,19 +2,31 @@
 
 #include <QPointer>
 
-namespace orlenta::app {
-class frmMain;
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
 }
 
 namespace orlenta::search {
 
+class QueryFrame;
 class frmHeaders;
 class frmQuery;
 
 // The Query and UnQuery buttons, and the headers index reached from the main window.
 class QueryCommands {
   public:
-    explicit QueryCommands(app::frmMain& main);
+    // window is the main window, which the dialogs belong to; composePage shows the page
+    // of the current section.
+    QueryCommands(core::AppCore& core, engine::DataControl& data, QueryFrame& famQuery,
+                  QLineEdit& txtFind, QWidget& window, std::function<void()> composePage);
 
     // The "&Headers" button, View > "&Headers Index..." and a query run that asks for it.
     void ShowHeaders();
@@ -27,7 +39,11 @@ class QueryCommands {
     void UnQuery();
 
   private:
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    QLineEdit& txtFind_;
+    QWidget& window_;
+    std::function<void()> composePage_;
     QPointer<frmHeaders> headers_;
     QPointer<frmQuery> query_;
 };

@@ -1,11 +1,9 @@
 #include "search/TextFind.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "core/PageSelection.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
-#include "reader/PageComposer.h"
-#include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
 
 #include <QKeyEvent>
@@ -37,8 +35,9 @@ QString BodyContainsCriterion(const QString& text) {
     return engine::ContainsCriterion(QStringLiteral("body"), text);
 }
 
-TextFind::TextFind(app::frmMain& main) : main_(main) {
-    FindFrame& frame = *main_.famTextToLookFor;
+TextFind::TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& frame,
+                   platform::TextBox& txtMain)
+    : core_(core), data_(data), frame_(frame), txtMain_(txtMain) {
     for (size_t i = 0; i < frame.cmdFind.size(); ++i) {
         connect(frame.cmdFind[i], &QPushButton::clicked, this,
                 [this, i] { cmdFind_Click(static_cast<int>(i)); });
@@ -47,35 +46,33 @@ TextFind::TextFind(app::frmMain& main) : main_(main) {
 }
 
 bool TextFind::SearchCurrentTxtBox(const QString& locate) {
-    platform::TextBox& txtMain = *main_.famHidden->txtMain;
-    const int s = txtMain.selStart();
+    const int s = txtMain_.selStart();
     const int L = static_cast<int>(locate.size());
     if (s == 0 || L == 0) {
         return false;
     }
     // The search starts at the last character of the occurrence selected now, so the one
     // blank between two equal whole words serves both.
-    const qsizetype at = txtMain.text().indexOf(locate, s + L - 1, Qt::CaseInsensitive);
+    const qsizetype at = txtMain_.text().indexOf(locate, s + L - 1, Qt::CaseInsensitive);
     if (at <= 0) {
         return false;
     }
-    txtMain.setSelStart(static_cast<int>(at));
-    txtMain.setSelLength(L);
-    txtMain.setFocus();
+    txtMain_.setSelStart(static_cast<int>(at));
+    txtMain_.setSelLength(L);
+    txtMain_.setFocus();
     return true;
 }
 
 QString TextFind::takeFindText() {
-    FindFrame& frame = *main_.famTextToLookFor;
-    QString text = core::TrimBlanks(frame.txtFind->text());
-    frame.txtFind->setText(text);
-    if (frame.optFind[0]->isChecked()) {
+    QString text = core::TrimBlanks(frame_.txtFind->text());
+    frame_.txtFind->setText(text);
+    if (frame_.optFind[0]->isChecked()) {
         // Whole words are the text between blanks; the next press trims these off first.
         text = QLatin1Char(' ') + text + QLatin1Char(' ');
-        frame.txtFind->setText(text);
+        frame_.txtFind->setText(text);
     }
     if (core::TrimBlanks(text).isEmpty()) {
-        main_.core().message(QStringLiteral("Please enter some text to first look for."));
+        core_.message(QStringLiteral("Please enter some text to first look for."));
         return QString();
     }
     return text;
@@ -89,9 +86,9 @@ void TextFind::cmdFind_Click(int index) {
     if (text.isEmpty()) {
         return;
     }
-    engine::RecordSet& records = main_.data().recordset();
+    engine::RecordSet& records = data_.recordset();
     const engine::Bookmark saved = records.bookmark();
-    main_.famHidden->txtMain->setFocus();
+    txtMain_.setFocus();
 
     if (index == kNext && SearchCurrentTxtBox(text)) {
         return;
@@ -99,27 +96,27 @@ void TextFind::cmdFind_Click(int index) {
     const engine::Result<void> found = findByButton(records, index, BodyContainsCriterion(text));
     if (!found) {
         // A text the matcher cannot take as a pattern; nothing has moved.
-        main_.core().message(found.message(), platform::MessageIcon::Exclamation);
+        core_.message(found.message(), platform::MessageIcon::Exclamation);
         return;
     }
     if (!records.lastFindMatched()) {
         records.setBookmark(saved);
-        main_.core().message(
+        core_.message(
             QStringLiteral("There were no more paragraphs found containing your search text."));
         return;
     }
     // Unlike the page's own rule, a single character is selected too.
-    reader::SelectFirstOccurrence(*main_.famHidden->txtMain, text);
+    core::SelectFirstOccurrence(txtMain_, text);
 }
 
 bool TextFind::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == main_.famTextToLookFor->txtFind && event->type() == QEvent::KeyPress) {
+    if (watched == frame_.txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdFind_Click(kNext);
         }
         // The find position stays; only its highlight goes.
-        main_.famHidden->txtMain->setSelLength(0);
+        txtMain_.setSelLength(0);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,18 +3,27 @@
 #include <QObject>
 #include <QString>
 
-namespace orlenta::app {
-class frmMain;
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
+namespace orlenta::platform {
+class TextBox;
 }
 
 namespace orlenta::search {
+
+class FindFrame;
 
 // The find box and its four buttons: the next occurrence on the page, then the next,
 // previous, first or last section whose body holds the text. Moving is only positioning
 // the main record set; the reposition handling composes the page.
 class TextFind : public QObject {
   public:
-    explicit TextFind(app::frmMain& main);
+    TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& frame,
+             platform::TextBox& txtMain);
 
     // Selects the next occurrence of locate on the page after the current find position;
     // false when the page has none left.
@@ -30,7 +39,10 @@ class TextFind : public QObject {
     // Normalises the box and returns the text to look for; empty when there is none.
     QString takeFindText();
 
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    FindFrame& frame_;
+    platform::TextBox& txtMain_;
 };
 
 // The criterion every find uses: body contains the text anywhere, as a quoted literal.

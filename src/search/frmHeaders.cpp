@@ -1,11 +1,10 @@
 #include "search/frmHeaders.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "core/ProgramWindowWatcher.h"
+#include "core/WholeBook.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
-#include "reader/WholeBook.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -34,14 +33,15 @@ QString HeaderLine(const QVariant& page, const QVariant& body) {
            QStringLiteral("...");
 }
 
-frmHeaders::frmHeaders(app::frmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main) {
+frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& window)
+    : QDialog(&window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      core_(core),
+      data_(data) {
     setObjectName(QStringLiteral("frmHeaders"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("All Headers"));
-    const platform::Twips& twips = main_.core().twips;
+    const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(7560), twips.toPixelsY(5280));
 
     famList = new QGroupBox(QStringLiteral("Double-Click the Paragraph to View"), this);
@@ -67,33 +67,32 @@ frmHeaders::frmHeaders(app::frmMain& main)
 }
 
 void frmHeaders::Load() {
-    platform::Pointer& pointer = main_.core().platform.pointer;
+    platform::Pointer& pointer = core_.platform.pointer;
     pointer.setWait();
     SetupScreen();
     pointer.restore();
 }
 
 void frmHeaders::SetupScreen() {
-    core::AppCore& core = main_.core();
-    engine::RecordSet& records = main_.data().recordset();
+    engine::RecordSet& records = data_.recordset();
 
     // The walk moves the record set; no page may be composed while it does.
-    core.WritingPage = true;
+    core_.WritingPage = true;
     const bool onASection = records.hasCurrent();
     const engine::Bookmark saved = records.bookmark();
     core::CenterForm(this);
-    core.FillingCombo = true;
+    core_.FillingCombo = true;
     if (!onASection) {
         RestoreWholeBook();  // no position to come back to
         return;
     }
-    if (core.InQuery) {
+    if (core_.InQuery) {
         records.moveFirst();
     }
     if (records.eof()) {
         const bool restored = records.setBookmark(saved).ok();
-        core.WritingPage = false;
-        core.FillingCombo = false;
+        core_.WritingPage = false;
+        core_.FillingCombo = false;
         if (!restored) {
             RestoreWholeBook();
         }
@@ -103,7 +102,7 @@ void frmHeaders::SetupScreen() {
         RestoreWholeBook();
         return;
     }
-    core.FillingCombo = false;
+    core_.FillingCombo = false;
     records.moveFirst();
     if (!records.setBookmark(saved)) {
         RestoreWholeBook();
@@ -112,15 +111,15 @@ void frmHeaders::SetupScreen() {
 
     const QString count = QString::number(lstAll->count());
     setWindowTitle(
-        core.InQuery
+        core_.InQuery
             ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(count)
             : QStringLiteral("All headers from current page onward (%1 displayed)").arg(count));
-    core.WritingPage = false;
+    core_.WritingPage = false;
     lstAll->setCurrentRow(0);
 }
 
 bool frmHeaders::WalkSections() {
-    engine::RecordSet& records = main_.data().recordset();
+    engine::RecordSet& records = data_.recordset();
     int lines = 0;
     while (lines < kMaxHeaderLines && !records.eof()) {
         const engine::Result<QVariant> id = records.field(u"ID");
@@ -147,12 +146,11 @@ bool frmHeaders::WalkSections() {
 
 // What UnQuery does: the whole book again, from its first page.
 void frmHeaders::RestoreWholeBook() {
-    core::AppCore& core = main_.core();
-    core.WritingPage = false;
-    core.FillingCombo = false;
+    core_.WritingPage = false;
+    core_.FillingCombo = false;
     lstAll->setCurrentItem(nullptr);
     lstAll->clearSelection();
-    reader::ShowWholeBook(core, main_.data());
+    core::ShowWholeBook(core_, data_);
 }
 
 void frmHeaders::ChooseSelectedLine() {
@@ -161,8 +159,7 @@ void frmHeaders::ChooseSelectedLine() {
         return;
     }
     chosen_ = true;
-    main_.data().recordset().findFirst(
-        QStringLiteral("ID = %1").arg(HeaderIDs[static_cast<size_t>(row)]));
+    data_.recordset().findFirst(QStringLiteral("ID = %1").arg(HeaderIDs[static_cast<size_t>(row)]));
     close();
 }
 
@@ -170,7 +167,7 @@ void frmHeaders::KeepInFront() {
     show();
     raise();
     activateWindow();
-    main_.core().platform.beeper.beep();
+    core_.platform.beeper.beep();
 }
 
 void frmHeaders::reject() {

@@ -10,8 +10,11 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 
-namespace orlenta::app {
-class frmMain;
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
 }
 
 namespace orlenta::search {
@@ -28,7 +31,8 @@ QString HeaderLine(const QVariant& page, const QVariant& body);
 class frmHeaders : public QDialog {
     Q_OBJECT
   public:
-    explicit frmHeaders(app::frmMain& main);
+    // The index belongs to window (the main window), over whose record set it walks.
+    frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& window);
 
     // The window's load: builds the list under the hourglass.
     void Load();
@@ -56,7 +60,8 @@ class frmHeaders : public QDialog {
     void RestoreWholeBook();
     void KeepInFront();
 
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
     bool chosen_ = false;
     bool enterWentDownHere_ = false;
 };

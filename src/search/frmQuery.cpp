@@ -1,11 +1,9 @@
 #include "search/frmQuery.h"
 
-#include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
-#include "search/FindFrame.h"
 #include "search/QueryCommands.h"
 #include "search/frmHeaders.h"
 
@@ -24,10 +22,15 @@ constexpr int kOrItem = 1;
 
 }  // namespace
 
-frmQuery::frmQuery(app::frmMain& main, QueryCommands& commands)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint),
-      main_(main),
+frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& txtFind,
+                   QWidget& window, std::function<void()> composePage, QueryCommands& commands)
+    : QDialog(&window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint),
+      core_(core),
+      data_(data),
+      txtFind_(txtFind),
+      window_(window),
+      composePage_(std::move(composePage)),
       commands_(commands) {
     setObjectName(QStringLiteral("frmQuery"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,7 +44,7 @@ frmQuery::frmQuery(app::frmMain& main, QueryCommands& commands)
 }
 
 void frmQuery::BuildControls() {
-    const platform::Twips& twips = main_.core().twips;
+    const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(6240), twips.toPixelsY(4560));
 
     famQuery = new QGroupBox(QStringLiteral("Enter text(s) to search for"), this);
@@ -90,17 +93,15 @@ void frmQuery::Load() {
     for (QComboBox* join : cboAndOr) {
         join->setCurrentIndex(kAndItem);
     }
-    const core::AppCore& core = main_.core();
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        txtQuery[i]->setText(core.QueryTerms[i]);
+        txtQuery[i]->setText(core_.QueryTerms[i]);
     }
     chkHeader->setChecked(false);
 }
 
 void frmQuery::RememberTerms() {
-    core::AppCore& core = main_.core();
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        core.QueryTerms[i] = txtQuery[i]->text();
+        core_.QueryTerms[i] = txtQuery[i]->text();
     }
 }
 
@@ -115,7 +116,7 @@ std::optional<QString> frmQuery::MakeSQLString() {
     }
     std::optional<QString> sql = BuildQuerySql(terms, joins);
     if (!sql) {
-        main_.core().message(
+        core_.message(
             QStringLiteral("Please enter some text to look for in at least the first text box."),
             platform::MessageIcon::Information, this);
         txtQuery[0]->setFocus();
@@ -128,25 +129,22 @@ void frmQuery::DisplaySQLResults() {
     if (!sql) {
         return;
     }
-    core::AppCore& core = main_.core();
-    engine::DataControl& data = main_.data();
-    QLineEdit* txtFind = main_.famTextToLookFor->txtFind;
 
-    core.InQuery = true;
-    core.platform.pointer.setWait();
-    data.setRecordSource(*sql);
+    core_.InQuery = true;
+    core_.platform.pointer.setWait();
+    data_.setRecordSource(*sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.
-    const engine::Result<void> refreshed = data.refresh();
+    const engine::Result<void> refreshed = data_.refresh();
     if (!refreshed) {
-        core.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
-                         refreshed.message(),
-                     platform::MessageIcon::None, this);
-        core.platform.pointer.restore();
+        core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
+                          refreshed.message(),
+                      platform::MessageIcon::None, this);
+        core_.platform.pointer.restore();
         return;
     }
     const QString firstTerm = txtQuery[0]->text();
-    txtFind->setText(firstTerm);
+    txtFind_.setText(firstTerm);
 
     if (chkHeader->isChecked()) {
         ShowNumberFound(QStringLiteral("Clear"));
@@ -154,30 +152,29 @@ void frmQuery::DisplaySQLResults() {
         // and closes below.
         commands_.ShowHeadersOfSelection();
     } else {
-        data.recordset().moveLast();  // completes the count
+        data_.recordset().moveLast();  // completes the count
         ShowNumberFound(QString());
     }
-    if (data.recordSource() == engine::kWholeTable) {
-        txtFind->setText(firstTerm);
-        main_.show();
-        main_.repaint();
-        main_.WriteTextToScreen();
+    if (data_.recordSource() == engine::kWholeTable) {
+        txtFind_.setText(firstTerm);
+        window_.show();
+        window_.repaint();
+        composePage_();
     }
-    data.recordset().moveFirst();
+    data_.recordset().moveFirst();
     close();
-    core.platform.pointer.restore();
+    core_.platform.pointer.restore();
 }
 
 void frmQuery::ShowNumberFound(const QString& choice) {
-    const engine::DataControl& data = main_.data();
-    if (data.recordSource() == engine::kWholeTable || choice == QStringLiteral("Clear")) {
+    if (data_.recordSource() == engine::kWholeTable || choice == QStringLiteral("Clear")) {
         return;
     }
     const QString crlf2 = QStringLiteral("\r\n\r\n");
-    main_.core().message(
+    core_.message(
         QStringLiteral("Query Results:") + crlf2 +
             QStringLiteral("There were %1 paragraph/sections found.")
-                .arg(data.recordset().recordCount()) +
+                .arg(data_.recordset().recordCount()) +
             crlf2 +
             QStringLiteral("To see a nice list of their headers choose the VIEW menu then the "
                            "HEADERS INDEX option."),
@@ -195,8 +192,8 @@ void frmQuery::ClearForm() {
 
 void frmQuery::Cancel() {
     close();
-    main_.show();
-    main_.activateWindow();
+    window_.show();
+    window_.activateWindow();
 }
 
 void frmQuery::reject() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -14,9 +15,12 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace orlenta::app {
-class frmMain;
-}  // namespace orlenta::app
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
 
 namespace orlenta::search {
 
@@ -28,7 +32,10 @@ class QueryCommands;
 class frmQuery : public QDialog {
     Q_OBJECT
   public:
-    frmQuery(app::frmMain& main, QueryCommands& commands);
+    // txtFind takes the first term of a query run; window is the main window; composePage
+    // shows the page of the current section.
+    frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& txtFind, QWidget& window,
+             std::function<void()> composePage, QueryCommands& commands);
 
     // The window's load: centred, every list "AND", the remembered terms back.
     void Load();
@@ -59,7 +66,11 @@ class frmQuery : public QDialog {
     void RememberTerms();
     void Reload();
 
-    app::frmMain& main_;
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    QLineEdit& txtFind_;
+    QWidget& window_;
+    std::function<void()> composePage_;
     QueryCommands& commands_;
 };
 

@@ -1,8 +1,8 @@
 // Moving by page number with the scroll bar, its floating indicator, and by division.
 #include "AppHarness.h"
 
+#include "core/DivisionHeadings.h"
 #include "platform/TwipGeometry.h"
-#include "reader/DivisionHeadings.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -271,7 +271,7 @@ class NavigationTest : public QObject {
         QFETCH(int, entry);
         QFETCH(int, landsOn);
         QFETCH(QString, message);
-        using reader::kDivisionTitles;
+        using core::kDivisionTitles;
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
         QVERIFY(app.startWith(sections({{3, kDivisionTitles[0]},
@@ -297,7 +297,7 @@ class NavigationTest : public QObject {
 
     void divisionListRefusesWhileAQueryIsActive() {
         AppHarness app;
-        QVERIFY(app.startWith(sections({{3, nullptr}, {20, reader::kDivisionTitles[4]}})));
+        QVERIFY(app.startWith(sections({{3, nullptr}, {20, core::kDivisionTitles[4]}})));
         setUpQuery(app);
         const int composed = app.window().composer().compositionCount();
         QComboBox* list = app.window().famGoTo->cmbGoto;
@@ -315,7 +315,7 @@ class NavigationTest : public QObject {
 
     void divisionListIgnoresTheProgramsOwnSelection() {
         AppHarness app;
-        QVERIFY(app.startWith(sections({{3, nullptr}, {20, reader::kDivisionTitles[2]}})));
+        QVERIFY(app.startWith(sections({{3, nullptr}, {20, core::kDivisionTitles[2]}})));
         app.core->FillingCombo = true;
         chooseDivision(app.window().famGoTo->cmbGoto, 2);
         app.core->FillingCombo = false;

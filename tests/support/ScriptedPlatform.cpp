@@ -4,12 +4,18 @@ namespace orlenta::testing {
 
 namespace {
 
+// The answer is built from the queued value itself, never moved as a whole optional that
+// may be empty: that leaves nothing for the optimiser to think read before it is set.
 template <typename T>
 std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
     if (answers.empty()) {
         return std::nullopt;
     }
-    std::optional<T> answer = std::move(answers.front());
+    std::optional<T>& next = answers.front();
+    std::optional<T> answer;
+    if (next.has_value()) {
+        answer.emplace(std::move(*next));
+    }
     answers.pop_front();
     return answer;
 }

@@ -1,4 +1,4 @@
-#include "reader/DivisionHeadings.h"
+#include "core/DivisionHeadings.h"
 #include "sample_book/SampleBook.h"
 
 #include <QDir>
@@ -73,9 +73,9 @@ class TestSampleBook : public QObject {
     }
 
     void divisionTitlesOpenTheirDivisionsInOrder() {
-        QCOMPARE(book_.front().roman, QString::fromLatin1(orlenta::reader::kDivisionTitles[0]));
+        QCOMPARE(book_.front().roman, QString::fromLatin1(orlenta::core::kDivisionTitles[0]));
         int previous = -1;
-        for (const char* title : orlenta::reader::kDivisionTitles) {
+        for (const char* title : orlenta::core::kDivisionTitles) {
             std::vector<int> carriers;
             for (size_t i = 0; i < book_.size(); ++i) {
                 if (book_[i].roman == QString::fromLatin1(title))

@@ -1,6 +1,6 @@
 #include "sample_book/SampleBook.h"
 
-#include "reader/DivisionHeadings.h"
+#include "core/DivisionHeadings.h"
 #include "sample_book/SampleProse.h"
 #include "sample_book/SampleRandom.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 0x0A1E57A5EEDB00CULL;
 constexpr int kPageCount = kSampleLastPage - kSampleFirstPage + 1;
-constexpr int kDivisionCount = static_cast<int>(reader::kDivisionTitles.size());
+constexpr int kDivisionCount = static_cast<int>(core::kDivisionTitles.size());
 // Two pages in a row on which no section begins, with sections on both sides, so
 // that a page search has to step over both of them.
 constexpr int kEmptyRunFirstPage = 66;
@@ -99,7 +99,7 @@ std::vector<SampleSection> generateOneCopy() {
                 ++division;
                 numeral = 0;
                 section.roman =
-                    QString::fromLatin1(reader::kDivisionTitles[static_cast<size_t>(division)]);
+                    QString::fromLatin1(core::kDivisionTitles[static_cast<size_t>(division)]);
             } else {
                 section.roman = romanFor(random, numeral);
             }

@@ -3,14 +3,13 @@
 namespace orlenta::engine {
 class DataControl;
 }
-namespace orlenta::core {
-class AppCore;
-}
 
-namespace orlenta::reader {
+namespace orlenta::core {
+
+class AppCore;
 
 // Leaves query mode and brings back the whole book: the record set opens on its first
 // section, and that repositioning shows the page. A refresh the engine refuses is reported.
-void ShowWholeBook(core::AppCore& core, engine::DataControl& data);
+void ShowWholeBook(AppCore& core, engine::DataControl& data);
 
-}  // namespace orlenta::reader
+}  // namespace orlenta::core

@@ -1,9 +1,9 @@
-#include "reader/WholeBook.h"
+#include "core/WholeBook.h"
 
 #include "core/AppCore.h"
 #include "engine/RecordSet.h"
 
-namespace orlenta::reader {
+namespace orlenta::core {
 
 void ShowWholeBook(core::AppCore& core, engine::DataControl& data) {
     core.InQuery = false;
@@ -14,4 +14,4 @@ void ShowWholeBook(core::AppCore& core, engine::DataControl& data) {
     }
 }
 
-}  // namespace orlenta::reader
+}  // namespace orlenta::core

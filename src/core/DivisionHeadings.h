@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace orlenta::reader {
+namespace orlenta::core {
 
 // The book's eleven divisions, in reading order. The first section of each division
 // carries the same text in its roman field; the division list finds it by that text
@@ -14,4 +14,4 @@ inline constexpr std::array<const char*, 11> kDivisionTitles = {
     "THE HOUSE OF MANY DOORS",  "THE CLOSING PRAYERS",
 };
 
-}  // namespace orlenta::reader
+}  // namespace orlenta::core
