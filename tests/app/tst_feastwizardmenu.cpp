@@ -1,5 +1,6 @@
 // Tools > Feast Preparation Wizard from the running program: one wizard, beside the reader.
 #include "AppHarness.h"
+#include "TextFit.h"
 
 #include "core/AppCore.h"
 #include "wizard/frmFeast.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -98,6 +100,49 @@ class FeastWizardMenuTest : public QObject {
         QCOMPARE(reader.recordSource(), query);
         QCOMPARE(app.currentId(), 3);
         QVERIFY(app.core->InQuery);
+    }
+
+    void noStepClipsItsText() {
+        testing::AppHarness app;
+        QVERIFY(app.startWith(book()));
+        app.window().mnuTools[6]->trigger();
+        auto* wizard = testing::openWindow<wizard::frmFeast>();
+        QVERIFY(wizard);
+        const auto fits = [](const QWidget* window) {
+            QCoreApplication::processEvents();
+            QStringList clipped = testing::clippedTexts(window);
+            // The instructions wrap: they need their lines' height.
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->wordWrap() && label->isVisibleTo(window) &&
+                    label->heightForWidth(label->width()) > label->height()) {
+                    clipped << label->objectName();
+                }
+            }
+            if (!clipped.isEmpty()) {
+                qWarning() << clipped.join(QStringLiteral("; "));
+            }
+            return clipped.isEmpty();
+        };
+        for (int step = 1; step <= 3; ++step) {
+            QVERIFY2(fits(wizard), qPrintable(QString::number(step)));
+            QTest::mouseClick(wizard->cmdNext[static_cast<size_t>(step - 1)], Qt::LeftButton);
+        }
+        QVERIFY(fits(wizard));
+        wizard->cmbNumber->setCurrentIndex(0);
+        QTest::keyClicks(wizard->txtConcept, QStringLiteral("unity"));
+        bool choosingFits = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog =
+                    qobject_cast<wizard::frmFeastSelect*>(QApplication::activeModalWidget())) {
+                choosingFits = fits(dialog);
+                dialog->lstFeast->item(0)->setSelected(true);
+                QTest::mouseClick(dialog->cmdFeastSelect[1], Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+        QVERIFY(choosingFits);
+        QCOMPARE(wizard->step(), 5);
+        QVERIFY(fits(wizard));
     }
 };
 
