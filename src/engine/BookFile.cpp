@@ -93,9 +93,7 @@ std::optional<OpenError> checkBookFile(const QString& path) {
     if (got >= 4 + 15 &&
         (std::memcmp(head + 4, jetMark, 15) == 0 || std::memcmp(head + 4, aceMark, 15) == 0)) {
         return failure(OpenFailure::AccessFormat,
-                       QStringLiteral("%1 is a book in the old Access format, which this version "
-                                      "of Orlenta cannot read yet."),
-                       path);
+                       QStringLiteral("%1 is a book in the old Access format."), path);
     }
     static constexpr char sqliteMark[] = "SQLite format 3";  // 16 bytes with its NUL
     if (got < 16 || std::memcmp(head, sqliteMark, 16) != 0) {

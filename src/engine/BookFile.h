@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AccessBook.h"
 #include "engine/BookLoader.h"
 #include "engine/BookTable.h"
 #include "engine/Result.h"
@@ -45,6 +46,9 @@ class BookFile {
     static std::variant<std::unique_ptr<BookFile>, OpenError> open(
         const QString& path, int busyTimeoutMs = defaultBusyTimeoutMs,
         const BookOpening& opening = {});
+    // An old-format book, read whole and opened read-only: nothing is ever written to it.
+    static std::variant<std::unique_ptr<BookFile>, OpenError> openOldFormat(
+        const QString& path, const ProgressCallback& progress = {});
     ~BookFile();
 
     QString path() const { return path_; }

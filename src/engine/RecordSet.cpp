@@ -220,6 +220,11 @@ void DataControl::setDatabaseName(const QString& path) {
     databaseName_ = path;
 }
 
+void DataControl::useFile(std::unique_ptr<BookFile> file) {
+    databaseName_ = file->path();
+    file_ = std::move(file);
+}
+
 Result<void> DataControl::refresh() {
     openError_.reset();
 

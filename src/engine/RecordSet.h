@@ -108,6 +108,9 @@ class DataControl {
     ~DataControl();
 
     void setDatabaseName(const QString& path);
+    // Takes a book file opened elsewhere (an old-format book, read with progress shown) as
+    // the database; the next refresh reads from it.
+    void useFile(std::unique_ptr<BookFile> file);
     QString databaseName() const { return databaseName_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
     QString recordSource() const { return recordSource_; }
