@@ -1,5 +1,6 @@
 // Tools > Feast Preparation Wizard: one wizard at a time, beside the main window.
 #include "app/frmMain.h"
+#include "output/StagedPagePrinter.h"
 #include "wizard/frmFeast.h"
 
 namespace orlenta::app {
@@ -12,7 +13,8 @@ void frmMain::ShowFeastWizard() {
         return;
     }
     // The wizard reads the book through a data control of its own; only the file is shared.
-    auto* wizard = new wizard::frmFeast(core_, datMain_.databaseName(), nullptr, clock_, this);
+    auto* wizard =
+        new wizard::frmFeast(core_, datMain_.databaseName(), pagePrinter_.get(), clock_, this);
     feastWizard_ = wizard;
     if (!wizard->Load()) {
         delete wizard;

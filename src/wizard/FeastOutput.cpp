@@ -15,10 +15,14 @@ void frmFeast::PrintWritings() {
     const QStringList& blocks = core_.FeastWritings;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         if (!printer_->PrintText(blocks[i])) {
-            core_.message(QStringLiteral("The printer stopped: %1 of the %2 Writings were printed.")
-                              .arg(i)
-                              .arg(blocks.size()),
-                          platform::MessageIcon::Critical, this);
+            QString text =
+                QStringLiteral("The printer stopped: %1 of the %2 Writings were printed.")
+                    .arg(i)
+                    .arg(blocks.size());
+            if (const QString reason = printer_->lastFailure(); !reason.isEmpty()) {
+                text += QStringLiteral("\r\n\r\n") + reason;
+            }
+            core_.message(text, platform::MessageIcon::Critical, this);
             return;
         }
     }

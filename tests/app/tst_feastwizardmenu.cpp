@@ -1,5 +1,6 @@
 // Tools > Feast Preparation Wizard from the running program: one wizard, beside the reader.
 #include "AppHarness.h"
+#include "PdfPrintout.h"
 #include "TextFit.h"
 
 #include "core/AppCore.h"
@@ -87,6 +88,7 @@ class FeastWizardMenuTest : public QObject {
             if (auto* dialog =
                     qobject_cast<wizard::frmFeastSelect*>(QApplication::activeModalWidget())) {
                 listed = QList<qint64>(dialog->FeastIDs.begin(), dialog->FeastIDs.end());
+                dialog->lstFeast->item(2)->setSelected(true);
                 dialog->lstFeast->item(0)->setSelected(true);
                 QTest::mouseClick(dialog->cmdFeastSelect[1], Qt::LeftButton);
             }
@@ -94,8 +96,18 @@ class FeastWizardMenuTest : public QObject {
         QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
         QCOMPARE(listed, (QList<qint64>{1, 2, 4}));
         QCOMPARE(wizard->step(), 5);
-        // Print waits for a printer; the wizard gets none yet.
-        QVERIFY(!wizard->cmdOutput[0]->isEnabled());
+
+        // Printed through the program's printer to a PDF: one page per passage, in order
+        // (the PDF's text reader shows a run of blanks as one).
+        const testing::PdfPrintout pdf;
+        pdf.pick(app.scripted.dialogs);
+        QTest::mouseClick(wizard->cmdOutput[0], Qt::LeftButton);
+        QCOMPARE(app.scripted.messages.shown.size(), 0);
+        QCOMPARE(pdf.pageCount(), 2);
+        QVERIFY(pdf.text(1).contains(QStringLiteral("\n\nI Unity first.\n\nOrlenta p.3")));
+        QVERIFY(pdf.text(2).contains(QStringLiteral("\n\nIV Unity last.\n\nOrlenta p.6")));
+        QVERIFY(pdf.text(2).contains(QStringLiteral("The Feast of")));
+        QCOMPARE(wizard->step(), 5);
 
         QCOMPARE(reader.recordSource(), query);
         QCOMPARE(app.currentId(), 3);

@@ -22,7 +22,10 @@ class RecordingPagePrinter : public output::PagePrinter {
         return true;
     }
 
+    QString lastFailure() const override { return failure; }
+
     bool dialogAnswer = true;
+    QString failure;
     // The index of the page that fails, or -1 for none.
     qsizetype failOnPage = -1;
     int dialogsShown = 0;

@@ -64,12 +64,14 @@ class FeastOutputTest : public QObject {
         QVERIFY(f.open(twoPassages()));
         QVERIFY(f.walkToOutput(QStringLiteral("unity"), {0, 1}));
         f.printer.failOnPage = 1;
+        f.printer.failure = QStringLiteral("The printer is out of paper.");
         f.click(f.w().cmdOutput[0]);
         QCOMPARE(f.printer.pages.size(), 1);
         QCOMPARE(f.app.scripted.messages.shown.size(), 1);
         QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Critical);
         QCOMPARE(f.app.scripted.messages.shown[0].text,
-                 QStringLiteral("The printer stopped: 1 of the 2 Writings were printed."));
+                 QStringLiteral("The printer stopped: 1 of the 2 Writings were printed.\r\n\r\n"
+                                "The printer is out of paper."));
         QCOMPARE(f.step(), 5);
     }
 
