@@ -79,7 +79,6 @@ void frmMain::BuildMenus() {
     mnuTools[4] = addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
     mnuTools[5] = addItem(mnuMain[3], QStringLiteral("-"));
     mnuTools[6] = addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
-    mnuTools[6]->setEnabled(false);  // until the wizard is built
 
     mnuBookMark[0] = addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
     mnuBookMark[1] = addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
@@ -124,6 +123,7 @@ void frmMain::ConnectMenus() {
     Wire(mnuTools[1], [this] { displayOptions_->ShowOptions(); });
     Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
+    Wire(mnuTools[6], [this] { ShowFeastWizard(); });
     for (int index = 0; index < static_cast<int>(mnuBookMark.size()); ++index) {
         if (index != 2) {
             Wire(mnuBookMark[static_cast<size_t>(index)],

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/RecordSet.h"
+#include "platform/Clock.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QVariant>
 
@@ -40,6 +42,10 @@ namespace orlenta::output {
 class StagedPagePrinter;
 class OutputCommands;
 }  // namespace orlenta::output
+
+namespace orlenta::wizard {
+class frmFeast;
+}
 
 namespace orlenta::core {
 class AppCore;
@@ -113,6 +119,8 @@ class frmMain : public QMainWindow {
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
+    // Opens the feast wizard, or brings the open one to the front as it stands.
+    void ShowFeastWizard();
     void onReposition();
     void onBeforeLeave();
 
@@ -128,6 +136,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<output::OutputCommands> output_;
     std::unique_ptr<notes::Bookmarks> bookmarks_;
     std::unique_ptr<options::DisplayOptions> displayOptions_;
+    platform::SystemClock clock_;
+    QPointer<wizard::frmFeast> feastWizard_;
     QSet<QAction*> wiredItems_;
     bool loaded_ = false;
     bool settingsSaved_ = false;

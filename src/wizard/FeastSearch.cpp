@@ -1,0 +1,82 @@
+// Step 4 of the wizard: finding the sections that hold the topic and choosing among them.
+#include "core/AppCore.h"
+#include "engine/Criteria.h"
+#include "platform/TextBox.h"
+#include "wizard/FeastWritings.h"
+#include "wizard/frmFeast.h"
+#include "wizard/frmFeastSelect.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace orlenta::wizard {
+
+void frmFeast::ChooseWritings() {
+    if (core::TrimBlanks(txtConcept->text()).isEmpty()) {
+        core_.message(QStringLiteral("Please enter a concept or theme for this Feast."),
+                      platform::MessageIcon::Information, this);
+        txtConcept->setFocus();
+        return;
+    }
+    bool proceed = false;
+    FindFeastWrittings(proceed);
+    if (!proceed) {
+        return;
+    }
+    frmFeastSelect select(core_, datFeast_.recordset(),
+                          PassageHeading(txtCommunityName->text(), cmbFeastname->currentText()),
+                          this);
+    select.Load();
+    select.exec();
+    if (!core_.FeastWritings.isEmpty()) {
+        GoToStep(5);
+    }
+}
+
+void frmFeast::FindFeastWrittings(bool& proceed) {
+    proceed = true;
+    platform::Pointer& pointer = core_.platform.pointer;
+    pointer.setWait();
+    const QString previousSource = datFeast_.recordSource();
+    datFeast_.setRecordSource(
+        QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
+        engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
+    const engine::Result<void> found = datFeast_.refresh();
+    pointer.restore();
+    if (!found) {
+        // A topic the pattern matcher cannot take: the found rows stay as they were.
+        datFeast_.setRecordSource(previousSource);
+        core_.message(found.message(), platform::MessageIcon::Exclamation, this);
+        txtConcept->setFocus();
+        proceed = false;
+        return;
+    }
+
+    engine::RecordSet& records = datFeast_.recordset();
+    if (records.bof() && records.eof()) {
+        core_.message(QStringLiteral("Sorry, there were no sections containing your text."),
+                      platform::MessageIcon::Information, this);
+        datFeast_.setRecordSource(engine::kWholeTable);
+        datFeast_.refresh();
+        proceed = false;
+        txtConcept->setFocus();
+        return;
+    }
+
+    records.moveLast();
+    const int count = records.recordCount();
+    const int requested = cmbNumber->currentText().toInt();
+    if (count < requested) {
+        const QString question = QStringLiteral("Only ") + QString::number(count) +
+                                 QStringLiteral(" Writtings were found, while you requested ") +
+                                 QStringLiteral(" ") + QString::number(requested) +
+                                 QStringLiteral("\r\n\r\nContinue on?");
+        if (core_.platform.messages.show(
+                this, platform::kApplicationTitle, question, platform::MessageIcon::Question,
+                platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+            proceed = false;
+        }
+    }
+}
+
+}  // namespace orlenta::wizard

@@ -1,0 +1,40 @@
+#include "wizard/FeastWritings.h"
+
+#include "core/AppCore.h"
+#include "platform/MessageBox.h"
+
+namespace orlenta::wizard {
+namespace {
+
+constexpr int kChoosingTextLength = 70;
+const QString kLineBreak = QStringLiteral("\r\n");
+
+}  // namespace
+
+QString PassageHeading(const QString& communityName, const QString& feastEntry) {
+    return communityName + QStringLiteral("  -  The Feast of ") + feastEntry;
+}
+
+QString PassageBlock(const QString& heading, const QVariant& roman, const QVariant& body,
+                     const QVariant& page) {
+    return heading + kLineBreak + kLineBreak + core::TrimBlanks(roman.toString()) +
+           QStringLiteral("  ") + body.toString() + kLineBreak + kLineBreak +
+           platform::kApplicationTitle + QStringLiteral(" p.") + page.toString();
+}
+
+QString ChoosingLine(const QVariant& page, const QVariant& body) {
+    QString start = core::TrimBlanks(body.toString()).left(kChoosingTextLength);
+    start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("Page: ") + core::TrimBlanks(page.toString()) + QStringLiteral("    ") +
+           start + QStringLiteral("...");
+}
+
+QByteArray FeastFileBytes(const QStringList& blocks) {
+    QString text;
+    for (const QString& block : blocks) {
+        text += block + kLineBreak + kLineBreak + kPageBreakMarker + kLineBreak + kLineBreak;
+    }
+    return text.toUtf8();
+}
+
+}  // namespace orlenta::wizard

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "output/PagePrinter.h"
+
+#include <QStringList>
+
+namespace orlenta::testing {
+
+// Records what would have been printed; the printer dialog's answer and a failing page
+// are scripted.
+class RecordingPagePrinter : public output::PagePrinter {
+  public:
+    bool ShowPrinterDialog(QWidget* /*parent*/) override {
+        ++dialogsShown;
+        return dialogAnswer;
+    }
+    bool PrintText(const QString& text) override {
+        if (failOnPage == pages.size()) {
+            return false;
+        }
+        pages.append(text);
+        return true;
+    }
+
+    QString lastFailure() const override { return failure; }
+
+    bool dialogAnswer = true;
+    QString failure;
+    // The index of the page that fails, or -1 for none.
+    qsizetype failOnPage = -1;
+    int dialogsShown = 0;
+    QStringList pages;
+};
+
+}  // namespace orlenta::testing

@@ -1,0 +1,262 @@
+// Step 4: finding the sections that hold the topic, and choosing passages among them.
+#include "WizardFixture.h"
+
+#include "core/AppCore.h"
+#include "engine/RecordSet.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace orlenta;
+using platform::MessageAnswer;
+using platform::MessageIcon;
+using testing::WizardFixture;
+
+namespace {
+
+std::vector<testing::FixtureRow> topicBook() {
+    return {
+        {1, 3, QStringLiteral(" I "), QStringLiteral("  The lamp of unity is lit.  "), {}},
+        {2, 4, QStringLiteral("II"), QStringLiteral("A Community gathers at dawn."), {}},
+        {3, 5, QStringLiteral("III"), QStringLiteral("At one o'clock the dawn came."), {}},
+        {4, 5, {}, QStringLiteral("Unity, UNITY and unity again."), {}},
+        {5, 6, QStringLiteral("V"), QStringLiteral("Nothing to see."), {}},
+    };
+}
+
+std::vector<testing::FixtureRow> manyMatches(int count) {
+    std::vector<testing::FixtureRow> rows;
+    for (int i = 1; i <= count; ++i) {
+        rows.push_back({i, 3 + i / 10, {}, QStringLiteral("Light number %1.").arg(i), {}});
+    }
+    rows.push_back({count + 1, 100, {}, QStringLiteral("Darkness."), {}});
+    return rows;
+}
+
+}  // namespace
+
+class FeastSearchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aBlankTopicIsRefused() {
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.walkToTopic(QStringLiteral("   "));
+        f.click(f.w().cmdNext[3]);
+        QCOMPARE(f.app.scripted.messages.texts(),
+                 QStringList{"Please enter a concept or theme for this Feast."});
+        QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(f.step(), 4);
+        QCOMPARE(f.w().focusWidget(), f.w().txtConcept);
+        QCOMPARE(f.app.scripted.pointer.waits, 0);  // no search was made
+    }
+
+    void topicFindsTheSectionsHoldingIt_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("inside a longer word") << "unity" << QList<qint64>{1, 2, 4};
+        QTest::newRow("in capitals") << "  UNITY " << QList<qint64>{1, 2, 4};
+        QTest::newRow("several words as one piece") << "the dawn" << QList<qint64>{3};
+        QTest::newRow("an apostrophe") << "o'clock" << QList<qint64>{3};
+        QTest::newRow("pattern characters keep their meaning") << "d?wn" << QList<qint64>{2, 3};
+    }
+    void topicFindsTheSectionsHoldingIt() {
+        QFETCH(QString, topic);
+        QFETCH(QList<qint64>, ids);
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.walkToTopic(topic);
+        QList<qint64> listed;
+        QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
+            listed = QList<qint64>(dialog.FeastIDs.begin(), dialog.FeastIDs.end());
+        }));
+        QCOMPARE(listed, ids);
+        QCOMPARE(f.app.scripted.messages.shown.size(), 0);
+        QCOMPARE(f.app.scripted.pointer.waits, 1);
+        QCOMPARE(f.app.scripted.pointer.depth, 0);
+    }
+
+    void noMatchKeepsTheTopicStep() {
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.walkToTopic(QStringLiteral("zebra"));
+        QVERIFY(!f.nextWhileChoosing([](wizard::frmFeastSelect&) {}));
+        QCOMPARE(f.app.scripted.messages.texts(),
+                 QStringList{"Sorry, there were no sections containing your text."});
+        QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(f.step(), 4);
+        QCOMPARE(f.w().txtConcept->text(), QStringLiteral("zebra"));
+        QCOMPARE(f.w().focusWidget(), f.w().txtConcept);
+        QCOMPARE(f.w().data().recordset().recordCount(), 5);  // back on the whole book
+    }
+
+    void aTopicThePatternCannotTakeIsReported() {
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.walkToTopic(QStringLiteral("[unity"));
+        QVERIFY(!f.nextWhileChoosing([](wizard::frmFeastSelect&) {}));
+        QCOMPARE(f.app.scripted.messages.shown.size(), 1);
+        QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(f.app.scripted.messages.shown[0].text.contains(QStringLiteral("pattern")));
+        QCOMPARE(f.step(), 4);
+        QCOMPARE(f.app.scripted.pointer.depth, 0);
+
+        // The next topic searches as usual.
+        f.w().txtConcept->setText(QStringLiteral("dawn"));
+        f.app.scripted.messages.clear();
+        QVERIFY(f.nextWhileChoosing([](wizard::frmFeastSelect&) {}));
+    }
+
+    void fewerFoundThanRequestedAsks_data() {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("choosing");
+        QTest::newRow("yes goes on") << 5 << MessageAnswer::Yes
+                                     << "Only 3 Writtings were found, while you requested  5"
+                                        "\r\n\r\nContinue on?"
+                                     << true;
+        QTest::newRow("no stays") << 19 << MessageAnswer::No
+                                  << "Only 3 Writtings were found, while you requested  19"
+                                     "\r\n\r\nContinue on?"
+                                  << false;
+        QTest::newRow("as many as requested: no question") << 3 << MessageAnswer::No << "" << true;
+    }
+    void fewerFoundThanRequestedAsks() {
+        QFETCH(int, requested);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, choosing);
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.walkToTopic(QStringLiteral("unity"), requested);
+        f.app.scripted.messages.answer(answer);
+        QCOMPARE(f.nextWhileChoosing([](wizard::frmFeastSelect&) {}), choosing);
+        if (question.isEmpty()) {
+            QCOMPARE(f.app.scripted.messages.shown.size(), 0);
+        } else {
+            QCOMPARE(f.app.scripted.messages.shown.size(), 1);
+            const testing::ShownMessage& asked = f.app.scripted.messages.shown[0];
+            QCOMPARE(asked.text, question);
+            QCOMPARE(asked.caption, QStringLiteral("Orlenta"));
+            QCOMPARE(asked.icon, MessageIcon::Question);
+            QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
+        }
+        QCOMPARE(f.step(), 4);  // the choosing dialog was cancelled, or never opened
+    }
+
+    void theListShowsPageAndTheStartOfTheText() {
+        WizardFixture f;
+        const QString longBody = QStringLiteral("  unity ") + QString(80, QLatin1Char('x'));
+        QVERIFY(f.open(
+            {{7, 12, {}, QStringLiteral(" unity\r\nshort "), {}}, {8, 13, {}, longBody, {}}}));
+        f.walkToTopic(QStringLiteral("unity"));
+        QVERIFY(f.nextWhileChoosing([](wizard::frmFeastSelect& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Select those Writtings for your Feast"));
+            QCOMPARE(dialog.famFeastSelect->title(),
+                     QStringLiteral("Click on those Writings you would like."));
+            QCOMPARE(dialog.lstFeast->selectionMode(), QAbstractItemView::MultiSelection);
+            QCOMPARE(dialog.lstFeast->count(), 2);
+            QCOMPARE(dialog.lstFeast->item(0)->text(),
+                     QStringLiteral("Page: 12    unity  short..."));
+            QCOMPARE(dialog.lstFeast->item(1)->text(), QStringLiteral("Page: 13    unity ") +
+                                                           QString(64, QLatin1Char('x')) +
+                                                           QStringLiteral("..."));
+            QVERIFY(dialog.lstFeast->selectedItems().isEmpty());
+        }));
+    }
+
+    void theListHoldsAtMost500Lines_data() {
+        QTest::addColumn<int>("matches");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("499") << 499 << 499 << "Select those Writtings for your Feast";
+        QTest::newRow("500") << 500 << 500 << "Only 500 headers can be shown";
+        QTest::newRow("501") << 501 << 500 << "Only 500 headers can be shown";
+    }
+    void theListHoldsAtMost500Lines() {
+        QFETCH(int, matches);
+        QFETCH(int, lines);
+        QFETCH(QString, caption);
+        WizardFixture f;
+        QVERIFY(f.open(manyMatches(matches)));
+        f.walkToTopic(QStringLiteral("light"));
+        QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
+            QCOMPARE(dialog.lstFeast->count(), lines);
+            QCOMPARE(dialog.FeastIDs.size(), size_t(lines));
+            QCOMPARE(dialog.FeastIDs.back(), qint64(lines));
+            QCOMPARE(dialog.windowTitle(), caption);
+        }));
+    }
+
+    void chosenPassagesComeInListOrder() {
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.w().cmbFeastname->setCurrentIndex(0);
+        f.walkToTopic(QStringLiteral("unity"));
+        QVERIFY(f.nextWhileChoosing([](wizard::frmFeastSelect& dialog) {
+            WizardFixture::tick(dialog, {2, 0});
+            QTest::mouseClick(dialog.cmdFeastSelect[1], Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        }));
+        const QString heading = testing::kDefaultCommunityName +
+                                QStringLiteral("  -  The Feast of Splendor (March 21)");
+        QCOMPARE(
+            f.app.core->FeastWritings,
+            QStringList({heading + "\r\n\r\nI    The lamp of unity is lit.  \r\n\r\nOrlenta p.3",
+                         // No label: the line starts with the two blanks.
+                         heading + "\r\n\r\n  Unity, UNITY and unity again.\r\n\r\nOrlenta p.5"}));
+        QCOMPARE(f.step(), 5);
+    }
+
+    void okWithNothingTickedAsksAgain() {
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.walkToTopic(QStringLiteral("unity"));
+        QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
+            QTest::mouseClick(dialog.cmdFeastSelect[1], Qt::LeftButton);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(f.app.scripted.messages.texts(),
+                     QStringList{"Please select at least one item please."});
+            QVERIFY(f.app.core->FeastWritings.isEmpty());
+            WizardFixture::tick(dialog, {1});
+            QTest::keyClick(dialog.lstFeast, Qt::Key_Return);  // OK is the default button
+            QVERIFY(!dialog.isVisible());
+        }));
+        QCOMPARE(f.app.core->FeastWritings.size(), 1);
+        QCOMPARE(f.step(), 5);
+    }
+
+    void cancellingTheChoiceLeavesNothingToOutput_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel button") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void cancellingTheChoiceLeavesNothingToOutput() {
+        QFETCH(int, how);
+        WizardFixture f;
+        QVERIFY(f.open(topicBook()));
+        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.walkToTopic(QStringLiteral("unity"));
+        QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
+            WizardFixture::tick(dialog, {0});
+            if (how == 0) {
+                QTest::mouseClick(dialog.cmdFeastSelect[0], Qt::LeftButton);
+            } else if (how == 1) {
+                QTest::keyClick(dialog.lstFeast, Qt::Key_Escape);
+            } else {
+                dialog.close();
+            }
+            QVERIFY(!dialog.isVisible());
+        }));
+        QVERIFY(f.app.core->FeastWritings.isEmpty());
+        QCOMPARE(f.step(), 4);
+        QCOMPARE(f.w().txtConcept->text(), QStringLiteral("unity"));
+    }
+};
+
+QTEST_MAIN(FeastSearchTest)
+#include "tst_feastsearch.moc"
