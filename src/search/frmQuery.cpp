@@ -1,6 +1,7 @@
 #include "search/frmQuery.h"
 
 #include "core/AppCore.h"
+#include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
@@ -41,6 +42,7 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
     connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
+    new core::InputBlock(this, &window);
 }
 
 void frmQuery::BuildControls() {

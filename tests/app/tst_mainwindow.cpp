@@ -5,9 +5,13 @@
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
+#include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
+#include "reader/frmGoto.h"
 #include "search/FindFrame.h"
 #include "search/QueryFrame.h"
+#include "search/frmHeaders.h"
+#include "search/frmQuery.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,11 +22,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace orlenta;
 using platform::TwipRect;
 using platform::twipRect;
+using testing::activate;
 using testing::AppHarness;
+using testing::openWindow;
 
 Q_DECLARE_METATYPE(platform::TwipRect)
 
@@ -32,6 +39,66 @@ namespace {
 void setClientSize(app::frmMain& window, int width, int height) {
     window.resize(width, height + window.menuBar()->height());
     QCoreApplication::processEvents();
+}
+
+// The windows the reader has to finish with before working in the main window again.
+enum class FirstWindow { GoTo, Query, Headers };
+
+QWidget* openFirstWindow(AppHarness& app, FirstWindow which) {
+    switch (which) {
+        case FirstWindow::GoTo:
+            app.window().mnuTools[4]->trigger();
+            return openWindow<reader::frmGoto>();
+        case FirstWindow::Query:
+            QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+            return openWindow<search::frmQuery>();
+        case FirstWindow::Headers:
+            QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
+            return openWindow<search::frmHeaders>();
+    }
+    return nullptr;
+}
+
+// What a reader does in the main window: each would move the page, open a window, show a
+// message or change the note if it got through.
+enum class MainWindowInput { NextSection, PageArrow, Query, Headers, Menu, NoteTyping, FindEnter };
+
+void giveInput(app::frmMain& w, MainWindowInput input) {
+    switch (input) {
+        case MainWindowInput::NextSection:
+            QTest::mouseClick(w.famMove->datMain->button(reader::DataNavigator::Next),
+                              Qt::LeftButton);
+            break;
+        case MainWindowInput::PageArrow: {
+            QScrollBar* bar = w.famMove->hsbMain;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+            break;
+        }
+        case MainWindowInput::Query:
+            QTest::mouseClick(w.famQuery->cmdQuery[0], Qt::LeftButton);
+            break;
+        case MainWindowInput::Headers:
+            QTest::mouseClick(w.famGoTo->cmdGoTo, Qt::LeftButton);
+            break;
+        case MainWindowInput::Menu:
+            QTest::mouseClick(w.menuBar(), Qt::LeftButton, {},
+                              w.menuBar()->actionGeometry(w.mnuMain[3]->menuAction()).center());
+            break;
+        case MainWindowInput::NoteTyping:
+            QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("typed"));
+            break;
+        case MainWindowInput::FindEnter:
+            QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+            break;
+    }
+}
+
+int visibleWindowCount() {
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        count += widget->isVisible() ? 1 : 0;
+    }
+    return count;
 }
 
 QStringList captions(const QMenu* menu) {
@@ -185,6 +252,62 @@ class MainWindowTest : public QObject {
         w.showNormal();
         QCoreApplication::processEvents();
         QCOMPARE(twipRect(w.famHidden->txtMainEditor), before);
+    }
+
+    void aWindowToFinishFirstBlocksTheMainWindow_data() {
+        QTest::addColumn<FirstWindow>("which");
+        QTest::addColumn<MainWindowInput>("input");
+        QTest::addColumn<int>("beeps");
+        const std::array<std::pair<const char*, MainWindowInput>, 7> inputs = {{
+            {"navigator", MainWindowInput::NextSection},
+            {"page arrow", MainWindowInput::PageArrow},
+            {"Query", MainWindowInput::Query},
+            {"Headers", MainWindowInput::Headers},
+            {"menu bar", MainWindowInput::Menu},
+            {"note typing", MainWindowInput::NoteTyping},
+            {"Enter in the find box", MainWindowInput::FindEnter},
+        }};
+        const std::array<std::tuple<const char*, FirstWindow, int>, 3> windows = {{
+            {"go-to dialog", FirstWindow::GoTo, 1},
+            {"query dialog", FirstWindow::Query, 0},
+            {"headers index", FirstWindow::Headers, 1},
+        }};
+        for (const auto& [windowName, which, beeps] : windows) {
+            for (const auto& [inputName, input] : inputs) {
+                QTest::addRow("%s, %s", windowName, inputName) << which << input << beeps;
+            }
+        }
+    }
+    void aWindowToFinishFirstBlocksTheMainWindow() {
+        QFETCH(FirstWindow, which);
+        QFETCH(MainWindowInput, input);
+        QFETCH(int, beeps);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(12, 1)));
+        app::frmMain& w = app.window();
+        QWidget* first = openFirstWindow(app, which);
+        QVERIFY(first);
+        QVERIFY(activate(first));
+        const int windows = visibleWindowCount();
+        const int composed = w.composer().compositionCount();
+        const QString caption = app.caption();
+        const QString note = app.noteText();
+
+        // The reader clicks the main window, which becomes active, and tries to work there.
+        QVERIFY(activate(&w));
+        giveInput(w, input);
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(app.currentId(), 1);
+        QCOMPARE(w.composer().compositionCount(), composed);
+        QCOMPARE(app.caption(), caption);
+        QCOMPARE(app.noteText(), note);
+        QCOMPARE(visibleWindowCount(), windows);
+        QVERIFY(!w.mnuMain[3]->isVisible());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QCOMPARE(app.scripted.beeper.beeps, beeps);
+        QVERIFY(first->isVisible());
     }
 
     void windowTakesMostOfTheScreen() {
