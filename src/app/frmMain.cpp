@@ -75,6 +75,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
     ConnectMenus();
+    ShareClashingLetters();
 }
 
 frmMain::~frmMain() {

@@ -2,6 +2,7 @@
 
 #include "engine/RecordSet.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QSet>
 #include <QVariant>
@@ -9,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -98,6 +101,10 @@ class frmMain : public QMainWindow {
   private:
     void BuildMenus();
     void ConnectMenus();
+    // A button whose underlined letter is also a menu's gives the letter to the menu; the
+    // button takes it only while the focus is in its own frame.
+    void ShareClashingLetters();
+    bool HandleFrameLetter(QObject* watched, QEvent* event);
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
@@ -113,6 +120,12 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
     QSet<QAction*> wiredItems_;
+    struct FrameLetter {
+        QKeySequence keys;
+        QWidget* frame;
+        QAbstractButton* button;
+    };
+    std::vector<FrameLetter> frameLetters_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
 };

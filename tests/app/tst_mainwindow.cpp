@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,21 @@ void giveInput(app::frmMain& w, MainWindowInput input) {
             QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
             break;
     }
+}
+
+// Where the focus is when an Alt letter is pressed.
+enum class FocusIn { Page, FindBox, DivisionList };
+
+QWidget* focusWidget(app::frmMain& w, FocusIn where) {
+    switch (where) {
+        case FocusIn::Page:
+            return w.famHidden->txtMainEditor;
+        case FocusIn::FindBox:
+            return w.famTextToLookFor->txtFind;
+        case FocusIn::DivisionList:
+            return w.famGoTo->cmbGoto;
+    }
+    return nullptr;
 }
 
 int visibleWindowCount() {
@@ -308,6 +324,65 @@ class MainWindowTest : public QObject {
         QVERIFY(app.scripted.messages.shown.isEmpty());
         QCOMPARE(app.scripted.beeper.beeps, beeps);
         QVERIFY(first->isVisible());
+    }
+
+    void everyAltLetterReachesOneThing_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<FocusIn>("focus");
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Alt+F: File") << Qt::Key_F << FocusIn::Page << 0 << QString();
+        QTest::newRow("Alt+E: Edit") << Qt::Key_E << FocusIn::Page << 1 << QString();
+        QTest::newRow("Alt+V: View") << Qt::Key_V << FocusIn::Page << 2 << QString();
+        QTest::newRow("Alt+T: Tools") << Qt::Key_T << FocusIn::Page << 3 << QString();
+        QTest::newRow("Alt+B: BookMark") << Qt::Key_B << FocusIn::Page << 4 << QString();
+        QTest::newRow("Alt+H: Help") << Qt::Key_H << FocusIn::Page << 5 << QString();
+        QTest::newRow("Alt+N: Next") << Qt::Key_N << FocusIn::Page << -1 << "cmdFind0";
+        QTest::newRow("Alt+P: Previous") << Qt::Key_P << FocusIn::Page << -1 << "cmdFind1";
+        QTest::newRow("Alt+L: Last") << Qt::Key_L << FocusIn::Page << -1 << "cmdFind3";
+        QTest::newRow("Alt+Q: Query") << Qt::Key_Q << FocusIn::Page << -1 << "cmdQuery0";
+        QTest::newRow("Alt+U: UnQuery") << Qt::Key_U << FocusIn::Page << -1 << "cmdQuery1";
+        QTest::newRow("Alt+F in the find frame: First")
+            << Qt::Key_F << FocusIn::FindBox << -1 << "cmdFind2";
+        QTest::newRow("Alt+H in the division frame: Headers")
+            << Qt::Key_H << FocusIn::DivisionList << -1 << "cmdGoTo";
+        QTest::newRow("Alt+H in the find frame: Help")
+            << Qt::Key_H << FocusIn::FindBox << 5 << QString();
+    }
+    void everyAltLetterReachesOneThing() {
+        QFETCH(Qt::Key, key);
+        QFETCH(FocusIn, focus);
+        QFETCH(int, menu);
+        QFETCH(QString, button);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        QVERIFY(activate(&w));
+        QWidget* target = focusWidget(w, focus);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        std::vector<std::unique_ptr<QSignalSpy>> clicks;
+        QStringList names;
+        for (QAbstractButton* each : w.central->findChildren<QAbstractButton*>()) {
+            clicks.push_back(std::make_unique<QSignalSpy>(each, &QAbstractButton::clicked));
+            names << each->objectName();
+        }
+
+        QTest::keyClick(target, key, Qt::AltModifier);
+        if (menu >= 0) {
+            QTRY_VERIFY(w.mnuMain[size_t(menu)]->isVisible());
+        } else {
+            const auto at = names.indexOf(button);
+            QVERIFY(at >= 0);
+            QTRY_COMPARE(clicks[size_t(at)]->count(), 1);
+        }
+        QTest::qWait(150);  // a button's animated click would land by now
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            QCOMPARE(clicks[i]->count(), names[qsizetype(i)] == button ? 1 : 0);
+        }
+        for (size_t m = 0; m < w.mnuMain.size(); ++m) {
+            QCOMPARE(w.mnuMain[m]->isVisible(), int(m) == menu);
+        }
     }
 
     void windowTakesMostOfTheScreen() {
