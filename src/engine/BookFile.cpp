@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -238,6 +239,13 @@ QString noteWriteFailure(int code, sqlite3* db) {
     }
 }
 
+void configureConnection(sqlite3* db, int busyTimeoutMs) {
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    // The file comes from outside: let nothing in its schema run with more trust than it needs.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
 QString onlyReadable(const QString& path) {
     return QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
         .arg(path);
@@ -273,10 +281,8 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     if (opened != SQLITE_OK) {
         return readFailure(path, opened, book->db_);
     }
-    sqlite3_busy_timeout(book->db_, busyTimeoutMs);
-    // The file comes from outside: let nothing in its schema run with more trust than it needs.
-    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    book->busyTimeoutMs_ = busyTimeoutMs;
+    configureConnection(book->db_, busyTimeoutMs);
 
     auto rows = readSections(book->db_, path);
     if (auto* problem = std::get_if<OpenError>(&rows)) {
@@ -295,13 +301,41 @@ BookFile::~BookFile() {
     sqlite3_close_v2(db_);
 }
 
-Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
+bool BookFile::reopenIfWritable() {
+    if (!readOnly_) {
+        return true;
+    }
+    const QFileInfo info(path_);
+    const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());
+    if (!isWritable(nativePath) || !isWritable(QFile::encodeName(info.absolutePath()))) {
+        return false;
+    }
+    sqlite3* writable = nullptr;
+    if (sqlite3_open_v2(nativePath.constData(), &writable, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_db_readonly(writable, "main") != 0) {
+        sqlite3_close_v2(writable);
+        return false;
+    }
+    configureConnection(writable, busyTimeoutMs_);
+    sqlite3_close_v2(db_);
+    db_ = writable;
+    readOnly_ = false;
+    readOnlyReason_.clear();
+    return true;
+}
+
+Result<void> BookFile::writeNote(int row, const std::optional<QString>& note, LockWait wait) {
     if (row < 0 || row >= table_.size()) {
         return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
     }
     if (readOnly_) {
         return Error{QStringLiteral("The book file is read-only, so the note could not be saved.")};
     }
+    if (wait == LockWait::DontWait) {
+        sqlite3_busy_timeout(db_, 0);
+    }
+    const auto waitAgain = qScopeGuard([this] { sqlite3_busy_timeout(db_, busyTimeoutMs_); });
 
     const auto rollBack = [this] {
         if (sqlite3_get_autocommit(db_) == 0) {

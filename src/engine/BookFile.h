@@ -47,7 +47,14 @@ class BookFile {
 
     // Writes one section's note in its own committed transaction, through a bound
     // parameter. On success the in-memory table follows; on failure nothing changes.
-    Result<void> writeNote(int row, const std::optional<QString>& note);
+    // Without waiting, a book another program holds locked refuses the note at once.
+    enum class LockWait { Wait, DontWait };
+    Result<void> writeNote(int row, const std::optional<QString>& note,
+                           LockWait wait = LockWait::Wait);
+
+    // A book opened read-only whose file and folder can now be written is opened again for
+    // writing; the rows read at open stay. True when the book is writable afterwards.
+    bool reopenIfWritable();
 
   private:
     BookFile() = default;
@@ -56,6 +63,7 @@ class BookFile {
     QString path_;
     bool readOnly_ = false;
     QString readOnlyReason_;
+    int busyTimeoutMs_ = defaultBusyTimeoutMs;
     sqlite3* db_ = nullptr;
     BookTable table_;
 };

@@ -71,7 +71,7 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     // is written when the book takes it, and not kept or reported when the book cannot.
     if (text == QStringLiteral(" ") && section.note.value_or(QString()).isEmpty()) {
         if (!file->isReadOnly()) {
-            data_.file()->writeNote(boundRow_, text);
+            data_.file()->writeNote(boundRow_, text, engine::BookFile::LockWait::DontWait);
         }
         return std::nullopt;
     }
@@ -79,10 +79,18 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     return section.id;
 }
 
-std::optional<QString> NoteBinding::writeUnsaved() {
+std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
         return QStringLiteral("The book file is not open.");
+    }
+    // The reader may have made the file writable since it was opened (or since the last try).
+    if (file->isReadOnly()) {
+        file->reopenIfWritable();
+    }
+    const bool mayWait = wait == engine::BookFile::LockWait::Wait && !file->isReadOnly();
+    if (mayWait) {
+        core_.platform.pointer.setWait();
     }
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
@@ -93,7 +101,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         }
         QElapsedTimer waited;
         waited.start();
-        const engine::Result<void> written = file->writeNote(row, note.text);
+        const engine::Result<void> written = file->writeNote(row, note.text, wait);
         if (written) {
             unsaved_.remove(note.id);
             continue;
@@ -102,6 +110,9 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         if (waited.elapsed() >= kWaitedForLockMs) {
             break;
         }
+    }
+    if (mayWait) {
+        core_.platform.pointer.restore();
     }
     return refusal;
 }
@@ -116,7 +127,8 @@ void NoteBinding::Leave() {
     if (!edited && core_.WritingPage) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved();
+    const std::optional<QString> refusal = writeUnsaved(
+        edited ? engine::BookFile::LockWait::Wait : engine::BookFile::LockWait::DontWait);
     if (edited && refusal && unsaved_.find(*edited)) {
         core_.message(
             QStringLiteral("Your note on section %1 could not be saved in the book.").arg(*edited) +
@@ -132,7 +144,7 @@ void NoteBinding::FlushBeforeExit() {
     if (unsaved_.isEmpty()) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved();
+    const std::optional<QString> refusal = writeUnsaved(engine::BookFile::LockWait::Wait);
     if (unsaved_.isEmpty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BookFile.h"
 #include "notes/UnsavedNotes.h"
 
 #include <QString>
@@ -42,7 +43,9 @@ class NoteBinding {
     // Moves a changed pane text into the kept notes; gives its section ID.
     std::optional<qint64> keepPaneEdit();
     // Writes every kept note the book takes; gives the book's reason for the last refusal.
-    std::optional<QString> writeUnsaved();
+    // Only a new edit or the exit waits for another program's lock, under the hourglass;
+    // retrying the notes kept from before never holds the reader up.
+    std::optional<QString> writeUnsaved(engine::BookFile::LockWait wait);
     void saveToRecoveryFile(const QString& reason);
 
     core::AppCore& core_;
