@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMargins>
 #include <QSet>
 #include <QVariant>
 
@@ -95,6 +96,8 @@ class frmMain : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -108,6 +111,8 @@ class frmMain : public QMainWindow {
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
+    // Sizes the window, frame included, to 98% by 95% of the screen, from its top-left corner.
+    void FitFrameToScreen();
     void onReposition();
     void onBeforeLeave();
 
@@ -128,6 +133,9 @@ class frmMain : public QMainWindow {
     std::vector<FrameLetter> frameLetters_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
+    bool fittedOnScreen_ = false;
+    // The frame the last fit allowed for; a window manager tells it only after the first show.
+    QMargins fittedFrame_;
 };
 
 }  // namespace orlenta::app

@@ -389,9 +389,12 @@ class MainWindowTest : public QObject {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(app.window().width(), int(0.98 * screen.width()));
-        QCOMPARE(app.window().height(), int(0.95 * screen.height()));
-        QCOMPARE(app.window().pos(), screen.topLeft());
+        // The frame counts: the whole window stands on the screen.
+        const QRect frame = app.window().frameGeometry();
+        QVERIFY(frame != app.window().geometry());
+        QCOMPARE(frame.width(), int(0.98 * screen.width()));
+        QCOMPARE(frame.height(), int(0.95 * screen.height()));
+        QCOMPARE(frame.topLeft(), screen.topLeft());
     }
 
     void closingSavesTheSettings_data() {
