@@ -1,7 +1,10 @@
 // The menu bar of the main window and where each item leads.
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "notes/Bookmarks.h"
 #include "notes/NotePane.h"
+#include "options/DisplayOptions.h"
 #include "reader/PageNavigation.h"
 #include "search/QueryCommands.h"
 
@@ -75,6 +78,7 @@ void frmMain::BuildMenus() {
     mnuTools[4] = addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
     mnuTools[5] = addItem(mnuMain[3], QStringLiteral("-"));
     mnuTools[6] = addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
+    mnuTools[6]->setEnabled(false);  // until the wizard is built
 
     mnuBookMark[0] = addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
     mnuBookMark[1] = addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
@@ -105,8 +109,23 @@ void frmMain::ConnectMenus() {
     Wire(mnuView[1], [this] { queryCommands_->ShowHeaders(); });
     // The item's own check toggles with it; the pane sets it again from ViewNote.
     Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });
+    for (int n = 1; n <= 10; ++n) {
+        Wire(mnuPara[static_cast<size_t>(n)], [this, n] { displayOptions_->mnuPara_Click(n); });
+    }
+    for (int i = 0; i < static_cast<int>(mnuFont.size()); ++i) {
+        Wire(mnuFont[static_cast<size_t>(i)], [this, i] { displayOptions_->mnuFont_Click(i); });
+    }
+    Wire(mnuTools[1], [this] { displayOptions_->ShowOptions(); });
     Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
+    for (int index = 0; index < static_cast<int>(mnuBookMark.size()); ++index) {
+        if (index != 2) {
+            Wire(mnuBookMark[static_cast<size_t>(index)],
+                 [this, index] { bookmarks_->mnuBookMark_Click(index); });
+        }
+    }
+    Wire(mnuHelp[0], [this] { ShowOtherTitles(core_); });
+    Wire(mnuHelp[2], [this] { ShowAbout(core_, this); });
 }
 
 void frmMain::ShareClashingLetters() {

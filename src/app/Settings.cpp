@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "core/AppCore.h"
+#include "core/BookmarkSettings.h"
 
 #include <QCoreApplication>
 
@@ -26,10 +27,6 @@ bool readFlag(const platform::SettingsStore& store, const QString& key, bool fal
     return readInt16(store, key, fallback ? -1 : 0, -32768, 32767) != 0;
 }
 
-QString slotKey(const char* word, int slot) {
-    return QString::fromLatin1(word) + QString::number(slot);
-}
-
 }  // namespace
 
 void LoadSettings(core::AppCore& core) {
@@ -48,15 +45,7 @@ void LoadSettings(core::AppCore& core) {
         platform::parseBoolean(store.value(QStringLiteral("ViewNote"), QStringLiteral("True")))
             .value_or(true);
     core.CommunityName = store.value(QStringLiteral("CommunityName"), kDefaultCommunityName);
-
-    core::BookmarkSlots& b = core.bookmarks;
-    for (int i = 0; i < core::BookmarkSlots::kCount; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        b.text[slot] = store.value(slotKey("BookMarkText", i), QString());
-        b.section[slot] = store.value(slotKey("BookMarkSection", i), QString());
-        b.page[slot] = store.value(slotKey("BookMarkPage", i), QString());
-        b.id[slot] = store.value(slotKey("BookMarkID", i), QString());
-    }
+    core::LoadBookmarkSlots(store, core.bookmarks);
 }
 
 void SaveSettings(core::AppCore& core) {
@@ -74,15 +63,7 @@ void SaveSettings(core::AppCore& core) {
     store.setValue(QStringLiteral("ViewNote"),
                    s.ViewNote ? QStringLiteral("True") : QStringLiteral("False"));
     store.setValue(QStringLiteral("Communityname"), core.CommunityName);
-
-    const core::BookmarkSlots& b = core.bookmarks;
-    for (int i = 0; i < core::BookmarkSlots::kCount; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        store.setValue(slotKey("BookMarkText", i), b.text[slot]);
-        store.setValue(slotKey("BookMarkSection", i), b.section[slot]);
-        store.setValue(slotKey("BookMarkPage", i), b.page[slot]);
-        store.setValue(slotKey("BookMarkID", i), b.id[slot].toString());
-    }
+    core::SaveBookmarkSlots(store, core.bookmarks);
     store.endBatch();
     QCoreApplication::processEvents();
 }

@@ -3,8 +3,10 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
+#include "options/DisplayOptions.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
@@ -73,6 +75,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,
                                 *famHidden->txtNoteEditor, *famHidden->txtNote},
         *mnuView[2], *this, [this] { MainFormResize(); });
+    bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
+    displayOptions_ = std::make_unique<options::DisplayOptions>(core_, mnuPara, mnuFont, *this);
     // The headers button sits in the division frame but opens the search's index.
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
@@ -224,17 +228,7 @@ bool frmMain::SearchCurrentTxtBox(const QString& locate) {
 }
 
 void frmMain::CreateMenu() {
-    for (size_t i = 3; i <= 11; ++i) {
-        mnuBookMark[i]->setText(QString());
-        mnuBookMark[i]->setVisible(false);
-    }
-    const core::BookmarkSlots& b = core_.bookmarks;
-    for (size_t k = 0; k <= 8; ++k) {
-        if (!b.text[k].isEmpty()) {
-            mnuBookMark[k + 3]->setText(b.section[k] + QLatin1Char(' ') + b.text[k]);
-            mnuBookMark[k + 3]->setVisible(true);
-        }
-    }
+    bookmarks_->CreateMenu();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

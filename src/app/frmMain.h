@@ -32,9 +32,14 @@ class TextFind;
 class QueryCommands;
 }  // namespace orlenta::search
 namespace orlenta::notes {
+class Bookmarks;
 class NoteBinding;
 class NotePane;
 }  // namespace orlenta::notes
+
+namespace orlenta::options {
+class DisplayOptions;
+}
 
 namespace orlenta::core {
 class AppCore;
@@ -124,6 +129,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    std::unique_ptr<notes::Bookmarks> bookmarks_;
+    std::unique_ptr<options::DisplayOptions> displayOptions_;
     QSet<QAction*> wiredItems_;
     struct FrameLetter {
         QKeySequence keys;

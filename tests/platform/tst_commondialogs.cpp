@@ -1,10 +1,39 @@
 #include "platform/CommonDialogs.h"
 
+#include <QColorDialog>
 #include <QtTest>
+
+#include <optional>
 
 using orlenta::platform::toQtFileFilter;
 
-// The dialogs themselves are the desktop's; what is ours is the filter they are handed.
+namespace {
+
+// Answers the colour dialog once it is on the screen: the colour chosen, or Cancel.
+void answerColorDialog(std::optional<QColor> choice) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, choice] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QColorDialog*>(window);
+            if (dialog && dialog->isVisible()) {
+                poll->deleteLater();
+                if (choice) {
+                    dialog->setCurrentColor(*choice);
+                    dialog->accept();
+                } else {
+                    dialog->reject();
+                }
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+// The dialogs themselves are the desktop's; what is ours is the filter they are handed and
+// the form the colour comes back in.
 class TestCommonDialogs : public QObject {
     Q_OBJECT
 
@@ -34,7 +63,22 @@ class TestCommonDialogs : public QObject {
         QFETCH(QString, qt);
         QCOMPARE(toQtFileFilter(pairs), qt);
     }
+
+    void colourComesBackAsTheStoredValue_data() {
+        QTest::addColumn<std::optional<QColor>>("choice");
+        QTest::addColumn<std::optional<int>>("stored");
+        QTest::newRow("orange, red in the low byte")
+            << std::optional(QColor(255, 128, 0)) << std::optional(33023);
+        QTest::newRow("Cancel") << std::optional<QColor>() << std::optional<int>();
+    }
+    void colourComesBackAsTheStoredValue() {
+        QFETCH(std::optional<QColor>, choice);
+        QFETCH(std::optional<int>, stored);
+        orlenta::platform::QtCommonDialogs dialogs;
+        answerColorDialog(choice);
+        QCOMPARE(dialogs.showColor(nullptr, 16711680), stored);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCommonDialogs)
+QTEST_MAIN(TestCommonDialogs)
 #include "tst_commondialogs.moc"

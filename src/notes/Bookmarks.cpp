@@ -1,0 +1,122 @@
+#include "notes/Bookmarks.h"
+
+#include "core/AppCore.h"
+#include "core/BookmarkSettings.h"
+#include "engine/RecordSet.h"
+#include "notes/BookmarkValues.h"
+#include "notes/frmAddBookMark.h"
+#include "notes/frmBookMark.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace orlenta::notes {
+namespace {
+
+constexpr size_t kFirstSlotItem = 3;
+constexpr size_t kMenuSlots = 9;
+
+void bringForward(QWidget* dialog) {
+    if (dialog->isVisible()) {
+        dialog->raise();
+    } else {
+        dialog->show();
+    }
+    dialog->activateWindow();
+}
+
+}  // namespace
+
+Bookmarks::Bookmarks(core::AppCore& core, engine::DataControl& data,
+                     const std::array<QAction*, 12>& items, QWidget& window)
+    : core_(core), data_(data), items_(items), window_(window) {}
+
+Bookmarks::~Bookmarks() {
+    delete addDialog_.data();
+    delete editDialog_.data();
+}
+
+void Bookmarks::CreateMenu() {
+    for (size_t i = kFirstSlotItem; i < kFirstSlotItem + kMenuSlots; ++i) {
+        items_[i]->setText(QString());
+        items_[i]->setVisible(false);
+    }
+    const core::BookmarkSlots& marks = core_.bookmarks;
+    for (size_t k = 0; k < kMenuSlots; ++k) {
+        if (!marks.text[k].isEmpty()) {
+            items_[k + kFirstSlotItem]->setText(BookmarkCaption(marks.section[k], marks.text[k]));
+            items_[k + kFirstSlotItem]->setVisible(true);
+        }
+    }
+}
+
+void Bookmarks::mnuBookMark_Click(int index) {
+    if (index == 0) {
+        ShowAddDialog();
+    } else if (index == 1) {
+        ShowEditDialog();
+    } else if (index >= static_cast<int>(kFirstSlotItem) &&
+               index < static_cast<int>(kFirstSlotItem + kMenuSlots)) {
+        Follow(index - static_cast<int>(kFirstSlotItem));
+    }
+}
+
+void Bookmarks::ShowAddDialog() {
+    if (!addDialog_) {
+        addDialog_ = new frmAddBookMark(core_, data_, &window_, [this](int slot) { Added(slot); });
+    }
+    bringForward(addDialog_);
+}
+
+void Bookmarks::ShowEditDialog() {
+    if (editDialog_) {
+        bringForward(editDialog_);
+        return;
+    }
+    editDialog_ = new frmBookMark(core_, &window_, [this] {
+        CreateMenu();
+        StoreNow();
+    });
+    if (!editDialog_->anyInUse()) {
+        core_.message(
+            QStringLiteral(" There are no Bookmarks to edit/remove. Please add at least one."),
+            platform::MessageIcon::Information, editDialog_);
+    }
+    if (editDialog_) {
+        bringForward(editDialog_);
+    }
+}
+
+void Bookmarks::Added(int slot) {
+    CreateMenu();
+    // The edit dialog's OK rewrites every slot from its rows; the new bookmark needs a row.
+    if (editDialog_) {
+        editDialog_->ShowSlot(slot);
+    }
+    StoreNow();
+}
+
+void Bookmarks::StoreNow() {
+    if (core::SaveBookmarkSlots(core_.settings, core_.bookmarks)) {
+        return;
+    }
+    core_.message(QStringLiteral("Orlenta could not write your bookmarks to the settings file ") +
+                      core_.settings.filePath() +
+                      QStringLiteral(".\r\n\r\nThey stay in the BookMark menu, and Orlenta "
+                                     "tries again when you close it."),
+                  platform::MessageIcon::Exclamation);
+}
+
+void Bookmarks::Follow(int slot) {
+    const std::optional<QString> criterion =
+        FollowCriterion(core_.bookmarks.id[static_cast<size_t>(slot)]);
+    if (!criterion) {
+        return;
+    }
+    // A section outside the current selection is a failed find, which the reposition
+    // handling reports like any other.
+    const engine::Result<void> found = data_.recordset().findFirst(*criterion);
+    Q_UNUSED(found);
+}
+
+}  // namespace orlenta::notes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
+
+namespace orlenta::notes {
+
+class frmAddBookMark;
+class frmBookMark;
+
+// The BookMark menu: its two dialogs, the nine bookmark items and following them. A
+// bookmark confirmed in either dialog is written to the settings store at once, so that
+// it outlives a program that never reaches its exit.
+class Bookmarks {
+  public:
+    // items are the BookMark menu's twelve entries (0 add, 1 edit, 2 separator, 3 to 11
+    // the slots); window is the main window, which the dialogs stand beside.
+    Bookmarks(core::AppCore& core, engine::DataControl& data, const std::array<QAction*, 12>& items,
+              QWidget& window);
+    ~Bookmarks();
+
+    // Rebuilds items 3 to 11 from slots 0 to 8.
+    void CreateMenu();
+    // 0 opens the add dialog, 1 the edit dialog, 3 to 11 follow slot index - 3.
+    void mnuBookMark_Click(int index);
+
+  private:
+    void ShowAddDialog();
+    void ShowEditDialog();
+    void Follow(int slot);
+    void Added(int slot);
+    void StoreNow();
+
+    core::AppCore& core_;
+    engine::DataControl& data_;
+    std::array<QAction*, 12> items_;
+    QWidget& window_;
+    QPointer<frmAddBookMark> addDialog_;
+    QPointer<frmBookMark> editDialog_;
+};
+
+}  // namespace orlenta::notes

@@ -1,0 +1,489 @@
+// Bookmarks: the BookMark menu, the add and edit dialogs, following a bookmark, and the
+// marks reaching the settings file as soon as a dialog's OK confirms them.
+#include "AppHarness.h"
+
+#include "notes/frmAddBookMark.h"
+#include "notes/frmBookMark.h"
+#include "search/FindFrame.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orlenta;
+using notes::frmAddBookMark;
+using notes::frmBookMark;
+using testing::AppHarness;
+using testing::FixtureRow;
+using testing::openWindow;
+
+namespace {
+
+std::vector<FixtureRow> romanRows() {
+    return {
+        {1, 3, QStringLiteral("I"), QStringLiteral("One."), std::nullopt},
+        {2, 4, QStringLiteral(" II "), QStringLiteral("Two."), std::nullopt},
+        {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt},
+        {4, 6, QStringLiteral("IV"), QStringLiteral("Four."), std::nullopt},
+        {5, std::nullopt, QStringLiteral("V"), QStringLiteral("Five."), std::nullopt},
+        {6, 8, QStringLiteral("VI"), QStringLiteral("Six."), std::nullopt},
+    };
+}
+
+// Slots as the settings file gives them: "text|section|page|id" per slot, from slot 0.
+QByteArray slotLines(const QStringList& marks) {
+    QByteArray lines;
+    for (int i = 0; i < marks.size(); ++i) {
+        const QStringList parts = marks[i].split(QLatin1Char('|'));
+        lines += QStringLiteral(
+                     "BookMarkText%1=%2\nBookMarkSection%1=%3\nBookMarkPage%1=%4\n"
+                     "BookMarkID%1=%5\n")
+                     .arg(i)
+                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3))
+                     .toUtf8();
+    }
+    return lines;
+}
+
+bool start(AppHarness& app, const QStringList& marks = {}) {
+    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n" + slotLines(marks));
+    return app.startWith(romanRows());
+}
+
+bool standOn(AppHarness& app, qint64 id) {
+    return static_cast<bool>(app.records().findFirst(QStringLiteral("ID = %1").arg(id))) &&
+           app.currentId() == id;
+}
+
+// The captions of items 3 to 11 with their indexes; a hidden item must have none.
+QStringList menuCaptions(AppHarness& app) {
+    QStringList captions;
+    for (size_t i = 3; i <= 11; ++i) {
+        QAction* item = app.window().mnuBookMark[i];
+        if (item->isVisible()) {
+            captions << QStringLiteral("%1:%2").arg(i).arg(item->text());
+        } else if (!item->text().isEmpty()) {
+            captions << QStringLiteral("hidden %1:%2").arg(i).arg(item->text());
+        }
+    }
+    return captions;
+}
+
+// Slots 0 to 8 as "text|section|page|id".
+QStringList slotsNow(AppHarness& app) {
+    QStringList out;
+    const core::BookmarkSlots& b = app.core->bookmarks;
+    for (size_t k = 0; k < 9; ++k) {
+        out << b.text[k] + '|' + b.section[k] + '|' + b.page[k] + '|' + b.id[k].toString();
+    }
+    return out;
+}
+
+QStringList cleared(int count) {
+    return QStringList(count, QStringLiteral("|||-1"));
+}
+
+frmAddBookMark* openAdd(AppHarness& app) {
+    app.window().mnuBookMark[0]->trigger();
+    return openWindow<frmAddBookMark>();
+}
+
+frmBookMark* openEdit(AppHarness& app) {
+    app.window().mnuBookMark[1]->trigger();
+    return openWindow<frmBookMark>();
+}
+
+void checkFixedModeless(QDialog* dialog) {
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+}
+
+}  // namespace
+
+class BookmarksTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuHasItsFixedItemsAndHiddenSlots() {
+        AppHarness app;
+        QVERIFY(start(app));
+        const auto& items = app.window().mnuBookMark;
+        QCOMPARE(items[0]->text(), QStringLiteral("&Add Bookmark"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        QCOMPARE(items[1]->text(), QStringLiteral("&Edit/Remove BookMarks"));
+        QVERIFY(items[2]->isSeparator());
+        QCOMPARE(menuCaptions(app), QStringList());
+        // Ctrl+A is the menu's even in the find box, where it would otherwise select all.
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(openWindow<frmAddBookMark>());
+    }
+
+    void adding_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<qint64>("openOn");
+        QTest::addColumn<qint64>("okOn");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("menu");
+
+        const QStringList none;
+        QTest::newRow("description trimmed, label trimmed")
+            << none << qint64(2) << qint64(2) << "  Morning walk "
+            << "II, page 4"
+            << "" << QStringList{"Morning walk|II|4|2"} << QStringList{"3:II Morning walk"};
+        QTest::newRow("the section current at OK, not the one in the caption")
+            << QStringList{"Old|I|3|1"} << qint64(2) << qint64(4) << "Later"
+            << "II, page 4"
+            << "" << QStringList{"Old|I|3|1", "Later|IV|6|4"}
+            << QStringList{"3:I Old", "4:IV Later"};
+        QTest::newRow("null label becomes one space, caption names nothing")
+            << none << qint64(3) << qint64(3) << "x"
+            << ", page 5"
+            << "" << QStringList{"x| |5|3"} << QStringList{"3:  x"};
+        QTest::newRow("null page stored as empty text")
+            << none << qint64(5) << qint64(5) << "Five"
+            << "V, page "
+            << "" << QStringList{"Five|V||5"} << QStringList{"3:V Five"};
+        QTest::newRow("lowest free slot, a freed middle one")
+            << QStringList{"A|I|3|1", "|||-1", "C|IV|6|4"} << qint64(6) << qint64(6) << "F"
+            << "VI, page 8"
+            << "" << QStringList{"A|I|3|1", "F|VI|8|6", "C|IV|6|4"}
+            << QStringList{"3:I A", "4:VI F", "5:IV C"};
+        QTest::newRow("spaces only: stored empty, no item, slot still free")
+            << none << qint64(1) << qint64(1) << "   "
+            << "I, page 3"
+            << "" << QStringList{"|I|3|1"} << QStringList();
+        QTest::newRow("empty description refused")
+            << none << qint64(1) << qint64(1) << ""
+            << "I, page 3"
+            << "Please enter a description for this section's bookmark." << QStringList()
+            << QStringList();
+        QStringList nine;
+        for (int i = 1; i <= 9; ++i) {
+            nine << QStringLiteral("M%1|I|3|1").arg(i);
+        }
+        QStringList nineMenu;
+        for (int i = 1; i <= 9; ++i) {
+            nineMenu << QStringLiteral("%1:I M%2").arg(i + 2).arg(i);
+        }
+        QTest::newRow("nine full refused")
+            << nine << qint64(2) << qint64(2) << "Tenth"
+            << "II, page 4"
+            << "There are no more free spaces for your bookmarks. Use the BOOKMARK menu to "
+               "delete one."
+            << nine << nineMenu;
+    }
+    void adding() {
+        QFETCH(QStringList, stored);
+        QFETCH(qint64, openOn);
+        QFETCH(qint64, okOn);
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, menu);
+        AppHarness app;
+        QVERIFY(start(app, stored));
+        QVERIFY(standOn(app, openOn));
+        frmAddBookMark* dialog = openAdd(app);
+        QVERIFY(dialog);
+        checkFixedModeless(dialog);
+        QCOMPARE(dialog->windowTitle(), "Add BookMark to Section: " + caption);
+        QCOMPARE(dialog->famAddBookMark->title(), QStringLiteral("Describe your bookmark"));
+        QVERIFY(dialog->txtAddBookMark->text().isEmpty());
+        QVERIFY(dialog->cmdAddBookMark[0]->isDefault());
+        QVERIFY(standOn(app, okOn));  // the dialog stays open beside the main window
+        const QByteArray before = app.settingsFileContent();
+        QPointer<frmAddBookMark> alive(dialog);
+        app.scripted.messages.clear();
+
+        QTest::keyClicks(dialog->txtAddBookMark, typed);
+        QTest::mouseClick(dialog->cmdAddBookMark[0], Qt::LeftButton);
+        QApplication::processEvents();
+
+        while (marks.size() < 9) {
+            marks << (stored.size() > marks.size() ? stored[marks.size()] : QStringLiteral("|||"));
+        }
+        QCOMPARE(slotsNow(app), marks);
+        QCOMPARE(menuCaptions(app), menu);
+        if (message.isEmpty()) {
+            QVERIFY(app.scripted.messages.shown.isEmpty());
+            QTRY_VERIFY(!alive);
+            // Kept in the settings file at once, in the form the exit writes.
+            const QString ini = QString::fromUtf8(app.settingsFileContent());
+            QCOMPARE(ini.count(QStringLiteral("BookMark")), 40);
+            for (int k = 0; k < 9; ++k) {
+                const QStringList parts = marks[k].split('|');
+                QVERIFY2(ini.contains(QStringLiteral("BookMarkText%1=%2\n").arg(k).arg(parts[0])),
+                         qPrintable(ini));
+                QVERIFY(ini.contains(QStringLiteral("BookMarkID%1=%2\n").arg(k).arg(parts[3])));
+            }
+        } else {
+            QCOMPARE(app.scripted.messages.texts(), QStringList{message});
+            QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
+            QCOMPARE(app.scripted.messages.shown[0].caption, QStringLiteral("Orlenta"));
+            QVERIFY(alive && alive->isVisible());
+            QCOMPARE(dialog->txtAddBookMark->text(), typed);
+            QCOMPARE(app.settingsFileContent(), before);
+        }
+    }
+
+    void cancelChangesNothing() {
+        AppHarness app;
+        QVERIFY(start(app, {"A|I|3|1", "B|II|4|2"}));
+        const QStringList before = slotsNow(app);
+        frmAddBookMark* add = openAdd(app);
+        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("never"));
+        QPointer<QDialog> addAlive(add);
+        QTest::keyClick(add, Qt::Key_Escape);
+        frmBookMark* edit = openEdit(app);
+        QPointer<QDialog> editAlive(edit);
+        QTest::mouseClick(edit->cmdClear[0], Qt::LeftButton);
+        QTest::mouseClick(edit->cmdBookmark[frmBookMark::Cancel], Qt::LeftButton);
+        QTRY_VERIFY(!addAlive && !editAlive);
+        QCOMPARE(slotsNow(app), before);
+        QCOMPARE(menuCaptions(app), QStringList({"3:I A", "4:II B"}));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    void editDialogListsTheSlotsInUse() {
+        AppHarness app;
+        QVERIFY(start(app, {"Ghost|I|3|", "Alpha|II|4|2", "Zero|I|3|0", "Text|I|3|abc",
+                            "Beta| |5| 3 ", "|IV|6|4"}));
+        // The menu shows every slot with a description, in use or not.
+        QCOMPARE(menuCaptions(app),
+                 QStringList({"3:I Ghost", "4:II Alpha", "5:I Zero", "6:I Text", "7:  Beta"}));
+        frmBookMark* dialog = openEdit(app);
+        QVERIFY(dialog);
+        checkFixedModeless(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Bookmarks"));
+        QCOMPARE(dialog->famBookMark->title(), QStringLiteral("Edit/Remove your bookmark"));
+        QCOMPARE(dialog->lblTitleSection[2]->text(), QStringLiteral("Description:"));
+        QVERIFY(dialog->cmdBookmark[frmBookMark::Ok]->isDefault());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        const std::vector<bool> shown = {false, true,  false, false, true,
+                                         true,  false, false, false};
+        for (size_t r = 0; r < 9; ++r) {
+            QCOMPARE(dialog->txtBookmark[r]->isVisible(), bool(shown[r]));
+            QCOMPARE(dialog->cmdClear[r]->isVisible(), bool(shown[r]));
+            QCOMPARE(dialog->lblSection[r]->isVisible(), bool(shown[r]));
+        }
+        QCOMPARE(dialog->lblSection[1]->text(), QStringLiteral("II"));
+        QVERIFY(dialog->lblSection[1]->font().bold());
+        QCOMPARE(dialog->lblSection[1]->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(dialog->Label1[1]->text(), QStringLiteral("4"));
+        QCOMPARE(dialog->txtID[4]->text(), QStringLiteral(" 3 "));
+        QVERIFY(!dialog->txtID[4]->isVisible());
+        QCOMPARE(dialog->txtBookmark[5]->text(), QString());  // in use, no description
+    }
+
+    void noBookmarkToEdit() {
+        AppHarness app;
+        QVERIFY(start(app, {"Ghost|I|3|-2"}));
+        frmBookMark* dialog = openEdit(app);
+        QVERIFY(dialog);
+        QCOMPARE(app.scripted.messages.texts(),
+                 QStringList{" There are no Bookmarks to edit/remove. Please add at least one."});
+        QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
+        for (size_t r = 0; r < 9; ++r) {
+            QVERIFY(!dialog->txtBookmark[r]->isVisible());
+        }
+    }
+
+    void editWalk_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("edits");  // "clear r" or "type r text"
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QStringList>("menu");
+        const QStringList three = {"A|I|3|1", "B|II|4|2", "C|IV|6|4"};
+        QTest::newRow("clear the middle of three")
+            << three << QStringList{"clear 1"} << QStringList{"A|I|3|1", "C|IV|6|4"}
+            << QStringList{"3:I A", "4:IV C"};
+        QTest::newRow("a row emptied by hand goes like a cleared one")
+            << three << QStringList{"type 0 "} << QStringList{"B|II|4|2", "C|IV|6|4"}
+            << QStringList{"3:II B", "4:IV C"};
+        QTest::newRow("edited text kept as typed, not trimmed")
+            << three << QStringList{"type 2   new  "}
+            << QStringList{"A|I|3|1", "B|II|4|2", "  new  |IV|6|4"}
+            << QStringList{"3:I A", "4:II B", "5:IV   new  "};
+        QTest::newRow("a loaded slot without a positive ID is dropped")
+            << QStringList{"Ghost|I|3|", "Alpha|II|4|2", "Minus|I|3|-5", "Beta|IV|6|4"}
+            << QStringList() << QStringList{"Alpha|II|4|2", "Beta|IV|6|4"}
+            << QStringList{"3:II Alpha", "4:IV Beta"};
+        QTest::newRow("spaces-only description listed empty, then dropped")
+            << QStringList{"|I|3|1", "B|II|4|2"} << QStringList() << QStringList{"B|II|4|2"}
+            << QStringList{"3:II B"};
+        QTest::newRow("clear all") << three << QStringList{"clear 0", "clear 2", "type 1 "}
+                                   << QStringList() << QStringList();
+    }
+    void editWalk() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, menu);
+        AppHarness app;
+        QVERIFY(start(app, stored));
+        frmBookMark* dialog = openEdit(app);
+        QVERIFY(dialog);
+        QPointer<frmBookMark> alive(dialog);
+        for (const QString& edit : edits) {
+            const size_t row = edit.section(' ', 1, 1).toUInt();
+            if (edit.startsWith("clear")) {
+                QTest::mouseClick(dialog->cmdClear[row], Qt::LeftButton);
+                QVERIFY(!dialog->txtBookmark[row]->isVisible());
+                QVERIFY(!dialog->cmdClear[row]->isVisible());
+                QVERIFY(dialog->lblSection[row]->text().isEmpty());
+                QVERIFY(dialog->txtID[row]->text().isEmpty());
+            } else {
+                dialog->txtBookmark[row]->selectAll();
+                QTest::keyClick(dialog->txtBookmark[row], Qt::Key_Delete);
+                QTest::keyClicks(dialog->txtBookmark[row], edit.section(' ', 2));
+            }
+        }
+        QTest::mouseClick(dialog->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+        const qsizetype kept = marks.size();
+        marks << cleared(9 - static_cast<int>(kept));
+        QCOMPARE(slotsNow(app), marks);
+        QCOMPARE(menuCaptions(app), menu);
+        // Written at once, slot by slot as the exit writes them.
+        const QString ini = QString::fromUtf8(app.settingsFileContent());
+        QCOMPARE(ini.count(QStringLiteral("BookMark")), 40);
+        QVERIFY(ini.contains(QStringLiteral("BookMarkID8=-1\n")));
+        if (kept > 0) {
+            QVERIFY(ini.contains(QStringLiteral("BookMarkText%1=%2\n")
+                                     .arg(kept - 1)
+                                     .arg(marks[kept - 1].section('|', 0, 0))));
+        }
+    }
+
+    void bookmarkAddedWhileTheEditDialogIsOpenSurvivesItsOk() {
+        AppHarness app;
+        QVERIFY(start(app, {"A|I|3|1"}));
+        frmBookMark* edit = openEdit(app);
+        QPointer<frmBookMark> alive(edit);
+        QVERIFY(standOn(app, 4));
+        frmAddBookMark* add = openAdd(app);
+        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("New"));
+        QTest::mouseClick(add->cmdAddBookMark[0], Qt::LeftButton);
+        QVERIFY(edit->txtBookmark[1]->isVisible());
+        QTest::mouseClick(edit->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(menuCaptions(app), QStringList({"3:I A", "4:IV New"}));
+    }
+
+    void following_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("inQuery");
+        QTest::addColumn<qint64>("landsOn");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList failed{"No more text found with your attributes."};
+        QTest::newRow("in the book") << "4" << false << qint64(4) << none;
+        QTest::newRow("spaces around the number") << " 6 " << false << qint64(6) << none;
+        QTest::newRow("a section no longer in the book") << "99" << false << qint64(2) << failed;
+        QTest::newRow("zero is a number no section has") << "0" << false << qint64(2) << failed;
+        QTest::newRow("negative likewise") << "-3" << false << qint64(2) << failed;
+        QTest::newRow("outside the query selection") << "4" << true << qint64(2) << failed;
+        QTest::newRow("inside the query selection") << "1" << true << qint64(1) << none;
+        QTest::newRow("empty ID does nothing") << "" << false << qint64(2) << none;
+        QTest::newRow("text ID does nothing") << "abc" << false << qint64(2) << none;
+        QTest::newRow("criterion text is not a number")
+            << "1 OR ID = 4" << false << qint64(2) << none;
+    }
+    void following() {
+        QFETCH(QString, id);
+        QFETCH(bool, inQuery);
+        QFETCH(qint64, landsOn);
+        QFETCH(QStringList, messages);
+        AppHarness app;
+        QVERIFY(start(app, {"Mark|X|9|" + id}));
+        if (inQuery) {
+            app.window().data().setRecordSource(
+                QStringLiteral("SELECT * FROM tblMain WHERE ID < 3"));
+            QVERIFY(app.window().data().refresh());
+            app.core->InQuery = true;
+        }
+        QVERIFY(standOn(app, 2));
+        app.scripted.messages.clear();
+        app.window().mnuBookMark[3]->trigger();
+        QCOMPARE(app.currentId(), landsOn);
+        QCOMPARE(app.pageText(), app.records().current()->body.value() + "\r\n\r\n");
+        QCOMPARE(app.scripted.messages.texts(), messages);
+        QCOMPARE(app.core->bookmarks.text[0], QStringLiteral("Mark"));
+        QCOMPARE(app.core->bookmarks.id[0].toString(), id);
+    }
+
+    void eachItemFollowsItsOwnSlot() {
+        AppHarness app;
+        QStringList marks;
+        for (int k = 0; k < 9; ++k) {
+            marks << QStringLiteral("M%1|I|3|%2").arg(k).arg(6 - k % 6);
+        }
+        QVERIFY(start(app, marks));
+        for (size_t i = 3; i <= 11; ++i) {
+            app.window().mnuBookMark[i]->trigger();
+            QCOMPARE(app.currentId(), qint64(6 - (i - 3) % 6));
+        }
+    }
+
+    void descriptionShownOnOneMenuLineAndStoredExactly() {
+        AppHarness app;
+        QVERIFY(start(app, {"Line one\\r\\nline two|I|3|1", "Salt & light|I|3|1"}));
+        QCOMPARE(menuCaptions(app), QStringList({"3:I Line one line two", "4:I Salt && light"}));
+        QCOMPARE(app.core->bookmarks.text[0], QStringLiteral("Line one\r\nline two"));
+        frmBookMark* dialog = openEdit(app);
+        QTest::mouseClick(dialog->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);
+        QCOMPARE(app.core->bookmarks.text[0], QStringLiteral("Line one\r\nline two"));
+        QVERIFY(app.settingsFileContent().contains("BookMarkText0=Line one\\r\\nline two\n"));
+        QVERIFY(app.settingsFileContent().contains("BookMarkText1=Salt & light\n"));
+    }
+
+    void addedBookmarkComesBackInTheNextRun() {
+        AppHarness app;
+        QVERIFY(start(app));
+        QVERIFY(standOn(app, 4));
+        frmAddBookMark* add = openAdd(app);
+        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("Keep me"));
+        QTest::mouseClick(add->cmdAddBookMark[0], Qt::LeftButton);
+        QVERIFY(app.window().close());
+        const QByteArray afterExit = app.settingsFileContent();
+        app.main.reset();
+        app.writeSettingsFile(afterExit);
+        QVERIFY(app.start());
+        QCOMPARE(menuCaptions(app), QStringList({"3:IV Keep me"}));
+        app.window().mnuBookMark[3]->trigger();
+        QCOMPARE(app.currentId(), qint64(4));
+    }
+
+    void failedImmediateWriteIsReported() {
+        AppHarness app;
+        QVERIFY(start(app));
+        // The settings folder turned into a file: no writer can put the file there.
+        const QString folder = QFileInfo(app.iniPath).path();
+        QVERIFY(QFile::remove(app.iniPath) || !QFile::exists(app.iniPath));
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        frmAddBookMark* add = openAdd(app);
+        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("Held"));
+        QTest::mouseClick(add->cmdAddBookMark[0], Qt::LeftButton);
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Exclamation);
+        QVERIFY(app.scripted.messages.shown[0].text.contains(app.iniPath));
+        QCOMPARE(menuCaptions(app), QStringList({"3:I Held"}));
+    }
+};
+
+QTEST_MAIN(BookmarksTest)
+#include "tst_bookmarks.moc"
