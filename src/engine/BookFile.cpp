@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -181,6 +182,18 @@ int findMainTable(sqlite3* db, bool* found) {
     return SQLITE_OK;
 }
 
+// The fields of a book that tblMain does not have, in their usual order.
+QStringList missingFields(sqlite3* db) {
+    QStringList missing;
+    for (const char* field : {"ID", "page", "roman", "body", "note"}) {
+        const QByteArray probe = QByteArray("SELECT ") + field + " FROM tblMain LIMIT 0";
+        if (Statement(db, probe.constData()).prepared() != SQLITE_OK) {
+            missing << QString::fromLatin1(field);
+        }
+    }
+    return missing;
+}
+
 std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QString& path) {
     bool found = false;
     if (const int code = findMainTable(db, &found); code != SQLITE_OK) {
@@ -193,10 +206,13 @@ std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QS
     }
     Statement query(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID");
     if ((query.prepared() & 0xff) == SQLITE_ERROR) {
-        return failure(OpenFailure::Corrupt,
-                       QStringLiteral("The table tblMain in %1 lacks the fields of a book "
-                                      "(ID, page, roman, body, note)."),
-                       path);
+        const QStringList missing = missingFields(db);
+        return OpenError{
+            OpenFailure::Corrupt,
+            QStringLiteral("The table tblMain in %1 lacks the %2 %3, so it is not a "
+                           "book (a book has ID, page, roman, body and note).")
+                .arg(path, missing.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                     missing.join(QStringLiteral(", ")))};
     }
     if (query.prepared() != SQLITE_OK) {
         return readFailure(path, query.prepared(), db);

@@ -81,7 +81,10 @@ class TestBookFile : public QObject {
         QTest::newRow("no tblMain")
             << BadFile::NoMainTable << OpenFailure::Corrupt << "no table tblMain";
         QTest::newRow("tblMain without fields")
-            << BadFile::MainTableWithoutFields << OpenFailure::Corrupt << "lacks the fields";
+            << BadFile::MainTableWithoutFields << OpenFailure::Corrupt
+            << "lacks the fields page, roman, note,";
+        QTest::newRow("tblMain without note")
+            << BadFile::MainTableWithoutNote << OpenFailure::Corrupt << "lacks the field note,";
         QTest::newRow("header then garbage")
             << BadFile::SqliteHeaderThenGarbage << OpenFailure::Corrupt << "damaged";
         QTest::newRow("damaged table page")
