@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
+#include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "search/QueryCommands.h"
@@ -134,6 +135,17 @@ void frmQuery::DisplaySQLResults() {
 
     core_.InQuery = true;
     core_.platform.pointer.setWait();
+    // Each term is checked as typed, so that a message counts the characters of the term.
+    for (const QLineEdit* term : txtQuery) {
+        const auto typed = engine::LikePattern::compile(term->text());
+        if (!term->text().isEmpty() && !typed) {
+            core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
+                              typed.message(),
+                          platform::MessageIcon::None, this);
+            core_.platform.pointer.restore();
+            return;
+        }
+    }
     data_.setRecordSource(*sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.

@@ -290,8 +290,10 @@ class QueryTest : public QObject {
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage shown = app.scripted.messages.shown[0];
-        QVERIFY2(shown.text.startsWith(QStringLiteral("Error in Displaying Query: \n\nInvalid")),
-                 qPrintable(shown.text));
+        // The position counts in the term as typed.
+        QCOMPARE(shown.text,
+                 QStringLiteral("Error in Displaying Query: \n\nInvalid pattern string: "
+                                "the bracket opened at character 1 is never closed."));
         QCOMPARE(shown.icon, platform::MessageIcon::None);
         QCOMPARE(shown.buttons, platform::MessageButtons::Ok);
         QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
