@@ -1,6 +1,9 @@
 # Debian packages the build, the tests and the run need; sourced by the other scripts.
 ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation"
 ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
+# The install check: validators for the menu entry and AppStream file, dpkg-shlibdeps (and
+# the file command CPack uses with it) for the package's dependencies, a virtual screen.
+ORLENTA_INSTALL_CHECK_PACKAGES="desktop-file-utils appstream dpkg-dev file binutils xvfb xauth xdotool python3"
 
 # Installs what is missing (as root), or prints the exact install line and fails.
 orlenta_install_packages() {

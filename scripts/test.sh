@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orlenta from scratch and runs the whole test suite in three builds: Debug, Release
 # (which also builds the benchmarks, never run here) and Debug with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Each build is one run_suite line; add a step as a function
+# UndefinedBehaviorSanitizer; then checks the install and the Debian package made from the
+# Release build. Each build is one run_suite line; add a step as a function
 # and call it below.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,4 +38,5 @@ run_suite() {
 run_suite debug Debug
 run_suite release Release
 run_suite sanitized Debug -DORLENTA_SANITIZE=ON
-echo "All tests passed in every build."
+"$top/scripts/check_install.sh" build/test-release
+echo "All tests passed in every build, and the install checks."

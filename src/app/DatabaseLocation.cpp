@@ -1,5 +1,7 @@
 #include "app/DatabaseLocation.h"
 
+#include <QDir>
+
 namespace orlenta::app {
 namespace {
 
@@ -51,6 +53,21 @@ std::optional<QString> LocateDatabase(const core::LocationRoots& roots) {
 QString DatabaseNotFoundMessage() {
     return QStringLiteral("Unable to find: ") + kDatabaseFileName +
            QStringLiteral("\r\n\r\nPlease make sure it is in the same directory as this program.");
+}
+
+InstallLayout ConfiguredInstallLayout() {
+    return {QStringLiteral(ORLENTA_INSTALL_BINDIR), QStringLiteral(ORLENTA_INSTALL_DATADIR),
+            QStringLiteral(ORLENTA_DATA_DIR)};
+}
+
+QString InstalledDataDir(const QString& programDir, const InstallLayout& layout) {
+    const QString dir = QDir::cleanPath(programDir);
+    const QString bin = QDir::cleanPath(layout.binDir);
+    if (!QDir::isAbsolutePath(bin) && dir.endsWith(QLatin1Char('/') + bin)) {
+        const QString prefix = dir.chopped(bin.size());
+        return QDir::cleanPath(QDir(prefix).filePath(layout.dataDir));
+    }
+    return layout.configuredDataDir;
 }
 
 }  // namespace orlenta::app

@@ -5,11 +5,15 @@
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
 
 namespace orlenta::app {
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
+    // The window layout is in fixed twips, drawn for a small dialog font; in points, so it
+    // grows with the screen's DPI as the twips do.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     core.BuildTables();
     LoadSettings(core);
 

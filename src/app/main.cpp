@@ -1,3 +1,4 @@
+#include "app/DatabaseLocation.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
@@ -8,13 +9,20 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlenta"));
-    // The window layout is in fixed twips, drawn for a small dialog font.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // Ties the windows to the installed menu entry, which names the icon the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("org.orlenta.Orlenta"));
+    if (icon.isNull()) {
+        for (const char* size : {"32", "48", "256"}) {
+            icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+        }
+    }
+    QApplication::setWindowIcon(icon);
 
     orlenta::platform::QtMessageBoxes messages;
     orlenta::platform::QtCommonDialogs dialogs;
@@ -27,7 +35,10 @@ int main(int argc, char* argv[]) {
 
     orlenta::core::AppCore core(
         platform, settings,
-        {QDir::homePath(), QStringLiteral(ORLENTA_DATA_DIR), QDir::currentPath()});
+        {QDir::homePath(),
+         orlenta::app::InstalledDataDir(QCoreApplication::applicationDirPath(),
+                                        orlenta::app::ConfiguredInstallLayout()),
+         QDir::currentPath()});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);
     if (!main) {
         return 1;

@@ -12,6 +12,10 @@ constexpr const char* kPixels = "twipPixels";
 }  // namespace
 
 TwipRect twipRect(const QWidget* widget) {
+    return twipRect(widget, Twips::forPrimaryScreen());
+}
+
+TwipRect twipRect(const QWidget* widget, const Twips& twips) {
     // The twips set last, while the widget still stands where they put it; after anything
     // else moved or sized it, its pixels say where it is.
     const QVariant pixels = widget->property(kPixels);
@@ -19,7 +23,6 @@ TwipRect twipRect(const QWidget* widget) {
         const QList<QVariant> t = widget->property(kTwips).toList();
         return {t[0].toDouble(), t[1].toDouble(), t[2].toDouble(), t[3].toDouble()};
     }
-    const Twips twips = Twips::forPrimaryScreen();
     const QRect g = widget->geometry();
     return {twips.fromPixelsX(g.x()), twips.fromPixelsY(g.y()), twips.fromPixelsX(g.width()),
             twips.fromPixelsY(g.height())};
@@ -32,14 +35,14 @@ void setTwipRect(QWidget* widget, const Twips& twips, const TwipRect& rect) {
 }
 
 bool setTwipLeft(QWidget* widget, const Twips& twips, double left) {
-    TwipRect r = twipRect(widget);
+    TwipRect r = twipRect(widget, twips);
     r.left = left;
     setTwipRect(widget, twips, r);
     return true;
 }
 
 bool setTwipTop(QWidget* widget, const Twips& twips, double top) {
-    TwipRect r = twipRect(widget);
+    TwipRect r = twipRect(widget, twips);
     r.top = top;
     setTwipRect(widget, twips, r);
     return true;
@@ -49,7 +52,7 @@ bool setTwipWidth(QWidget* widget, const Twips& twips, double width) {
     if (width < 0) {
         return false;
     }
-    TwipRect r = twipRect(widget);
+    TwipRect r = twipRect(widget, twips);
     r.width = width;
     setTwipRect(widget, twips, r);
     return true;
@@ -59,7 +62,7 @@ bool setTwipHeight(QWidget* widget, const Twips& twips, double height) {
     if (height < 0) {
         return false;
     }
-    TwipRect r = twipRect(widget);
+    TwipRect r = twipRect(widget, twips);
     r.height = height;
     setTwipRect(widget, twips, r);
     return true;

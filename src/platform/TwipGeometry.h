@@ -17,6 +17,8 @@ struct TwipRect {
 };
 
 TwipRect twipRect(const QWidget* widget);
+// The same, converting a widget that something else placed at this DPI.
+TwipRect twipRect(const QWidget* widget, const Twips& twips);
 void setTwipRect(QWidget* widget, const Twips& twips, const TwipRect& rect);
 
 // Single edges, as the old layout code set them one at a time. A negative width or

@@ -1,14 +1,19 @@
 #include "reader/DataNavigator.h"
 
 #include "engine/RecordSet.h"
+#include "platform/Twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 namespace orlenta::reader {
+namespace {
+constexpr double kButtonWidth = 270;
+}  // namespace
 
-DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
+DataNavigator::DataNavigator(const platform::Twips& twips, engine::DataControl& data,
+                             QWidget* parent)
     : QWidget(parent), data_(data) {
     setObjectName(QStringLiteral("datMain"));
     auto* layout = new QHBoxLayout(this);
@@ -23,7 +28,8 @@ DataNavigator::DataNavigator(engine::DataControl& data, QWidget* parent)
         buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
         buttons_[i]->setFocusPolicy(Qt::NoFocus);
         buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        buttons_[i]->setFixedWidth(18);
+        // In twips like the rest of the frame, so the arrows fit at any DPI.
+        buttons_[i]->setFixedWidth(twips.toPixelsX(kButtonWidth));
         connect(buttons_[i], &QToolButton::clicked, this,
                 [this, i] { press(static_cast<Button>(i)); });
     }

@@ -10,6 +10,9 @@ class QToolButton;
 namespace orlenta::engine {
 class DataControl;
 }
+namespace orlenta::platform {
+class Twips;
+}
 
 namespace orlenta::reader {
 
@@ -17,7 +20,7 @@ namespace orlenta::reader {
 class DataNavigator : public QWidget {
     Q_OBJECT
   public:
-    DataNavigator(engine::DataControl& data, QWidget* parent);
+    DataNavigator(const platform::Twips& twips, engine::DataControl& data, QWidget* parent);
 
     QString caption() const;
 

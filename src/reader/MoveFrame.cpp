@@ -11,7 +11,7 @@ MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data, QW
     : QGroupBox(QStringLiteral("Moving between pages"), parent) {
     setObjectName(QStringLiteral("famMove"));
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
-    datMain = new DataNavigator(data, this);
+    datMain = new DataNavigator(twips, data, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new QScrollBar(Qt::Horizontal, this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));

@@ -1,6 +1,13 @@
 // The main window: controls, menus, layout for its size, and saving on the way out.
 #include "AppHarness.h"
+#include "TextFit.h"
 
+#include "app/frmAbout.h"
+#include "app/frmSplash.h"
+#include "notes/frmAddBookMark.h"
+#include "notes/frmBookMark.h"
+#include "notes/frmNoteSearch.h"
+#include "options/frmoptions.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
@@ -185,6 +192,9 @@ class MainWindowTest : public QObject {
     }
 
     void layoutFollowsTheWindowSize_data() {
+        // The layout is in twips at the screen's logical DPI: a screen of twice the DPI
+        // places everything where the 96-dpi layout does, in twice the pixels.
+        QTest::addColumn<double>("dpi");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("viewNote");
@@ -194,19 +204,24 @@ class MainWindowTest : public QObject {
         QTest::addColumn<TwipRect>("note");
         QTest::addColumn<TwipRect>("bar");
         QTest::newRow("800x400, note shown")
-            << 800 << 400 << true << 4855.0 << TwipRect{0, 0, 12000, 4805}
+            << 96.0 << 800 << 400 << true << 4855.0 << TwipRect{0, 0, 12000, 4805}
             << TwipRect{50, 150, 11900, 3685} << TwipRect{50, 4030, 11900, 700}
             << TwipRect{50, 3835, 11900, 195};
         QTest::newRow("800x400, note hidden")
-            << 800 << 400 << false << 4855.0 << TwipRect{0, 0, 12000, 4805}
+            << 96.0 << 800 << 400 << false << 4855.0 << TwipRect{0, 0, 12000, 4805}
             << TwipRect{50, 150, 11900, 4580} << TwipRect{-20000, 945, 2850, 700}
             << TwipRect{-20000, 1050, 2850, 195};
         QTest::newRow("400x300, note shown")
-            << 400 << 300 << true << 3355.0 << TwipRect{0, 0, 6000, 3305}
+            << 96.0 << 400 << 300 << true << 3355.0 << TwipRect{0, 0, 6000, 3305}
             << TwipRect{50, 150, 5900, 2185} << TwipRect{50, 2530, 5900, 700}
             << TwipRect{50, 2335, 5900, 195};
+        QTest::newRow("1600x800 at scale 2, note shown")
+            << 192.0 << 1600 << 800 << true << 4855.0 << TwipRect{0, 0, 12000, 4805}
+            << TwipRect{50, 150, 11900, 3685} << TwipRect{50, 4030, 11900, 700}
+            << TwipRect{50, 3835, 11900, 195};
     }
     void layoutFollowsTheWindowSize() {
+        QFETCH(double, dpi);
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, viewNote);
@@ -217,6 +232,7 @@ class MainWindowTest : public QObject {
         QFETCH(TwipRect, bar);
         AppHarness app;
         app.writeSettingsFile(viewNote ? "" : "[Settings]\nViewNote=False\n");
+        app.core->twips = platform::Twips(dpi, dpi);
         QVERIFY(app.startWith(testing::simpleRows(3)));
         app::frmMain& w = app.window();
         setClientSize(w, width, height);
@@ -231,8 +247,69 @@ class MainWindowTest : public QObject {
         QCOMPARE(twipRect(w.famHidden->txtMainEditor), text);
         QCOMPARE(twipRect(w.famHidden->txtNoteEditor), note);
         QCOMPARE(twipRect(w.famHidden->cmdBar), bar);
+        const platform::Twips& twips = app.core->twips;
         QCOMPARE(w.famHidden->txtMainEditor->geometry(),
-                 app.core->twips.toPixels(text.left, text.top, text.width, text.height));
+                 twips.toPixels(text.left, text.top, text.width, text.height));
+        QCOMPARE(w.famHidden->txtNoteEditor->geometry(),
+                 twips.toPixels(note.left, note.top, note.width, note.height));
+        QCOMPARE(w.famGoTo->geometry().topLeft(),
+                 QPoint(twips.toPixelsX(7920), twips.toPixelsY(framesTop)));
+        QCOMPARE(w.famMove->datMain->button(reader::DataNavigator::First)->width(),
+                 twips.toPixelsX(270));
+    }
+
+    void noControlClipsItsText_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main";
+        QTest::newRow("go to page") << "goto";
+        QTest::newRow("note search") << "notes";
+        QTest::newRow("query") << "query";
+        QTest::newRow("headers index") << "headers";
+        QTest::newRow("splash") << "splash";
+        QTest::newRow("options") << "options";
+        QTest::newRow("add bookmark") << "addBookmark";
+        QTest::newRow("edit bookmarks") << "editBookmarks";
+        QTest::newRow("about") << "about";
+    }
+    void noControlClipsItsText() {
+        QFETCH(QString, window);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        QWidget* shown = &w;
+        app::frmSplash splash(app.core->twips);
+        if (window == QStringLiteral("splash")) {
+            splash.show();
+            shown = &splash;
+        } else if (window == QStringLiteral("goto")) {
+            w.mnuTools[4]->trigger();
+            shown = testing::openWindow<reader::frmGoto>();
+        } else if (window == QStringLiteral("notes")) {
+            w.mnuTools[3]->trigger();
+            shown = testing::openWindow<notes::frmNoteSearch>();
+        } else if (window == QStringLiteral("query")) {
+            QTest::mouseClick(w.famQuery->cmdQuery[0], Qt::LeftButton);
+            shown = testing::openWindow<search::frmQuery>();
+        } else if (window == QStringLiteral("headers")) {
+            w.mnuView[1]->trigger();
+            shown = testing::openWindow<search::frmHeaders>();
+        } else if (window == QStringLiteral("options")) {
+            w.mnuTools[1]->trigger();
+            shown = testing::openWindow<options::frmoptions>();
+        } else if (window == QStringLiteral("addBookmark")) {
+            w.mnuBookMark[0]->trigger();
+            shown = testing::openWindow<notes::frmAddBookMark>();
+        } else if (window == QStringLiteral("editBookmarks")) {
+            w.mnuBookMark[1]->trigger();
+            shown = testing::openWindow<notes::frmBookMark>();
+        } else if (window == QStringLiteral("about")) {
+            w.mnuHelp[2]->trigger();
+            shown = testing::openWindow<app::frmAbout>();
+        }
+        QVERIFY(shown != nullptr);
+        QCoreApplication::processEvents();
+        const QStringList clipped = testing::clippedTexts(shown);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
     void tinyWindowSkipsTheStepsThatCannotBeDone() {
@@ -241,7 +318,8 @@ class MainWindowTest : public QObject {
         app::frmMain& w = app.window();
         setClientSize(w, 800, 400);
         const double textHeight = twipRect(w.famHidden->txtMainEditor).height;
-        setClientSize(w, 800, 100);  // 1500 twips: the text pane would need a negative height
+        // 1500 twips: the text pane would need a negative height
+        setClientSize(w, 800, app.core->twips.toPixelsY(1500));
         QCOMPARE(twipRect(w.famHidden).height, 305.0);
         QCOMPARE(twipRect(w.famHidden->txtMainEditor).height, textHeight);
         QCOMPARE(twipRect(w.famHidden->txtNoteEditor).height, 700.0);

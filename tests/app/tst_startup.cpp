@@ -77,6 +77,50 @@ class StartupTest : public QObject {
         QCOMPARE(names, expected);
     }
 
+    void dataFolderFollowsTheInstallPrefix_data() {
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<QString>("binDir");
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("package") << "/usr/bin"
+                                 << "bin"
+                                 << "share"
+                                 << "/usr/share";
+        QTest::newRow("moved prefix") << "/tmp/p/bin/"
+                                      << "bin"
+                                      << "share"
+                                      << "/tmp/p/share";
+        QTest::newRow("nested folders") << "/opt/o/lib/exec"
+                                        << "lib/exec"
+                                        << "data/x"
+                                        << "/opt/o/data/x";
+        QTest::newRow("absolute data folder") << "/p/bin"
+                                              << "bin"
+                                              << "/srv/d"
+                                              << "/srv/d";
+        QTest::newRow("build folder") << "/w/build/src"
+                                      << "bin"
+                                      << "share"
+                                      << "/configured";
+        QTest::newRow("name only ends alike") << "/w/cabin"
+                                              << "bin"
+                                              << "share"
+                                              << "/configured";
+        QTest::newRow("absolute bin folder") << "/usr/bin"
+                                             << "/usr/bin"
+                                             << "share"
+                                             << "/configured";
+    }
+    void dataFolderFollowsTheInstallPrefix() {
+        QFETCH(QString, programDir);
+        QFETCH(QString, binDir);
+        QFETCH(QString, dataDir);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            app::InstalledDataDir(programDir, {binDir, dataDir, QStringLiteral("/configured")}),
+            expected);
+    }
+
     void bookFoundNowhereEndsWithoutSaving() {
         AppHarness app;
         QVERIFY(!app.start());

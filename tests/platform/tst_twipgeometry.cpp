@@ -29,6 +29,17 @@ class TwipGeometryTest : public QObject {
         QCOMPARE(twipRect(&child).left, Twips::forPrimaryScreen().fromPixelsX(10));
         QCOMPARE(twipRect(&child).top, Twips::forPrimaryScreen().fromPixelsY(20));
     }
+
+    void oneEdgeKeepsTheOthersAtTheLayoutsDpi() {
+        // Placed by other means, the other edges are read at the DPI the edge is set in.
+        const Twips twice(192, 192);
+        QWidget parent;
+        QWidget child(&parent);
+        child.setGeometry(10, 20, 190, 40);
+        QVERIFY(setTwipLeft(&child, twice, 480));
+        QCOMPARE(child.geometry(), QRect(64, 20, 190, 40));
+        QCOMPARE(twipRect(&child, twice), (TwipRect{480, 150, 1425, 300}));
+    }
 };
 
 QTEST_MAIN(TwipGeometryTest)
