@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/OldFormatBook.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -26,6 +27,9 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
         return nullptr;
     }
     splash.reset();
+    if (!HandleOldFormatBook(core, main->data())) {
+        return nullptr;
+    }
     main->show();
     if (!main->OpenBook()) {
         main->hide();

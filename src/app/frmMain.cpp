@@ -138,6 +138,20 @@ bool frmMain::LoadDataBase() {
 }
 
 bool frmMain::OpenBook() {
+    // The first page is shown from the first rows while the rest of the book is read;
+    // whatever needs the whole book waits for it under the hourglass.
+    platform::Pointer& pointer = core_.platform.pointer;
+    engine::BookOpening opening;
+    opening.watch.onWait = [&pointer](bool waiting) {
+        waiting ? pointer.setWait() : pointer.restore();
+    };
+    opening.watch.onFailure = [this](const QString& failure) {
+        // Told once the operation that found it is over, not from inside it.
+        QMetaObject::invokeMethod(
+            this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
+            Qt::QueuedConnection);
+    };
+    datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
     const engine::Result<void> opened = datMain_.refresh();
     QString refusal;

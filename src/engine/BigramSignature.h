@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FoldedText.h"
+
 #include <QStringView>
 
 #include <array>
@@ -12,11 +14,13 @@ namespace orlenta::engine {
 // word passes over most sections without reading their text at all.
 class BigramSignature {
   public:
-    void add(QStringView text) {
-        const char16_t* data = text.utf16();
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            const unsigned bit = slot(data[i - 1], data[i]);
-            bits_[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    void add(QStringView text) { addUnits(text.utf16(), text.size()); }
+    // A narrow text sets the bits its 16-bit form would, so needles match either form.
+    void add(const FoldedText& text) {
+        if (text.isNarrow()) {
+            addUnits(text.narrow(), text.size());
+        } else {
+            addUnits(text.wide(), text.size());
         }
     }
 
@@ -39,6 +43,14 @@ class BigramSignature {
     }
 
   private:
+    template <typename Unit>
+    void addUnits(const Unit* data, qsizetype size) {
+        for (qsizetype i = 1; i < size; ++i) {
+            const unsigned bit = slot(data[i - 1], data[i]);
+            bits_[bit / 64] |= std::uint64_t(1) << (bit % 64);
+        }
+    }
+
     static unsigned slot(char16_t first, char16_t second) {
         const std::uint32_t pair = (std::uint32_t(first) << 16) | second;
         return (pair * 0x9E3779B1u) >> 22;  // Fibonacci hashing: the top 10 bits

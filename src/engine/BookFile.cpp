@@ -1,5 +1,7 @@
 #include "engine/BookFile.h"
 
+#include "engine/BookLoader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -93,9 +95,7 @@ std::optional<OpenError> checkBookFile(const QString& path) {
     if (got >= 4 + 15 &&
         (std::memcmp(head + 4, jetMark, 15) == 0 || std::memcmp(head + 4, aceMark, 15) == 0)) {
         return failure(OpenFailure::AccessFormat,
-                       QStringLiteral("%1 is a book in the old Access format, which this version "
-                                      "of Orlenta cannot read yet."),
-                       path);
+                       QStringLiteral("%1 is a book in the old Access format."), path);
     }
     static constexpr char sqliteMark[] = "SQLite format 3";  // 16 bytes with its NUL
     if (got < 16 || std::memcmp(head, sqliteMark, 16) != 0) {
@@ -107,7 +107,7 @@ std::optional<OpenError> checkBookFile(const QString& path) {
     return std::nullopt;
 }
 
-OpenError readFailure(const QString& path, int code, sqlite3* db) {
+OpenError readFailure(const QString& path, int code, const QString& sqliteMessage) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -126,12 +126,16 @@ OpenError readFailure(const QString& path, int code, sqlite3* db) {
         case SQLITE_IOERR:
             return OpenError{OpenFailure::Unreadable,
                              QStringLiteral("The book file %1 could not be read (%2).")
-                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+                                 .arg(path, sqliteMessage)};
         default:
             return OpenError{OpenFailure::Corrupt,
                              QStringLiteral("The book file %1 could not be read (%2).")
-                                 .arg(path, QString::fromUtf8(sqlite3_errmsg(db)))};
+                                 .arg(path, sqliteMessage)};
     }
+}
+
+OpenError readFailure(const QString& path, int code, sqlite3* db) {
+    return readFailure(path, code, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 class Statement {
@@ -150,21 +154,6 @@ class Statement {
     sqlite3_stmt* statement_ = nullptr;
     int prepared_ = SQLITE_OK;
 };
-
-std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        return std::nullopt;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-}
-
-std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-        return std::nullopt;
-    }
-    return sqlite3_column_int64(statement, column);
-}
 
 // SQLITE_OK with found set, or the code that stopped the look-up.
 int findMainTable(sqlite3* db, bool* found) {
@@ -194,7 +183,9 @@ QStringList missingFields(sqlite3* db) {
     return missing;
 }
 
-std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QString& path) {
+// The table and its fields are checked here, on the opening's own connection, so that a
+// file that is no book is refused at once; the rows themselves come from the loader.
+std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path) {
     bool found = false;
     if (const int code = findMainTable(db, &found); code != SQLITE_OK) {
         return readFailure(path, code, db);
@@ -217,21 +208,13 @@ std::variant<std::vector<Section>, OpenError> readSections(sqlite3* db, const QS
     if (query.prepared() != SQLITE_OK) {
         return readFailure(path, query.prepared(), db);
     }
-    std::vector<Section> rows;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
-        Section section;
-        section.id = sqlite3_column_int64(query.get(), 0);
-        section.page = integerColumn(query.get(), 1);
-        section.roman = textColumn(query.get(), 2);
-        section.body = textColumn(query.get(), 3);
-        section.note = textColumn(query.get(), 4);
-        rows.push_back(std::move(section));
-    }
-    if (step != SQLITE_DONE) {
-        return readFailure(path, step, db);
-    }
-    return rows;
+    return std::nullopt;
+}
+
+// A book that could be read only in part: the reader keeps what was read and is told.
+QString partlyRead(const QString& path, const ReadFailure& failure, int rowsRead) {
+    return readFailure(path, failure.code, failure.message).message +
+           QStringLiteral(" Only its first %1 sections could be read.").arg(rowsRead);
 }
 
 bool isWritable(const QByteArray& nativePath) {
@@ -270,7 +253,8 @@ QString onlyReadable(const QString& path) {
 }  // namespace
 
 std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString& path,
-                                                                  int busyTimeoutMs) {
+                                                                  int busyTimeoutMs,
+                                                                  const BookOpening& opening) {
     if (auto problem = checkBookFile(path)) {
         return *problem;
     }
@@ -300,11 +284,23 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     book->busyTimeoutMs_ = busyTimeoutMs;
     configureConnection(book->db_, busyTimeoutMs);
 
-    auto rows = readSections(book->db_, path);
-    if (auto* problem = std::get_if<OpenError>(&rows)) {
+    if (auto problem = checkMainTable(book->db_, path)) {
         return *problem;
     }
-    book->table_ = BookTable(std::move(std::get<std::vector<Section>>(rows)));
+    auto loader = std::make_unique<BookLoader>(nativePath, busyTimeoutMs, opening.load,
+                                               [path](const ReadFailure& failure, int rowsRead) {
+                                                   return partlyRead(path, failure, rowsRead);
+                                               });
+    BookLoader::FirstRows first = loader->waitForFirstRows();
+    if (first.failure) {
+        return readFailure(path, first.failure->code, first.failure->message);
+    }
+    const bool whole = first.rows.size() < static_cast<size_t>(opening.load.firstRows);
+    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{});
+    if (whole) {
+        book->table_.complete();  // a short book is all in already: nothing need wait later
+    }
+    book->table_.setLoadWatch(opening.watch);
 
     if (!book->readOnly_ && sqlite3_db_readonly(book->db_, "main") == 1) {
         book->readOnly_ = true;
@@ -320,6 +316,9 @@ BookFile::~BookFile() {
 bool BookFile::reopenIfWritable() {
     if (!readOnly_) {
         return true;
+    }
+    if (!db_) {
+        return false;  // read from the old format, which is never written
     }
     const QFileInfo info(path_);
     const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());
@@ -342,6 +341,7 @@ bool BookFile::reopenIfWritable() {
 }
 
 Result<void> BookFile::writeNote(int row, const std::optional<QString>& note, LockWait wait) {
+    table_.complete();  // no note is written while the worker still reads the book
     if (row < 0 || row >= table_.size()) {
         return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
     }

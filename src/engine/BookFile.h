@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/AccessBook.h"
+#include "engine/BookLoader.h"
 #include "engine/BookTable.h"
 #include "engine/Result.h"
 
@@ -27,15 +29,26 @@ struct OpenError {
     QString message;  // says what is wrong with the file, for the reader
 };
 
+// How a book is opened: how it is read, and whom to tell while the rest is arriving.
+struct BookOpening {
+    LoadOptions load;
+    LoadWatch watch;
+};
+
 // The book file: an SQLite tavi.mdb opened shared, read-write when the file and its
-// folder allow it. tblMain is read once into memory; only a note is ever written.
+// folder allow it. tblMain is read once into memory (the first rows at once, the rest behind them);
+// only a note is ever written.
 class BookFile {
   public:
     // How long to wait for another program that holds the file locked before giving up.
     static constexpr int defaultBusyTimeoutMs = 2000;
 
     static std::variant<std::unique_ptr<BookFile>, OpenError> open(
-        const QString& path, int busyTimeoutMs = defaultBusyTimeoutMs);
+        const QString& path, int busyTimeoutMs = defaultBusyTimeoutMs,
+        const BookOpening& opening = {});
+    // An old-format book, read whole and opened read-only: nothing is ever written to it.
+    static std::variant<std::unique_ptr<BookFile>, OpenError> openOldFormat(
+        const QString& path, const ProgressCallback& progress = {});
     ~BookFile();
 
     QString path() const { return path_; }
@@ -53,7 +66,8 @@ class BookFile {
                            LockWait wait = LockWait::Wait);
 
     // A book opened read-only whose file and folder can now be written is opened again for
-    // writing; the rows read at open stay. True when the book is writable afterwards.
+    // writing; the rows read at open stay. True when the book is writable afterwards. A book
+    // read from the old format stays read-only.
     bool reopenIfWritable();
 
   private:

@@ -1,8 +1,6 @@
 #include "engine/BookTable.h"
 
 #include "engine/CaseFold.h"
-#include "engine/Pattern.h"
-#include "engine/TextArena.h"
 
 #include <algorithm>
 #include <array>
@@ -70,14 +68,99 @@ QVariant fieldValue(const Section& section, Field field) {
     return text ? QVariant(*text) : QVariant();
 }
 
-BookTable::BookTable(std::vector<Section> rows) : rows_(std::move(rows)) {
+namespace {
+
+void sortById(std::vector<Section>& rows) {
     const auto byId = [](const Section& a, const Section& b) { return a.id < b.id; };
-    if (!std::is_sorted(rows_.begin(), rows_.end(), byId)) {
-        std::stable_sort(rows_.begin(), rows_.end(), byId);
+    if (!std::is_sorted(rows.begin(), rows.end(), byId)) {
+        std::stable_sort(rows.begin(), rows.end(), byId);
     }
 }
 
+}  // namespace
+
+BookTable::BookTable(std::vector<Section> rows) {
+    sortById(rows);
+    rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+BookTable::BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest,
+                     LoadWatch watch)
+    : rows_(std::make_move_iterator(firstRows.begin()), std::make_move_iterator(firstRows.end())),
+      pending_(std::move(rest)),
+      watch_(std::move(watch)) {}
+
+BookTable::BookTable(const BookTable& other) {
+    *this = other;
+}
+
+BookTable& BookTable::operator=(const BookTable& other) {
+    if (this != &other) {
+        other.complete();
+        rows_ = other.rows_;
+        foldedRoman_ = other.foldedRoman_;
+        foldedBody_ = other.foldedBody_;
+        foldedNote_ = other.foldedNote_;
+        pending_.reset();
+        watch_ = other.watch_;
+    }
+    return *this;
+}
+
+BookTable::~BookTable() = default;
+
+void BookTable::complete() const {
+    if (!pending_) {
+        return;
+    }
+    const bool waits = !pending_->isDone();
+    if (waits && watch_.onWait) {
+        watch_.onWait(true);
+    }
+    LoadedBook rest = pending_->take();
+    pending_.reset();
+    // The first rows stay where they are: references to them remain good.
+    for (size_t i = rows_.size(); i < rest.rows.size(); ++i) {
+        rows_.push_back(std::move(rest.rows[i]));
+    }
+    if (rest.body.isBuilt(rows_.size())) {
+        foldedBody_ = std::move(rest.body);
+    }
+    if (rest.roman.isBuilt(rows_.size())) {
+        foldedRoman_ = std::move(rest.roman);
+    }
+    if (waits && watch_.onWait) {
+        watch_.onWait(false);
+    }
+    if (rest.failure && watch_.onFailure) {
+        watch_.onFailure(*rest.failure);
+    }
+}
+
+int BookTable::size() const {
+    complete();
+    return static_cast<int>(rows_.size());
+}
+
+bool BookTable::hasRow(int row) const {
+    if (row < 0) {
+        return false;
+    }
+    if (static_cast<size_t>(row) >= rows_.size()) {
+        complete();
+    }
+    return static_cast<size_t>(row) < rows_.size();
+}
+
+const Section& BookTable::at(int row) const {
+    if (static_cast<size_t>(row) >= rows_.size()) {
+        complete();
+    }
+    return rows_[static_cast<size_t>(row)];
+}
+
 int BookTable::rowOfId(qint64 id) const {
+    complete();
     const auto it = std::lower_bound(rows_.begin(), rows_.end(), id,
                                      [](const Section& s, qint64 value) { return s.id < value; });
     if (it == rows_.end() || it->id != id) {
@@ -86,7 +169,7 @@ int BookTable::rowOfId(qint64 id) const {
     return static_cast<int>(it - rows_.begin());
 }
 
-BookTable::FoldedColumn* BookTable::foldedColumn(Field field) const {
+const FoldedColumn* BookTable::foldedColumn(Field field) const {
     FoldedColumn* column = nullptr;
     switch (field) {
         case Field::Roman:
@@ -102,47 +185,26 @@ BookTable::FoldedColumn* BookTable::foldedColumn(Field field) const {
         case Field::Page:
             return nullptr;
     }
-    if (column->texts.size() == rows_.size()) {
-        return column;
-    }
-    std::vector<bool> changes(rows_.size());
-    qsizetype units = 0;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const std::optional<QString>& text = textOf(rows_[i], field);
-        changes[i] = text && foldChanges(*text);
-        units += changes[i] ? text->size() : 0;
-    }
-    column->arena = std::make_shared<TextArena>(units);
-    column->texts.clear();
-    column->texts.reserve(rows_.size());
-    column->signatures.assign(rows_.size(), BigramSignature());
-    char16_t* next = column->arena->data();
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const std::optional<QString>& text = textOf(rows_[i], field);
-        if (changes[i]) {
-            foldCaseInto(*text, next);
-            column->texts.push_back(
-                QString::fromRawData(reinterpret_cast<const QChar*>(next), text->size()));
-            next += text->size();
-        } else {
-            column->texts.push_back(text.value_or(QString()));
-        }
-        column->signatures[i].add(column->texts.back());
+    complete();
+    if (!column->isBuilt(rows_.size())) {
+        column->build(rows_.size(), [this, field](size_t i) { return &textOf(rows_[i], field); });
     }
     return column;
 }
 
-QStringView BookTable::folded(int row, Field field) const {
+FoldedText BookTable::folded(int row, Field field) const {
     const FoldedColumn* column = foldedColumn(field);
     if (!column) {
-        return QStringView();
+        return FoldedText();
     }
     const auto at = static_cast<size_t>(row);
 #if defined(__GNUC__)
     if (at + 1 < column->texts.size()) {
         // Scans mostly walk forward and often stop early in a row, which the hardware
         // prefetcher cannot guess: ask for the start of the next row now.
-        __builtin_prefetch(column->texts[at + 1].utf16());
+        const FoldedText& next = column->texts[at + 1];
+        __builtin_prefetch(next.isNarrow() ? static_cast<const void*>(next.narrow())
+                                           : static_cast<const void*>(next.wide()));
     }
 #endif
     return column->texts[at];
@@ -154,13 +216,11 @@ bool BookTable::mayContain(int row, Field field, const BigramSignature& needle) 
 }
 
 void BookTable::setNote(int row, const std::optional<QString>& note) {
+    complete();
     const auto at = static_cast<size_t>(row);
     rows_[at].note = note;
-    if (foldedNote_.texts.size() == rows_.size()) {
-        // An owning copy replaces the arena's: the arena itself never changes.
-        foldedNote_.texts[at] = note ? foldCase(*note) : QString();
-        foldedNote_.signatures[at] = BigramSignature();
-        foldedNote_.signatures[at].add(foldedNote_.texts[at]);
+    if (foldedNote_.isBuilt(rows_.size())) {
+        foldedNote_.replace(at, note);
     }
 }
 

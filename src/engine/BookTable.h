@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/BigramSignature.h"
+#include "engine/FoldedColumn.h"
+#include "engine/FoldedText.h"
 
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace orlenta::engine {
-
-class TextArena;
 
 enum class Field { Id, Page, Roman, Body, Note };
 
@@ -33,20 +35,60 @@ struct Section {
 // qint64 for ID and page, QString for the texts.
 QVariant fieldValue(const Section& section, Field field);
 
-// The whole book in memory, in reading order (ascending ID), with a case-folded
-// copy of each text built on first use so that opening the book stays quick.
+// The rest of a book that is still being read behind the first rows: the rows, and the
+// folded body and roman columns of the whole book.
+struct LoadedBook {
+    std::deque<Section> rows;
+    FoldedColumn body;
+    FoldedColumn roman;
+    std::optional<QString> failure;  // why reading stopped early, in words for the reader
+};
+
+class PendingBook {
+  public:
+    virtual ~PendingBook() = default;
+    virtual bool isDone() const = 0;
+    // Blocks until the whole book is read and folded; called once.
+    virtual LoadedBook take() = 0;
+};
+
+// Told when an operation must wait for the rest of the book, and when it may go on; and
+// when reading failed part-way.
+struct LoadWatch {
+    std::function<void(bool waiting)> onWait;
+    std::function<void(const QString& failure)> onFailure;
+};
+
+// The whole book in memory, in reading order (ascending ID), with a case-folded copy of
+// each text. A book may arrive in two steps: its first rows at once, the rest from a
+// worker. Whatever needs more than the rows at hand (the size, a row beyond them, a
+// folded text, a look-up by ID) first waits for the whole book, so that nothing ever
+// sees part of it; rows once handed out never move.
 class BookTable {
   public:
     BookTable() = default;
     explicit BookTable(std::vector<Section> rows);
+    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch);
+    BookTable(const BookTable& other);
+    BookTable& operator=(const BookTable& other);
+    BookTable(BookTable&&) noexcept = default;
+    BookTable& operator=(BookTable&&) noexcept = default;
+    ~BookTable();
 
-    int size() const { return static_cast<int>(rows_.size()); }
-    const Section& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+    int size() const;
+    // Whether the row exists; waits only when the row lies beyond the rows at hand.
+    bool hasRow(int row) const;
+    const Section& at(int row) const;
     // Row index of the section with this ID, or -1.
     int rowOfId(qint64 id) const;
+    // Whether the whole book is in, so that nothing waits.
+    bool isComplete() const { return !pending_; }
+    // Waits for the rest of the book, when it is still arriving.
+    void complete() const;
+    void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
 
-    // foldCase of roman, body or note ("" for NULL); built for the whole column on first use.
-    QStringView folded(int row, Field field) const;
+    // foldCase of roman, body or note (empty for NULL), 8-bit where it fits.
+    FoldedText folded(int row, Field field) const;
 
     // False when the folded text surely lacks one of the needle's pairs of characters,
     // so a scan can skip the row unread; true means only that it may contain them.
@@ -55,18 +97,13 @@ class BookTable {
     void setNote(int row, const std::optional<QString>& note);
 
   private:
-    // The folded texts of one column: those that folding leaves alone share the
-    // original, the others lie side by side in one arena so that scans stream.
-    struct FoldedColumn {
-        std::vector<QString> texts;
-        std::vector<BigramSignature> signatures;
-        std::shared_ptr<TextArena> arena;
-    };
-    // The column of a text field, built on first use; null for the number fields.
-    FoldedColumn* foldedColumn(Field field) const;
+    // The column of a text field, folded on first use; null for the number fields.
+    const FoldedColumn* foldedColumn(Field field) const;
 
-    std::vector<Section> rows_;
+    mutable std::deque<Section> rows_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
+    mutable std::unique_ptr<PendingBook> pending_;
+    LoadWatch watch_;
 };
 
 }  // namespace orlenta::engine

@@ -3,6 +3,7 @@
 #include "engine/CaseFold.h"
 #include "engine/SubstringSearch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -76,7 +77,8 @@ struct LikePattern::Compiled {
     std::vector<CharSet> sets;
     std::vector<Segment> segments;
 
-    bool matchesAt(const Segment& segment, const char16_t* text) const {
+    template <typename Unit>
+    bool matchesAt(const Segment& segment, const Unit* text) const {
         for (size_t k = segment.begin; k < segment.end; ++k) {
             const Token& token = tokens[k];
             const char16_t c = text[k - segment.begin];
@@ -103,23 +105,33 @@ struct LikePattern::Compiled {
         return true;
     }
 
+    static qsizetype findLiteral(const Segment& segment, const char16_t* text, qsizetype end,
+                                 qsizetype from) {
+        return segment.searcher.find(QStringView(text, end), from);
+    }
+    static qsizetype findLiteral(const Segment& segment, const unsigned char* text, qsizetype end,
+                                 qsizetype from) {
+        return segment.searcher.findNarrow(text, end, from);
+    }
+
     // Leftmost start in [from, end - length] at which the segment matches, or -1.
-    qsizetype findSegment(const Segment& segment, QStringView text, qsizetype from,
+    template <typename Unit>
+    qsizetype findSegment(const Segment& segment, const Unit* data, qsizetype from,
                           qsizetype end) const {
         const qsizetype length = segment.length();
         if (segment.literalOnly) {
-            return segment.searcher.find(text.first(end), from);
+            return findLiteral(segment, data, end, from);
         }
-        const char16_t* data = text.utf16();
         for (qsizetype pos = from; pos + length <= end; ++pos) {
             if (segment.firstUnit >= 0) {
                 const char16_t unit = tokens[segment.begin + size_t(segment.firstUnit)].unit;
-                const qsizetype hit = text.first(end - length + segment.firstUnit + 1)
-                                          .indexOf(QChar(unit), pos + segment.firstUnit);
-                if (hit < 0) {
+                const Unit* first = data + pos + segment.firstUnit;
+                const Unit* last = data + (end - length + segment.firstUnit + 1);
+                const Unit* hit = std::find_if(first, last, [unit](Unit c) { return c == unit; });
+                if (hit == last) {
                     return -1;
                 }
-                pos = hit - segment.firstUnit;
+                pos = (hit - data) - segment.firstUnit;
             }
             if (matchesAt(segment, data + pos)) {
                 return pos;
@@ -128,9 +140,8 @@ struct LikePattern::Compiled {
         return -1;
     }
 
-    bool matchesGeneral(QStringView text) const {
-        const char16_t* data = text.utf16();
-        const qsizetype n = text.size();
+    template <typename Unit>
+    bool matchesGeneral(const Unit* data, qsizetype n) const {
         if (!hasStar) {
             const Segment& only = segments.front();
             return only.length() == n && matchesAt(only, data);
@@ -158,7 +169,7 @@ struct LikePattern::Compiled {
         // Segments have fixed lengths, so taking each at its leftmost place never loses
         // a match: this keeps `*a*a*a*b` linear instead of backtracking.
         for (size_t k = first; k < last; ++k) {
-            const qsizetype at = findSegment(segments[k], text, pos, end);
+            const qsizetype at = findSegment(segments[k], data, pos, end);
             if (at < 0) {
                 return false;
             }
@@ -227,6 +238,13 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             }
             // `[]` stands for no text at all and adds no token.
             i = j;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
+            // A pair folds as one code point, as the text does, or "𐐀" would miss "𐐨".
+            const char16_t folded[2] = {c, pattern[i + 1].unicode()};
+            const QString pair = foldCase(QStringView(folded, 2));
+            compiled->tokens.push_back({Op::Unit, pair[0].unicode(), 0});
+            compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
+            ++i;
         } else {
             compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
         }
@@ -271,6 +289,10 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
 }
 
 bool LikePattern::matchesFolded(QStringView foldedText) const {
+    return matchesFolded(FoldedText(foldedText));
+}
+
+bool LikePattern::matchesFolded(const FoldedText& foldedText) const {
     if (!compiled_) {
         return false;  // moved from
     }
@@ -282,7 +304,8 @@ bool LikePattern::matchesFolded(QStringView foldedText) const {
         case Compiled::Shape::General:
             break;
     }
-    return compiled_->matchesGeneral(foldedText);
+    return foldedText.isNarrow() ? compiled_->matchesGeneral(foldedText.narrow(), foldedText.size())
+                                 : compiled_->matchesGeneral(foldedText.wide(), foldedText.size());
 }
 
 QStringView LikePattern::requiredText() const {

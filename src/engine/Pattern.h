@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CaseFold.h"
+#include "engine/FoldedText.h"
 #include "engine/Result.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ class LikePattern {
     bool matches(QStringView text) const;
     // The same, for a text that has already been through foldCase (the fast path).
     bool matchesFolded(QStringView foldedText) const;
+    bool matchesFolded(const FoldedText& foldedText) const;
     // Folded text that every matching text contains (the longest run of plain characters
     // between wildcards); empty when the pattern promises none. Lets scans skip rows.
     QStringView requiredText() const;

@@ -31,12 +31,40 @@ RecordSet::RecordSet(BookFile* file, std::vector<int> rows, const DataControl* o
       generation_(nextGeneration()),
       rowsAscending_(std::is_sorted(rows_.begin(), rows_.end())) {}
 
+RecordSet RecordSet::wholeTable(BookFile* file, const DataControl* owner) {
+    RecordSet records(file, {}, owner);
+    records.wholeTable_ = true;
+    records.pos_ = records.isEmpty() ? -1 : 0;
+    return records;
+}
+
+bool RecordSet::isEmpty() const {
+    return !hasPosition(0);
+}
+
+int RecordSet::recordCount() const {
+    if (wholeTable_) {
+        return file_ ? file_->table().size() : 0;
+    }
+    return static_cast<int>(rows_.size());
+}
+
+bool RecordSet::hasPosition(int pos) const {
+    if (pos < 0) {
+        return false;
+    }
+    if (wholeTable_) {
+        return file_ != nullptr && file_->table().hasRow(pos);
+    }
+    return static_cast<size_t>(pos) < rows_.size();
+}
+
 bool RecordSet::eof() const {
-    return rows_.empty() || pos_ >= recordCount();
+    return isEmpty() || (pos_ >= 0 && !hasPosition(pos_));
 }
 
 bool RecordSet::bof() const {
-    return rows_.empty() || pos_ < 0;
+    return isEmpty() || pos_ < 0;
 }
 
 void RecordSet::moveFirst() {
@@ -48,7 +76,8 @@ void RecordSet::moveLast() {
 }
 
 void RecordSet::moveNext() {
-    moveTo(isEmpty() ? -1 : std::min(pos_ + 1, recordCount()));
+    // Within the rows at hand nothing waits; past them the count is known.
+    moveTo(isEmpty() ? -1 : (hasPosition(pos_ + 1) ? pos_ + 1 : recordCount()));
 }
 
 void RecordSet::movePrevious() {
@@ -127,8 +156,9 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
     if (file_ != nullptr) {
         const BookTable& table = file_->table();
         const int step = direction == Direction::Forward ? 1 : -1;
-        for (int pos = start; pos >= 0 && pos < recordCount(); pos += step) {
-            if (lastCriterion_->matches(table, rows_[static_cast<size_t>(pos)])) {
+        const int count = recordCount();
+        for (int pos = start; pos >= 0 && pos < count; pos += step) {
+            if (lastCriterion_->matches(table, rowAt(pos))) {
                 found = pos;
                 break;
             }
@@ -148,6 +178,9 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
 int RecordSet::positionOfRow(int row) const {
     if (row < 0) {
         return -1;
+    }
+    if (wholeTable_) {
+        return hasPosition(row) ? row : -1;
     }
     if (rowsAscending_) {
         const auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
@@ -187,13 +220,18 @@ void DataControl::setDatabaseName(const QString& path) {
     databaseName_ = path;
 }
 
+void DataControl::useFile(std::unique_ptr<BookFile> file) {
+    databaseName_ = file->path();
+    file_ = std::move(file);
+}
+
 Result<void> DataControl::refresh() {
     openError_.reset();
 
     std::unique_ptr<BookFile> opened;
     BookFile* file = file_.get();
     if (file == nullptr || file->path() != databaseName_) {
-        auto result = BookFile::open(databaseName_);
+        auto result = BookFile::open(databaseName_, BookFile::defaultBusyTimeoutMs, opening_);
         if (const auto* problem = std::get_if<OpenError>(&result)) {
             openError_ = *problem;
             return Error{problem->message};
@@ -207,12 +245,13 @@ Result<void> DataControl::refresh() {
         return source.error();
     }
     const std::optional<Criterion>& where = source.value().where;
-    const BookTable& table = file->table();
     std::vector<int> rows;
-    rows.reserve(static_cast<size_t>(table.size()));
-    for (int row = 0; row < table.size(); ++row) {
-        if (!where || where->matches(table, row)) {
-            rows.push_back(row);
+    if (where) {
+        const BookTable& table = file->table();
+        for (int row = 0; row < table.size(); ++row) {
+            if (where->matches(table, row)) {
+                rows.push_back(row);
+            }
         }
     }
 
@@ -221,7 +260,7 @@ Result<void> DataControl::refresh() {
     if (recordset_.hasCurrent()) {
         call(onBeforeLeave);
     }
-    recordset_ = RecordSet(file, std::move(rows), this);
+    recordset_ = where ? RecordSet(file, std::move(rows), this) : RecordSet::wholeTable(file, this);
     if (opened) {
         file_ = std::move(opened);
     }

@@ -30,8 +30,11 @@ class RecordSet {
   public:
     // A record set without an owner moves silently.
     RecordSet(BookFile* file, std::vector<int> rows, const DataControl* owner = nullptr);
+    // Every row of the file's table, in order. Moves within the rows already read need
+    // nothing more; anything that needs the whole book (count, last, finds) waits for it.
+    static RecordSet wholeTable(BookFile* file, const DataControl* owner = nullptr);
 
-    bool isEmpty() const { return rows_.empty(); }
+    bool isEmpty() const;
     bool eof() const;
     bool bof() const;
     // Cleared again by the next move of any kind, so the reposition handling sees a miss once.
@@ -39,7 +42,10 @@ class RecordSet {
     // Whether the last find located a record; unlike noMatch, later moves leave it alone, so
     // the code that asked for the find can read its outcome after the page has been composed.
     bool lastFindMatched() const { return lastFindMatched_; }
-    int recordCount() const { return static_cast<int>(rows_.size()); }
+    int recordCount() const;
+    // Whether there is a record at this position; unlike recordCount it waits for the rest
+    // of the book only when the position lies beyond the rows read so far.
+    bool hasPosition(int pos) const;
     // Position within this record set: -1 before the first (BOF), recordCount() after the last
     // (EOF).
     int position() const { return pos_; }
@@ -61,9 +67,9 @@ class RecordSet {
     // A bookmark of another record set, or of no record, is refused with an error.
     Result<void> setBookmark(const Bookmark& bookmark);
 
-    bool hasCurrent() const { return pos_ >= 0 && pos_ < recordCount(); }
+    bool hasCurrent() const { return hasPosition(pos_); }
     // Row in the book table of the current record; -1 when there is none.
-    int currentRow() const { return hasCurrent() ? rows_[static_cast<size_t>(pos_)] : -1; }
+    int currentRow() const { return hasCurrent() ? rowAt(pos_) : -1; }
     const Section* current() const;
     // Value of a field of the current record by name; an unknown field or no current record is an
     // error.
@@ -76,6 +82,7 @@ class RecordSet {
     Result<void> find(const QString& criteria, int start, Direction direction);
     Result<void> parseCriterion(const QString& criteria);
     int positionOfRow(int row) const;
+    int rowAt(int pos) const { return wholeTable_ ? pos : rows_[static_cast<size_t>(pos)]; }
     void moveTo(int pos);
     void notify();
     void leave();
@@ -83,6 +90,7 @@ class RecordSet {
     BookFile* file_ = nullptr;
     const DataControl* owner_ = nullptr;
     std::vector<int> rows_;
+    bool wholeTable_ = false;  // rows_ stays empty: position and row are one
     int pos_ = -1;
     bool noMatch_ = false;
     bool lastFindMatched_ = false;
@@ -100,6 +108,9 @@ class DataControl {
     ~DataControl();
 
     void setDatabaseName(const QString& path);
+    // Takes a book file opened elsewhere (an old-format book, read with progress shown) as
+    // the database; the next refresh reads from it.
+    void useFile(std::unique_ptr<BookFile> file);
     QString databaseName() const { return databaseName_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
     QString recordSource() const { return recordSource_; }
@@ -110,6 +121,9 @@ class DataControl {
     Result<void> refresh();
     // Why the last refresh could not open the file, when that was the reason it failed.
     std::optional<OpenError> openError() const { return openError_; }
+
+    // Whom the file tells while the rest of the book is arriving; set before refresh.
+    void setOpening(BookOpening opening) { opening_ = std::move(opening); }
 
     RecordSet& recordset() { return recordset_; }
     const RecordSet& recordset() const { return recordset_; }
@@ -125,6 +139,7 @@ class DataControl {
     std::unique_ptr<BookFile> file_;
     RecordSet recordset_;
     std::optional<OpenError> openError_;
+    BookOpening opening_;
 };
 
 }  // namespace orlenta::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FoldedText.h"
+
 #include <QStringView>
 
 #include <string>
@@ -16,13 +18,19 @@ class SubstringSearcher {
 
     // Offset of the first occurrence starting at or after `from`, or -1.
     qsizetype find(QStringView text, qsizetype from = 0) const;
+    // The same over a folded text of either width; a narrow text is scanned as bytes.
+    qsizetype find(const FoldedText& text, qsizetype from = 0) const;
+    qsizetype findNarrow(const unsigned char* text, qsizetype size, qsizetype from = 0) const;
     qsizetype size() const { return static_cast<qsizetype>(needle_.size()); }
     const std::u16string& needle() const { return needle_; }
 
   private:
     std::u16string needle_;
+    std::string narrowNeedle_;  // the needle as bytes; empty when it lies beyond Latin-1
+    bool narrowable_ = true;
     qsizetype probeA_ = 0;  // offsets into the needle of the two units probed first
     qsizetype probeB_ = 0;
+    qsizetype probeC_ = 0;  // a third, for byte scans; the same as probeA_ in short needles
 };
 
 }  // namespace orlenta::engine

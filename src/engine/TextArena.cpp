@@ -12,18 +12,13 @@ namespace orlenta::engine {
 namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
-// Below this a block gains little from huge pages and would waste most of one.
-constexpr size_t kHugeThreshold = 2 * kHugePage;
+// Small books fit in one modest block; large ones grow by huge-page-sized blocks.
+constexpr size_t kFirstBlock = size_t(64) << 10;
+constexpr size_t kLargeBlock = 4 * kHugePage;
 
-}  // namespace
-
-TextArena::TextArena(qsizetype units) : units_(units) {
-    size_t bytes = static_cast<size_t>(units) * sizeof(char16_t);
-    if (bytes == 0) {
-        bytes = sizeof(char16_t);
-    }
+void* takeBlock(size_t bytes) {
     void* block = nullptr;
-    if (bytes >= kHugeThreshold) {
+    if (bytes >= kHugePage) {
         bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         block = std::aligned_alloc(kHugePage, bytes);
 #ifdef MADV_HUGEPAGE
@@ -37,11 +32,47 @@ TextArena::TextArena(qsizetype units) : units_(units) {
     if (!block) {
         throw std::bad_alloc();
     }
-    data_ = static_cast<char16_t*>(block);
+    return block;
+}
+
+}  // namespace
+
+void* TextArena::allocate(size_t bytes) {
+    bytes = (bytes + 1) & ~size_t(1);  // keeps every text aligned for 16-bit units
+    if (bytes > left_) {
+        size_t size = blocks_.empty() ? kFirstBlock : kLargeBlock;
+        if (reserved_ >= kLargeBlock && size < kLargeBlock) {
+            size = kLargeBlock;
+        }
+        if (size < bytes) {
+            size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        }
+        if (size >= kHugePage) {
+            size = (size + kHugePage - 1) / kHugePage * kHugePage;
+        }
+        next_ = static_cast<char*>(takeBlock(size));
+        blocks_.push_back(next_);
+        left_ = size;
+        reserved_ += size;
+    }
+    void* taken = next_;
+    next_ += bytes;
+    left_ -= bytes;
+    return taken;
+}
+
+void TextArena::giveBack(void* taken, size_t bytes) {
+    bytes = (bytes + 1) & ~size_t(1);
+    if (static_cast<char*>(taken) + bytes == next_) {
+        next_ = static_cast<char*>(taken);
+        left_ += bytes;
+    }
 }
 
 TextArena::~TextArena() {
-    std::free(data_);
+    for (void* block : blocks_) {
+        std::free(block);
+    }
 }
 
 }  // namespace orlenta::engine

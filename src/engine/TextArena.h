@@ -1,28 +1,32 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <cstddef>
-#include <memory>
+#include <vector>
 
 namespace orlenta::engine {
 
-// One block of UTF-16 units for many texts that live and die together. Large blocks
-// sit on huge pages where the system offers them: a scan over a whole column then
-// streams at memory speed instead of stalling on page-table walks.
+// Storage for many texts that live and die together, handed out in large blocks that
+// never move. Large blocks sit on huge pages where the system offers them: a scan over
+// a whole column then streams at memory speed instead of stalling on page-table walks.
 class TextArena {
   public:
-    explicit TextArena(qsizetype units);
+    TextArena() = default;
     ~TextArena();
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
 
-    char16_t* data() { return data_; }
-    qsizetype size() const { return units_; }
+    // Room for `bytes` bytes, aligned for 16-bit units, valid as long as the arena.
+    void* allocate(size_t bytes);
+    // Undoes the latest allocate, which returned `taken` for `bytes`.
+    void giveBack(void* taken, size_t bytes);
+    // Bytes taken from the system so far.
+    size_t reserved() const { return reserved_; }
 
   private:
-    char16_t* data_ = nullptr;
-    qsizetype units_ = 0;
+    std::vector<void*> blocks_;
+    char* next_ = nullptr;
+    size_t left_ = 0;
+    size_t reserved_ = 0;
 };
 
 }  // namespace orlenta::engine

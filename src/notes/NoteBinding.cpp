@@ -61,7 +61,7 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
         return std::nullopt;
     }
     const engine::BookFile* file = data_.file();
-    if (!file || boundRow_ >= file->table().size()) {
+    if (!file || !file->table().hasRow(boundRow_)) {
         return std::nullopt;
     }
     const engine::Section& section = file->table().at(boundRow_);

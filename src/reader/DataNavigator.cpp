@@ -66,7 +66,7 @@ void DataNavigator::press(Button which) {
             }
             break;
         case Next:
-            if (records.position() + 1 < records.recordCount()) {
+            if (records.hasPosition(records.position() + 1)) {
                 records.moveNext();
             } else {
                 records.moveLast();

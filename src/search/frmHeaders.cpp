@@ -132,14 +132,14 @@ bool frmHeaders::WalkSections() {
         }
         bool isNumber = false;
         const qint64 value = id.value().toLongLong(&isNumber);
-        // The identifiers are kept in 16 bits; a section beyond that cannot be jumped to,
-        // so it is not listed either.
-        if (!isNumber || value < std::numeric_limits<qint16>::min() ||
-            value > std::numeric_limits<qint16>::max()) {
+        // The identifiers are kept in 32 bits, the width of the book's ID field; a section
+        // beyond that cannot be jumped to, so it is not listed either.
+        if (!isNumber || value < std::numeric_limits<qint32>::min() ||
+            value > std::numeric_limits<qint32>::max()) {
             return false;
         }
         lstAll->addItem(HeaderLine(page.value(), body.value()));
-        HeaderIDs[static_cast<size_t>(lines)] = static_cast<qint16>(value);
+        HeaderIDs[static_cast<size_t>(lines)] = static_cast<qint32>(value);
         records.moveNext();
         ++lines;
     }

@@ -47,7 +47,7 @@ class frmHeaders : public QDialog {
     QPushButton* cmdAll;
 
     // Entry i is the ID of the section on line i.
-    std::array<qint16, kMaxHeaderLines> HeaderIDs{};
+    std::array<qint32, kMaxHeaderLines> HeaderIDs{};
 
     void reject() override;
 

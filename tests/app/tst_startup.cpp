@@ -140,9 +140,6 @@ class StartupTest : public QObject {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("text file") << QByteArray("these are not the pages you want\n");
         QTest::newRow("empty file") << QByteArray();
-        QByteArray jet(256, '\0');
-        jet.replace(4, 15, "Standard Jet DB");
-        QTest::newRow("old format") << jet;
     }
     void fileThatIsNoBookIsNamedAndNothingIsSaved() {
         QFETCH(QByteArray, content);

@@ -1,7 +1,9 @@
 #include "engine/SubstringSearch.h"
 
 #include <QRandomGenerator>
+
 #include <QtTest>
+#include <algorithm>
 
 using namespace orlenta::engine;
 
@@ -40,14 +42,15 @@ class TestSubstringSearch : public QObject {
         QFETCH(int, from);
         const SubstringSearcher searcher(needle.toStdU16String());
         QCOMPARE(searcher.find(text, from), text.indexOf(needle, from));
+        verifyNarrowAgrees(searcher, text, from);
     }
 
-    // Every length and offset around the 8- and 16-unit blocks, on a small alphabet so
+    // Every length and offset around the 8-, 16-, 32- and 64-unit blocks, on a small alphabet so
     // that near misses abound.
     void agreesWithPlainSearchOnRandomTexts() {
         QRandomGenerator random(20240611);
         for (int round = 0; round < 3000; ++round) {
-            const int length = random.bounded(0, 80);
+            const int length = random.bounded(0, 160);
             QString text;
             for (int i = 0; i < length; ++i) {
                 text.append(QChar(u"ab e"[random.bounded(4)]));
@@ -60,7 +63,23 @@ class TestSubstringSearch : public QObject {
             const SubstringSearcher searcher(needle.toStdU16String());
             const int from = random.bounded(0, length + 1);
             QCOMPARE(searcher.find(text, from), text.indexOf(needle, from));
+            verifyNarrowAgrees(searcher, text, from);
         }
+    }
+
+  private:
+    // A text within Latin-1 is also scanned as bytes, and must give the same offset.
+    static void verifyNarrowAgrees(const SubstringSearcher& searcher, const QString& text,
+                                   int from) {
+        const bool latin1 =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+        if (!latin1) {
+            return;
+        }
+        const QByteArray bytes = text.toLatin1();
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        QCOMPARE(searcher.find(FoldedText::ofBytes(data, bytes.size()), from),
+                 searcher.find(QStringView(text), from));
     }
 };
 

@@ -127,7 +127,7 @@ class HeadersTest : public QObject {
                  QStringLiteral("All headers from current page onward (500 displayed)"));
         QCOMPARE(headers->lstAll->item(0)->text(), QStringLiteral(" Page: 3  Section 1...."));
         QCOMPARE(headers->lstAll->item(499)->text(), QStringLiteral(" Page: 502  Section 500...."));
-        QCOMPARE(headers->HeaderIDs[499], qint16(500));
+        QCOMPARE(headers->HeaderIDs[499], qint32(500));
         QCOMPARE(headers->lstAll->currentRow(), 0);
         QVERIFY(headers->lstAll->item(0)->isSelected());
         verifyUnchanged(app, before);
@@ -172,8 +172,8 @@ class HeadersTest : public QObject {
         QCOMPARE(headers->lstAll->count(), 10);
         QCOMPARE(headers->lstAll->item(0)->text(),
                  QStringLiteral(" Page: 4  The lamp of section 3...."));
-        QCOMPARE(headers->HeaderIDs[0], qint16(3));
-        QCOMPARE(headers->HeaderIDs[9], qint16(30));
+        QCOMPARE(headers->HeaderIDs[0], qint32(3));
+        QCOMPARE(headers->HeaderIDs[9], qint32(30));
         verifyUnchanged(app, before);
         QVERIFY(app.core->InQuery);
     }
@@ -302,11 +302,35 @@ class HeadersTest : public QObject {
         QCOMPARE(app.window().composer().compositionCount(), composed);
     }
 
+    // Identifiers past 16 bits once emptied the list; they are listed and jumped to.
+    void listsAndJumpsToSectionsPastSixteenBits() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        std::vector<FixtureRow> rows = testing::simpleRows(6);
+        rows[3].id = 40000;
+        rows[4].id = 40001;
+        rows[5].id = 70000;
+        QVERIFY(app.startWith(rows));
+
+        frmHeaders* headers = clickHeaders(app);
+        QVERIFY(headers);
+        QPointer<frmHeaders> alive(headers);
+        QCOMPARE(headers->lstAll->count(), 6);
+        QCOMPARE(headers->HeaderIDs[3], qint32(40000));
+        QCOMPARE(headers->HeaderIDs[5], qint32(70000));
+        headers->lstAll->setCurrentRow(5);
+        QTest::mouseClick(headers->cmdOk, Qt::LeftButton);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(app.currentId(), 70000);
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 6.")));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
     void aFailedWalkBringsTheWholeBookBack_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("lines");
-        // 40000 does not fit the list's 16-bit identifiers.
-        QTest::newRow("identifier beyond 16 bits, in a query") << "identifier" << 3;
+        // 5,000,000,000 does not fit the list's 32-bit identifiers.
+        QTest::newRow("identifier beyond 32 bits, in a query") << "identifier" << 3;
         QTest::newRow("standing before the first section") << "before first" << 0;
     }
     void aFailedWalkBringsTheWholeBookBack() {
@@ -315,9 +339,9 @@ class HeadersTest : public QObject {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
         std::vector<FixtureRow> rows = testing::simpleRows(6);
-        rows[3].id = 40000;
-        rows[4].id = 40001;
-        rows[5].id = 40002;
+        rows[3].id = 5'000'000'000;
+        rows[4].id = 5'000'000'001;
+        rows[5].id = 5'000'000'002;
         QVERIFY(app.startWith(rows));
         if (fault == QLatin1String("identifier")) {
             runQuery(app, QStringLiteral("Section"));

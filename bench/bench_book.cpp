@@ -1,0 +1,367 @@
+// The book's whole performance picture, each figure beside a peer measured in the same run:
+//   bench_book [--dir FOLDER] [--scales 1,10,49]
+// writes the sample book at each scale into FOLDER when it is not there yet, then measures
+// each scale in a process of its own (so that peak memory is that book's alone) and prints
+// one table per scale. Every row ends with its ratio. Times are medians.
+#include "engine/BookFile.h"
+#include "engine/RecordSet.h"
+#include "sample_book/SampleBook.h"
+#include "sample_book/SampleProse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+using namespace orlenta;
+using Clock = std::chrono::steady_clock;
+
+void say(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double medianOf(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(secondsOf(work));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString timeText(double seconds) {
+    if (seconds < 1e-3) {
+        return QString::number(seconds * 1e6, 'f', 1) + " us";
+    }
+    return QString::number(seconds * 1e3, 'f', 2) + " ms";
+}
+
+void row(const QString& what, const QString& ours, const QString& peerName, const QString& peer,
+         double ratio) {
+    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+            .arg(what, -44)
+            .arg(ours, 11)
+            .arg(peerName, -22)
+            .arg(peer, 11)
+            .arg(QString::number(ratio, 'f', 2) + "x", 7));
+}
+
+class Sqlite {
+  public:
+    explicit Sqlite(const QString& path) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db_, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
+    }
+    ~Sqlite() { sqlite3_close(db_); }
+    int count(const QByteArray& sql) {
+        sqlite3_stmt* statement = nullptr;
+        int rows = 0;
+        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                ++rows;
+            }
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+    // The UTF-8 bytes of every body, end to end: what a memchr peer scans.
+    std::string bodies() {
+        std::string all;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT body FROM tblMain ORDER BY ID", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            all.append(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                       static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return all;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+std::unique_ptr<engine::DataControl> openBook(const QString& path) {
+    auto data = std::make_unique<engine::DataControl>();
+    data->setDatabaseName(path);
+    if (!data->refresh()) {
+        say(QStringLiteral("cannot open %1").arg(path));
+        std::exit(1);
+    }
+    return data;
+}
+
+// The page as the reader composes it: the bodies of n sections from the current one.
+QString composePage(engine::RecordSet& records, int sections) {
+    const engine::Bookmark first = records.bookmark();
+    QString page;
+    for (int i = 0; i < sections && !records.eof(); ++i) {
+        page += records.field(u"body").value().toString() + QStringLiteral("\r\n\r\n");
+        records.moveNext();
+    }
+    records.setBookmark(first);
+    return page;
+}
+
+struct Word {
+    const char* text;
+    const char* kind;
+};
+
+constexpr Word kWords[] = {
+    {"lantern", "present, rare"},
+    {"éternité", "present, accented"},
+    {"JÜRGEN", "present, accented caps"},
+    {"the river", "present, common letters"},
+    {"quietly", "present"},
+    {"the the the", "absent, common letters"},
+    {"qqzzxy", "absent, rare letters"},
+    {"héron blanc", "absent, accented"},
+};
+
+// Whole processes (bench_startup), start to first paint: the program on the book (found
+// in a home of its own) against a bare Qt window with a text box. Alternated, so drift hits both
+// alike.
+void measureStartUp(const QString& self, const QString& path) {
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("tavi"));
+    QFile::link(QFileInfo(path).absoluteFilePath(), home.filePath(QStringLiteral("tavi/tavi.mdb")));
+    const auto run = [&](const QString& mode) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(home.path());
+        QElapsedTimer timer;
+        timer.start();
+        child.start(self, {mode});
+        child.waitForFinished(-1);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            say(QStringLiteral("the %1 start-up failed: %2")
+                    .arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
+            std::exit(1);
+        }
+        return seconds;
+    };
+    run(QStringLiteral("bare"));
+    run(QStringLiteral("book"));
+    std::vector<double> bare, book;
+    for (int i = 0; i < 7; ++i) {
+        bare.push_back(run(QStringLiteral("bare")));
+        book.push_back(run(QStringLiteral("book")));
+    }
+    std::sort(bare.begin(), bare.end());
+    std::sort(book.begin(), book.end());
+    row(QStringLiteral("start-up to first page painted"), timeText(book[3]),
+        QStringLiteral("bare Qt text box"), timeText(bare[3]), book[3] / bare[3]);
+}
+
+int measureOneScale(int argc, char** argv, const QString& path, int scale) {
+    QApplication application(argc, argv);
+    say(QStringLiteral("\n### Scale %1: %2 (%3 MB)")
+            .arg(scale)
+            .arg(QFileInfo(path).fileName())
+            .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
+    say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
+    say(QStringLiteral("|---|---:|---|---:|---:|"));
+    measureStartUp(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup"), path);
+
+    // The whole book read and folded, against SQLite reading every body.
+    auto data = openBook(path);
+    const engine::BookTable& table = data->file()->table();
+    const double rest = secondsOf([&] { table.complete(); });
+
+    // Finds: the first of each word, then warm, whole book from the start.
+    engine::RecordSet& records = data->recordset();
+    struct Find {
+        QString name;
+        double first, warm;
+    };
+    std::vector<Find> finds;
+    for (const Word& word : kWords) {
+        const QString criterion =
+            engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(word.text));
+        records.moveFirst();
+        const double first = secondsOf([&] { records.findFirst(criterion); });
+        const double warm = medianOf(7, [&] {
+            records.moveFirst();
+            records.findFirst(criterion);
+        });
+        finds.push_back({QStringLiteral("find \"%1\" (%2)")
+                             .arg(QString::fromUtf8(word.text), QLatin1String(word.kind)),
+                         first, warm});
+    }
+
+    // The seven-term OR query, as the query dialog writes it.
+    const QStringList terms = tools::sampleRareWords().mid(0, 7);
+    QStringList ours, theirs;
+    for (const QString& term : terms) {
+        ours << engine::ContainsCriterion(QStringLiteral("body"), term);
+        theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
+    }
+    const QString query =
+        QStringLiteral("SELECT * FROM tblMain WHERE ") + ours.join(QStringLiteral(" OR "));
+    const double engineQuery = medianOf(5, [&] {
+        data->setRecordSource(query);
+        data->refresh();
+    });
+    const int selected = data->recordset().recordCount();
+    data->setRecordSource(engine::kWholeTable);
+    data->refresh();
+
+    // Peak memory now, before the peers below add their own copies of the text.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakBytes = double(usage.ru_maxrss) * 1024;
+    Sqlite sqlite(path);
+    const double sqliteRead =
+        medianOf(3, [&] { sqlite.count("SELECT length(body) FROM tblMain"); });
+    row(QStringLiteral("rest of the book read and folded (behind)"), timeText(rest),
+        QStringLiteral("SQLite reads all"), timeText(sqliteRead), rest / sqliteRead);
+    const std::string bodies = sqlite.bodies();
+
+    const double memchrTime = medianOf(7, [&] {
+        const void* volatile hit = std::memchr(bodies.data(), '\x01', bodies.size());
+        (void)hit;
+    });
+    for (size_t i = 0; i < finds.size(); ++i) {
+        const Find& find = finds[i];
+        row(find.name + " first", timeText(find.first), QStringLiteral("same find, warm"),
+            timeText(find.warm), find.first / find.warm);
+        row(find.name + " warm", timeText(find.warm), QStringLiteral("memchr, UTF-8 text"),
+            timeText(memchrTime), find.warm / memchrTime);
+        const QByteArray sql = "SELECT ID FROM tblMain WHERE body LIKE '%" +
+                               QByteArray(kWords[i].text) + "%' ORDER BY ID LIMIT 1";
+        const double sqliteFind = medianOf(3, [&] { sqlite.count(sql); });
+        row(find.name + " warm", timeText(find.warm), QStringLiteral("SQLite LIKE"),
+            timeText(sqliteFind), find.warm / sqliteFind);
+    }
+    const QByteArray orSql =
+        (QStringLiteral("SELECT ID FROM tblMain WHERE ") + theirs.join(QStringLiteral(" OR ")))
+            .toUtf8();
+    const double sqliteQuery = medianOf(3, [&] { sqlite.count(orSql); });
+    row(QStringLiteral("7-term OR query (%1 sections)").arg(selected), timeText(engineQuery),
+        QStringLiteral("SQLite"), timeText(sqliteQuery), engineQuery / sqliteQuery);
+
+    qint64 textBytes = 0;
+    for (int i = 0; i < table.size(); ++i) {
+        const engine::Section& section = table.at(i);
+        for (const auto* text : {&section.body, &section.roman, &section.note}) {
+            textBytes += text->has_value() ? (*text)->toUtf8().size() : 0;
+        }
+    }
+    row(QStringLiteral("peak memory after finds and queries"),
+        QString::number(peakBytes / (1 << 20), 'f', 0) + " MiB", QStringLiteral("text, UTF-8"),
+        QString::number(double(textBytes) / (1 << 20), 'f', 0) + " MiB",
+        peakBytes / double(textBytes));
+
+    // Page composition from the middle of the book, against joining the same texts.
+    records.moveFirst();
+    for (int i = 0; i < table.size() / 2; ++i) {
+        records.moveNext();
+    }
+    for (int sections : {4, 10}) {
+        std::vector<QString> texts;
+        for (int i = 0; i < sections; ++i) {
+            texts.push_back(table.at(records.currentRow() + i).body.value_or(QString()));
+        }
+        QString sink;
+        const double compose = medianOf(201, [&] { sink = composePage(records, sections); });
+        const double join = medianOf(201, [&] {
+            QString page;
+            for (const QString& text : texts) {
+                page += text + QStringLiteral("\r\n\r\n");
+            }
+            sink = page;
+        });
+        row(QStringLiteral("page composition, %1 sections").arg(sections), timeText(compose),
+            QStringLiteral("joining the texts"), timeText(join), compose / join);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QString dir;
+    QString book;
+    QList<int> scales{1, 10, 49};
+    int oneScale = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray option = argv[i];
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (option == "--dir") {
+            dir = value;
+        } else if (option == "--scales") {
+            scales.clear();
+            for (const QString& scale : value.split(u',')) {
+                scales << scale.toInt();
+            }
+        } else if (option == "--book") {
+            book = value;
+        } else if (option == "--one") {
+            oneScale = value.toInt();
+        }
+    }
+    if (oneScale > 0) {
+        return measureOneScale(argc, argv, book, oneScale);
+    }
+
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) {
+        dir = scratch.path();
+    }
+    QDir().mkpath(dir);
+    for (int scale : scales) {
+        const QString path = QDir(dir).filePath(QStringLiteral("sample-%1.mdb").arg(scale));
+        if (!QFileInfo::exists(path)) {
+            tools::SampleBookOptions options;
+            options.scale = scale;
+            if (const QString error = tools::writeSampleBook(path, options); !error.isEmpty()) {
+                say(error);
+                return 1;
+            }
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(
+            QString::fromLocal8Bit(argv[0]),
+            {QStringLiteral("--one"), QString::number(scale), QStringLiteral("--book"), path});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "app/OldFormatBook.h"
+
+#include "core/AppCore.h"
+#include "engine/AccessBook.h"
+#include "engine/BookConversion.h"
+#include "engine/BookFile.h"
+#include "engine/RecordSet.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace orlenta::app {
+
+namespace {
+
+// Shown only when the work takes longer than half a second.
+class ConversionProgress {
+  public:
+    explicit ConversionProgress(QWidget* parent, const QString& label)
+        : dialog_(label, QString(), 0, 100, parent) {
+        dialog_.setWindowTitle(platform::kApplicationTitle);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setCancelButton(nullptr);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+    engine::ProgressCallback callback() {
+        return [this](qint64 done, qint64 total) {
+            if (total <= 0) {
+                return;
+            }
+            dialog_.setValue(static_cast<int>(done * 100 / total));
+        };
+    }
+
+  private:
+    QProgressDialog dialog_;
+};
+
+QString ConversionQuestion(const QString& path, const QString& target) {
+    return QStringLiteral("The book file ") + path +
+           QStringLiteral(
+               " is in the old Access format. Orlenta keeps your notes in its own "
+               "format, so it will make a converted copy at ") +
+           target + QStringLiteral(". The original file is not changed.") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
+}
+
+}  // namespace
+
+bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
+    const QString path = data.databaseName();
+    if (!engine::isAccessFormatFile(path)) {
+        return true;
+    }
+    const QString folder = QDir(core.roots.home).filePath(QStringLiteral("tavi"));
+    const QString target = QDir(folder).filePath(QStringLiteral("tavi.mdb"));
+    const platform::MessageAnswer answer = core.platform.messages.show(
+        core.messageParent, platform::kApplicationTitle, ConversionQuestion(path, target),
+        platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+
+    if (answer == platform::MessageAnswer::Yes) {
+        if (!QDir().mkpath(folder)) {
+            core.message(QStringLiteral("The book file %1 could not be converted: the folder %2 "
+                                        "cannot be made. The original file is unchanged.")
+                             .arg(path, folder),
+                         platform::MessageIcon::Critical);
+            return false;
+        }
+        ConversionProgress progress(core.messageParent,
+                                    QStringLiteral("Converting the book to Orlenta's format..."));
+        engine::ConversionOptions options;
+        options.acceptConvertedTarget = true;
+        options.progress = progress.callback();
+        const engine::Result<void> converted = engine::convertAccessBook(path, target, options);
+        if (!converted) {
+            core.message(converted.message(), platform::MessageIcon::Critical);
+            return false;
+        }
+        data.setDatabaseName(target);
+        return true;
+    }
+
+    ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
+    auto opened = engine::BookFile::openOldFormat(path, progress.callback());
+    if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
+        core.message(QStringLiteral("Orlenta cannot open the book file ") + path +
+                         QStringLiteral("\r\n\r\n") + problem->message,
+                     platform::MessageIcon::Critical);
+        return false;
+    }
+    data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
+    return true;
+}
+
+}  // namespace orlenta::app

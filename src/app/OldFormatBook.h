@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orlenta::core {
+class AppCore;
+}
+namespace orlenta::engine {
+class DataControl;
+}
+
+namespace orlenta::app {
+
+// When the book found is in the old Access format, asks the reader: Yes converts it into
+// ~/tavi/tavi.mdb and the data control opens the copy; No opens the original read-only.
+// Returns false when the program must end (the reader has been told why).
+bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data);
+
+}  // namespace orlenta::app

@@ -1,0 +1,39 @@
+#include "engine/FoldedColumn.h"
+
+#include "engine/CompactFold.h"
+#include "engine/TextArena.h"
+
+namespace orlenta::engine {
+
+void FoldedColumn::build(size_t rows,
+                         const std::function<const std::optional<QString>*(size_t)>& textAt) {
+    arena = std::make_shared<TextArena>();
+    texts.clear();
+    signatures.clear();
+    texts.reserve(rows);
+    signatures.reserve(rows);
+    std::u16string scratch;
+    static const std::optional<QString> none;
+    for (size_t i = 0; i < rows; ++i) {
+        const std::optional<QString>* text = textAt(i);
+        append(text ? *text : none, scratch);
+    }
+}
+
+void FoldedColumn::append(const std::optional<QString>& text, std::u16string& scratch) {
+    if (!arena) {
+        arena = std::make_shared<TextArena>();
+    }
+    texts.push_back(text ? foldCompact(*text, *arena, scratch) : FoldedText());
+    signatures.emplace_back();
+    signatures.back().add(texts.back());
+}
+
+void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {
+    std::u16string scratch;
+    texts[row] = text ? foldCompact(*text, *arena, scratch) : FoldedText();
+    signatures[row] = BigramSignature();
+    signatures[row].add(texts[row]);
+}
+
+}  // namespace orlenta::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/BigramSignature.h"
+#include "engine/FoldedText.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orlenta::engine {
+
+class TextArena;
+
+// The folded texts of one column and their pair signatures. The texts lie side by side
+// in one arena, so that scans stream; copies of a column share it.
+struct FoldedColumn {
+    std::vector<FoldedText> texts;
+    std::vector<BigramSignature> signatures;
+    std::shared_ptr<TextArena> arena;
+
+    bool isBuilt(size_t rows) const { return arena && texts.size() == rows; }
+    // Folds `rows` texts; textAt(i) is the i-th, null for NULL.
+    void build(size_t rows, const std::function<const std::optional<QString>*(size_t)>& textAt);
+    // Folds one more text onto the end (the arena is made on first use).
+    void append(const std::optional<QString>& text, std::u16string& scratch);
+    // A text that changed: folded into the arena beside the others.
+    void replace(size_t row, const std::optional<QString>& text);
+};
+
+}  // namespace orlenta::engine

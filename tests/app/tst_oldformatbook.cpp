@@ -1,0 +1,171 @@
+// Start-up over a book in the old Access format: the question, the converted copy, the
+// read-only original, and what is left on disk when either goes wrong.
+#include "AppHarness.h"
+#include "JetFile.h"
+
+#include "engine/BookFile.h"
+#include "engine/RecordSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace orlenta;
+using testing::AppHarness;
+using Place = AppHarness::Place;
+
+Q_DECLARE_METATYPE(AppHarness::Place)
+
+namespace {
+
+const QString kLongBody = QStringLiteral("Longer than any default buffer. ").repeated(3000);
+
+testing::JetTable oldBook() {
+    testing::JetTable table = testing::jetBookTable();
+    table.rows = {{qint64{2}, qint64{4}, QString(), kLongBody, QStringLiteral("Kept\r\nnote")},
+                  {qint64{1}, qint64{3}, QStringLiteral("THE OPENING OF THE WAY"),
+                   QStringLiteral("It's the \"first\" section, café."), QString()}};
+    return table;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString placeOldBook(AppHarness& app, const QByteArray& bytes, Place place) {
+    const QString path = app.placeBook({}, place);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString question(const QString& path, const QString& target) {
+    return QStringLiteral("The book file ") + path +
+           QStringLiteral(
+               " is in the old Access format. Orlenta keeps your notes in its own "
+               "format, so it will make a converted copy at ") +
+           target + QStringLiteral(". The original file is not changed.\r\n\r\nConvert it now?");
+}
+
+}  // namespace
+
+class OldFormatBookTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void yesConvertsIntoTheHomeFolderAndOpensTheCopy_data() {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<QStringList>("leftAtHome");
+        QTest::newRow("book in the data folder") << Place::DataDir << QStringList{"tavi.mdb"};
+        QTest::newRow("book at the reader's own path, set aside")
+            << Place::Home << QStringList{"tavi.access.mdb", "tavi.mdb"};
+    }
+    void yesConvertsIntoTheHomeFolderAndOpensTheCopy() {
+        QFETCH(Place, place);
+        QFETCH(QStringList, leftAtHome);
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, place);
+        const QString target = app.home + QStringLiteral("/tavi/tavi.mdb");
+        app.scripted.messages.answer(platform::MessageAnswer::Yes);
+
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& asked = app.scripted.messages.shown.first();
+        QCOMPARE(asked.caption, QStringLiteral("Orlenta"));
+        QCOMPARE(asked.icon, platform::MessageIcon::Question);
+        QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
+        QCOMPARE(asked.text, question(path, target));
+
+        QCOMPARE(app.window().data().databaseName(), target);
+        QVERIFY(!app.window().data().file()->isReadOnly());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("It's the \"first\" section, café.")));
+        QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), leftAtHome);
+        const QString originalNow =
+            place == Place::Home ? app.home + QStringLiteral("/tavi/tavi.access.mdb") : path;
+        QCOMPARE(contentOf(originalNow), original);
+
+        auto opened = engine::BookFile::open(target);
+        QVERIFY(std::holds_alternative<std::unique_ptr<engine::BookFile>>(opened));
+        const engine::BookTable& table =
+            std::get<std::unique_ptr<engine::BookFile>>(opened)->table();
+        QCOMPARE(table.size(), 2);
+        QCOMPARE(table.at(0).id, 1);
+        QCOMPARE(table.at(0).note, std::optional<QString>(QString()));
+        QCOMPARE(table.at(1).roman, std::optional<QString>(QString()));
+        QCOMPARE(table.at(1).body, std::optional<QString>(kLongBody));
+        QCOMPARE(table.at(1).note, std::optional<QString>(QStringLiteral("Kept\r\nnote")));
+    }
+
+    void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {
+        AppHarness app;
+        QByteArray damaged = testing::buildJetFile(oldBook());
+        damaged.chop(1000);
+        const QString path = placeOldBook(app, damaged, Place::Home);
+        app.scripted.messages.answer(platform::MessageAnswer::Yes);
+
+        QVERIFY(!app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        const testing::ShownMessage& told = app.scripted.messages.shown.last();
+        QCOMPARE(told.icon, platform::MessageIcon::Critical);
+        QVERIFY2(told.text.contains(path), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("incomplete")), qPrintable(told.text));
+        QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), QStringList{"tavi.mdb"});
+        QCOMPARE(contentOf(path), damaged);
+        QVERIFY(!app.settingsFileExists());
+    }
+
+    void noOpensTheOriginalReadOnlyAndWritesNothing() {
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, Place::DataDir);
+        app.scripted.messages.answer(platform::MessageAnswer::No);
+
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        const testing::ShownMessage& told = app.scripted.messages.shown.last();
+        QCOMPARE(told.icon, platform::MessageIcon::Exclamation);
+        QVERIFY2(told.text.contains(path), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("notes cannot be saved")),
+                 qPrintable(told.text));
+        QCOMPARE(app.window().data().databaseName(), path);
+        QVERIFY(app.window().data().file()->isReadOnly());
+        QCOMPARE(app.records().recordCount(), 2);
+        QVERIFY(app.pageText().startsWith(QStringLiteral("It's the \"first\" section, café.")));
+
+        const engine::Result<void> written = app.window().data().file()->writeNote(0, QString("x"));
+        QVERIFY(!written);
+        // A kept note's retry never turns the old file into a book to write to.
+        QVERIFY(!app.window().data().file()->reopenIfWritable());
+        QVERIFY(app.window().data().file()->isReadOnly());
+        app.main.reset();
+        QCOMPARE(contentOf(path), original);
+        QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
+    }
+
+    void damagedBookOpenedReadOnlyIsRefusedByName() {
+        AppHarness app;
+        QByteArray damaged(256, '\0');
+        damaged.replace(4, 15, "Standard Jet DB");
+        const QString path = placeOldBook(app, damaged, Place::DataDir);
+        app.scripted.messages.answer(platform::MessageAnswer::No);
+
+        QVERIFY(!app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        const testing::ShownMessage& told = app.scripted.messages.shown.last();
+        QCOMPARE(told.icon, platform::MessageIcon::Critical);
+        QVERIFY2(told.text.contains(path), qPrintable(told.text));
+        QCOMPARE(contentOf(path), damaged);
+        QVERIFY(!app.settingsFileExists());
+    }
+};
+
+QTEST_MAIN(OldFormatBookTest)
+#include "tst_oldformatbook.moc"

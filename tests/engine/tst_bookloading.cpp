@@ -1,0 +1,157 @@
+// A book arrives in two steps: its first rows at once, the rest from a worker. Moving
+// within the first rows waits for nothing; every operation that needs the whole book
+// waits for the rest (and says so) and then sees all of it, never a part.
+#include "BookFileFixture.h"
+#include "RecordSetFixture.h"
+
+#include <atomic>
+#include <future>
+
+using namespace orlenta::engine;
+using namespace orlenta::testing;
+
+namespace {
+
+constexpr int kSections = 300;
+constexpr int kFirstRows = 10;
+
+// Holds the worker back after the first rows until the first wait opens it.
+struct Gate {
+    std::promise<void> promise;
+    std::shared_future<void> opened = promise.get_future().share();
+    std::atomic<bool> isOpen{false};
+    void open() {
+        if (!isOpen.exchange(true)) {
+            promise.set_value();
+        }
+    }
+};
+
+}  // namespace
+
+class TestBookLoading : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        path_ = dir_->filePath(QStringLiteral("tavi.mdb"));
+        std::vector<FixtureRow> rows = simpleRows(kSections);
+        rows[249].body = QStringLiteral("The lamp at the far end.");
+        QVERIFY(writeFixtureBook(path_, rows));
+        gate_ = std::make_unique<Gate>();
+        waitsBegun_ = 0;
+        waitsEnded_ = 0;
+
+        BookOpening opening;
+        opening.load.firstRows = kFirstRows;
+        Gate* gate = gate_.get();
+        opening.load.afterFirstRows = [gate] { gate->opened.wait(); };
+        opening.watch.onWait = [this, gate](bool waiting) {
+            if (waiting) {
+                ++waitsBegun_;
+                gate->open();
+            } else {
+                ++waitsEnded_;
+            }
+        };
+        data_ = std::make_unique<DataControl>();
+        data_->setDatabaseName(path_);
+        data_->setOpening(opening);
+        QVERIFY(data_->refresh().ok());
+    }
+    void cleanup() {
+        gate_->open();  // a test that failed must not leave the worker stuck
+        data_.reset();
+        gate_.reset();
+        dir_.reset();
+    }
+
+    void theFirstPageWaitsForNothing() {
+        RecordSet& records = data_->recordset();
+        QVERIFY(!records.isEmpty());
+        QCOMPARE(records.current()->id, 1);
+        for (int i = 0; i < kFirstRows - 1; ++i) {
+            records.moveNext();
+        }
+        QCOMPARE(records.current()->id, kFirstRows);
+        QVERIFY(!records.eof());
+        records.moveFirst();
+        QVERIFY(records.setBookmark(records.bookmark()).ok());
+        QCOMPARE(waitsBegun_, 0);
+        QVERIFY(!data_->file()->table().isComplete());
+    }
+
+    void wholeBookOperationsWaitAndSeeAll_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("RecordCount") << "count";
+        QTest::newRow("MoveLast") << "last";
+        QTest::newRow("FindFirst beyond the first rows") << "find";
+        QTest::newRow("FindLast") << "find last";
+        QTest::newRow("MoveNext past the first rows") << "next";
+        QTest::newRow("a query") << "query";
+        QTest::newRow("look-up by ID") << "id";
+        QTest::newRow("a note written") << "note";
+    }
+    void wholeBookOperationsWaitAndSeeAll() {
+        QFETCH(QString, operation);
+        RecordSet& records = data_->recordset();
+        if (operation == "count") {
+            QCOMPARE(records.recordCount(), kSections);
+        } else if (operation == "last") {
+            records.moveLast();
+            QCOMPARE(records.current()->id, kSections);
+            records.moveNext();
+            QVERIFY(records.eof());
+        } else if (operation == "find") {
+            QVERIFY(records.findFirst(lamp).ok());
+            QVERIFY(records.lastFindMatched());
+            QCOMPARE(records.current()->id, 250);
+        } else if (operation == "find last") {
+            QVERIFY(records.findLast(QStringLiteral("body LIKE '*Section*'")).ok());
+            QCOMPARE(records.current()->id, kSections);
+        } else if (operation == "next") {
+            for (int i = 0; i < kFirstRows; ++i) {
+                records.moveNext();
+            }
+            QCOMPARE(records.current()->id, kFirstRows + 1);
+            QCOMPARE(records.recordCount(), kSections);
+        } else if (operation == "query") {
+            data_->setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + lamp);
+            QVERIFY(data_->refresh().ok());
+            QCOMPARE(data_->recordset().recordCount(), 1);
+            QCOMPARE(data_->recordset().current()->id, 250);
+        } else if (operation == "id") {
+            QCOMPARE(data_->file()->table().rowOfId(290), 289);
+        } else if (operation == "note") {
+            QVERIFY(data_->file()->writeNote(0, QStringLiteral("kept")).ok());
+            QCOMPARE(readNoteFromFile(path_, 1), onDisk(QStringLiteral("kept")));
+        }
+        QCOMPARE(waitsBegun_, 1);
+        QCOMPARE(waitsEnded_, 1);
+        QVERIFY(data_->file()->table().isComplete());
+        QCOMPARE(data_->file()->table().size(), kSections);
+        QCOMPARE(data_->file()->table().at(kSections - 1).id, kSections);
+        // The rows read first were kept, not replaced.
+        QCOMPARE(data_->file()->table().at(0).body, QStringLiteral("Section 1."));
+    }
+
+    // A book closed while its rest is still being read stops the worker cleanly.
+    void closingWhileLoadingStopsTheWorker() {
+        QVERIFY(!data_->file()->table().isComplete());
+        gate_->open();
+        data_.reset();
+        QCOMPARE(waitsBegun_, 0);
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path_;
+    std::unique_ptr<Gate> gate_;
+    std::unique_ptr<DataControl> data_;
+    int waitsBegun_ = 0;
+    int waitsEnded_ = 0;
+};
+
+QTEST_APPLESS_MAIN(TestBookLoading)
+#include "tst_bookloading.moc"

@@ -1,0 +1,150 @@
+// orlenta-convert-book as an installer runs it: exit codes, one-line reasons, --force, and
+// two copies of it converting into the same place at once.
+#include "FixtureBook.h"
+#include "JetFile.h"
+
+#include "engine/BookFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orlenta::testing;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+Run convert(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(ORLENTA_CONVERT_BOOK), arguments);
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray oldBook(int sections) {
+    JetTable table = jetBookTable();
+    for (qint64 id = 1; id <= sections; ++id) {
+        table.rows.push_back({id, 3 + id / 3, JetValue(),
+                              QStringLiteral("Section %1. ").arg(id).repeated(40), JetValue()});
+    }
+    return buildJetFile(table);
+}
+
+int sectionsIn(const QString& path) {
+    auto opened = orlenta::engine::BookFile::open(path);
+    auto* book = std::get_if<std::unique_ptr<orlenta::engine::BookFile>>(&opened);
+    return book ? (*book)->table().size() : -1;
+}
+
+}  // namespace
+
+class TestConvertBook : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        dir_.reset(new QTemporaryDir());
+        QVERIFY(dir_->isValid());
+        old_ = dir_->filePath(QStringLiteral("tavi-old.mdb"));
+        new_ = dir_->filePath(QStringLiteral("tavi.mdb"));
+        original_ = oldBook(50);
+        QVERIFY(writeBytes(old_, original_));
+    }
+
+    void convertsAndRefusesToOverwriteWithoutForce() {
+        Run run = convert({old_, new_});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errors.isEmpty());
+        QCOMPARE(sectionsIn(new_), 50);
+        QCOMPARE(contentOf(old_), original_);
+        QVERIFY(QFileInfo(new_).permissions() & QFileDevice::ReadOther);
+
+        QVERIFY(writeFixtureBook(new_, simpleRows(2)));
+        const QByteArray kept = contentOf(new_);
+        run = convert({old_, new_});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QVERIFY2(run.errors.contains(QStringLiteral("--force")), qPrintable(run.errors));
+        QCOMPARE(contentOf(new_), kept);
+
+        run = convert({old_, new_, QStringLiteral("--force")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(sectionsIn(new_), 50);
+    }
+
+    void failsWithOneLineThatNamesTheFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no arguments") << QStringList{} << 2 << "usage";
+        QTest::newRow("one argument") << QStringList{"only.mdb"} << 2 << "usage";
+        QTest::newRow("missing old book")
+            << QStringList{"missing.mdb", "out.mdb"} << 1 << "missing.mdb";
+        QTest::newRow("not an old-format book")
+            << QStringList{"plain.mdb", "out.mdb"} << 1 << "plain.mdb";
+        QTest::newRow("damaged old book") << QStringList{"cut.mdb", "out.mdb"} << 1 << "cut.mdb";
+    }
+    void failsWithOneLineThatNamesTheFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, named);
+        QVERIFY(writeFixtureBook(dir_->filePath(QStringLiteral("plain.mdb")), simpleRows(1)));
+        QVERIFY(writeBytes(dir_->filePath(QStringLiteral("cut.mdb")), original_.left(20000)));
+        QStringList paths;
+        for (const QString& argument : arguments) {
+            paths << dir_->filePath(argument);
+        }
+        const Run run = convert(paths);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.errors.count(u'\n'), 1);
+        QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
+        QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("out.mdb"))));
+    }
+
+    void twoAtOnceLeaveOneGoodBookAndTheOriginal() {
+        const QByteArray big = oldBook(3000);
+        QVERIFY(writeBytes(old_, big));
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(ORLENTA_CONVERT_BOOK), {old_, new_});
+        second.start(QStringLiteral(ORLENTA_CONVERT_BOOK), {old_, new_});
+        QVERIFY(first.waitForFinished(120000));
+        QVERIFY(second.waitForFinished(120000));
+        const QList<int> codes = {first.exitCode(), second.exitCode()};
+        QVERIFY2(codes.contains(0),
+                 qPrintable(QString::fromLocal8Bit(first.readAllStandardError())));
+        QCOMPARE(codes.count(0) + codes.count(1), 2);
+        QCOMPARE(sectionsIn(new_), 3000);
+        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"tavi-old.mdb", "tavi.mdb"}));
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString old_;
+    QString new_;
+    QByteArray original_;
+};
+
+QTEST_GUILESS_MAIN(TestConvertBook)
+#include "tst_convertbook.moc"
