@@ -1,5 +1,5 @@
 # Debian packages the build, the tests and the run need; sourced by the other scripts.
-ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 mdbtools-dev mdbtools fonts-liberation"
+ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libsqlite3-dev sqlite3 mdbtools-dev mdbtools fonts-liberation poppler-utils"
 ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
 # The install check: validators for the menu entry and AppStream file, dpkg-shlibdeps (and
 # the file command CPack uses with it) for the package's dependencies, a virtual screen.

@@ -5,6 +5,7 @@
 #include "notes/Bookmarks.h"
 #include "notes/NotePane.h"
 #include "options/DisplayOptions.h"
+#include "output/OutputCommands.h"
 #include "reader/PageNavigation.h"
 #include "search/QueryCommands.h"
 
@@ -43,6 +44,7 @@ void frmMain::BuildMenus() {
     mnuFile[1] = addItem(mnuMain[0], QStringLiteral("-"));
     mnuFile[2] =
         addItem(mnuMain[0], QStringLiteral("&Export to Text File"), QStringLiteral("Ctrl+T"));
+    mnuFile[5] = addItem(mnuMain[0], QStringLiteral("Export All &Notes..."));
     mnuFile[3] = addItem(mnuMain[0], QStringLiteral("-"));
     mnuFile[4] = addItem(mnuMain[0], QStringLiteral("E&xit"), QStringLiteral("Ctrl+X"));
 
@@ -105,7 +107,12 @@ void frmMain::Wire(QAction* item, std::function<void()> handler) {
 }
 
 void frmMain::ConnectMenus() {
+    Wire(mnuFile[0], [this] { output_->Print(); });
+    Wire(mnuFile[2], [this] { output_->ExportText(); });
+    Wire(mnuFile[5], [this] { output_->ExportAllNotes(); });
     Wire(mnuFile[4], [this] { close(); });
+    Wire(mnuEdit[0], [this] { output_->Copy(); });
+    Wire(mnuView[0], [this] { output_->ShowTempWindow(); });
     Wire(mnuView[1], [this] { queryCommands_->ShowHeaders(); });
     // The item's own check toggles with it; the pane sets it again from ViewNote.
     Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });

@@ -7,6 +7,8 @@
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
 #include "options/DisplayOptions.h"
+#include "output/OutputCommands.h"
+#include "output/StagedPagePrinter.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
@@ -80,6 +82,10 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     // The headers button sits in the division frame but opens the search's index.
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
+    pagePrinter_ = std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips);
+    output_ = std::make_unique<output::OutputCommands>(
+        core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
+        [this](qint64 id) { return noteBinding_->NewerNote(id); });
     ConnectMenus();
     ShareClashingLetters();
 }

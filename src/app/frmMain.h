@@ -40,6 +40,10 @@ class NotePane;
 namespace orlenta::options {
 class DisplayOptions;
 }
+namespace orlenta::output {
+class StagedPagePrinter;
+class OutputCommands;
+}  // namespace orlenta::output
 
 namespace orlenta::core {
 class AppCore;
@@ -75,6 +79,9 @@ class frmMain : public QMainWindow {
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
+    // The one page printer, shared by the File menu and the feast wizard.
+    output::StagedPagePrinter& pagePrinter() { return *pagePrinter_; }
+    output::OutputCommands& output() { return *output_; }
 
     // Whether closing the window saved the settings (a window closed before it
     // finished loading saves nothing).
@@ -89,7 +96,7 @@ class frmMain : public QMainWindow {
     QPushButton* cmdLocate;
 
     std::array<QMenu*, 6> mnuMain{};
-    std::array<QAction*, 5> mnuFile{};
+    std::array<QAction*, 6> mnuFile{};  // 5: Export All Notes, shown after Export
     std::array<QAction*, 1> mnuEdit{};
     std::array<QAction*, 6> mnuView{};
     std::array<QAction*, 11> mnuPara{};  // 1..10
@@ -129,6 +136,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
     std::unique_ptr<notes::NotePane> notePane_;
+    std::unique_ptr<output::StagedPagePrinter> pagePrinter_;
+    std::unique_ptr<output::OutputCommands> output_;
     std::unique_ptr<notes::Bookmarks> bookmarks_;
     std::unique_ptr<options::DisplayOptions> displayOptions_;
     QSet<QAction*> wiredItems_;

@@ -188,6 +188,18 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
                   platform::MessageIcon::Exclamation);
 }
 
+std::optional<QString> NoteBinding::NewerNote(qint64 id) const {
+    const engine::BookFile* file = data_.file();
+    if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
+        file->table().at(boundRow_).id == id) {
+        return txtNote_.text();
+    }
+    if (const UnsavedNote* kept = unsaved_.find(id)) {
+        return kept->text;
+    }
+    return std::nullopt;
+}
+
 QString NoteBinding::recoveryFolder() const {
     const QString file = core_.settings.filePath();
     return QFileInfo(file.isEmpty() ? platform::IniSettingsStore::defaultPath() : file).path();

@@ -36,6 +36,9 @@ class NoteBinding {
     void FlushBeforeExit();
 
     const UnsavedNotes& unsaved() const { return unsaved_; }
+    // The section's note where it is newer than the book's copy: kept after a refused
+    // write, or being typed in the pane. Nothing when the book's copy is current.
+    std::optional<QString> NewerNote(qint64 id) const;
     // The folder of the settings file, where the recovery file goes.
     QString recoveryFolder() const;
 

@@ -39,9 +39,7 @@ QString toQtFileFilter(const QString& pairs) {
     return filters.join(QStringLiteral(";;"));
 }
 
-std::optional<PrintChoice> QtCommonDialogs::showPrinter(QWidget* parent, int copies) {
-    QPrinter printer;
-    printer.setCopyCount(qMax(1, copies));
+std::optional<PrintChoice> QtCommonDialogs::showPrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -4,11 +4,13 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace orlenta::platform {
 
-// The printer dialog's answer.
+// The printer dialog's answer. The printer, its file and the rest of the reader's choice
+// are set on the printer the dialog was shown for.
 struct PrintChoice {
     int copies = 1;
 };
@@ -32,7 +34,8 @@ struct FontChoice {
 class CommonDialogs {
   public:
     virtual ~CommonDialogs() = default;
-    virtual std::optional<PrintChoice> showPrinter(QWidget* parent, int copies) = 0;
+    // Sets up printer as the reader chooses; it keeps the choice for the next time.
+    virtual std::optional<PrintChoice> showPrinter(QWidget* parent, QPrinter& printer) = 0;
     virtual std::optional<QString> showSave(QWidget* parent, const SaveFileRequest& request) = 0;
     virtual std::optional<FontChoice> showFont(QWidget* parent, const FontChoice& initial,
                                                int flags) = 0;
@@ -42,7 +45,7 @@ class CommonDialogs {
 
 class QtCommonDialogs : public CommonDialogs {
   public:
-    std::optional<PrintChoice> showPrinter(QWidget* parent, int copies) override;
+    std::optional<PrintChoice> showPrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QString> showSave(QWidget* parent, const SaveFileRequest& request) override;
     std::optional<FontChoice> showFont(QWidget* parent, const FontChoice& initial,
                                        int flags) override;

@@ -8,6 +8,7 @@
 #include "notes/frmBookMark.h"
 #include "notes/frmNoteSearch.h"
 #include "options/frmoptions.h"
+#include "output/frmTempWindow.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
@@ -141,8 +142,8 @@ class MainWindowTest : public QObject {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
         app::frmMain& w = app.window();
-        QCOMPARE(captions(w.mnuMain[0]),
-                 (QStringList{"&Print", "-", "&Export to Text File", "-", "E&xit"}));
+        QCOMPARE(captions(w.mnuMain[0]), (QStringList{"&Print", "-", "&Export to Text File",
+                                                      "Export All &Notes...", "-", "E&xit"}));
         QCOMPARE(captions(w.mnuMain[3]),
                  (QStringList{"&Options...", "-", "&Find Your Note...", "&Goto Page...", "-",
                               "&Feast Preparation Wizard..."}));
@@ -270,6 +271,7 @@ class MainWindowTest : public QObject {
         QTest::newRow("add bookmark") << "addBookmark";
         QTest::newRow("edit bookmarks") << "editBookmarks";
         QTest::newRow("about") << "about";
+        QTest::newRow("temporary window") << "temp";
     }
     void noControlClipsItsText() {
         QFETCH(QString, window);
@@ -305,6 +307,9 @@ class MainWindowTest : public QObject {
         } else if (window == QStringLiteral("about")) {
             w.mnuHelp[2]->trigger();
             shown = testing::openWindow<app::frmAbout>();
+        } else if (window == QStringLiteral("temp")) {
+            w.mnuView[0]->trigger();
+            shown = testing::openWindow<output::frmTempWindow>();
         }
         QVERIFY(shown != nullptr);
         QCoreApplication::processEvents();

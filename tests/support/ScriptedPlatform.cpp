@@ -1,5 +1,6 @@
 #include "support/ScriptedPlatform.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 namespace orlenta::testing {
@@ -48,9 +49,19 @@ QStringList ScriptedMessageBoxes::texts() const {
     return result;
 }
 
-std::optional<platform::PrintChoice> ScriptedDialogs::showPrinter(QWidget* /*parent*/, int copies) {
-    printerRequests.append(copies);
-    return takeAnswer(printerAnswers);
+std::optional<platform::PrintChoice> ScriptedDialogs::showPrinter(QWidget* /*parent*/,
+                                                                  QPrinter& printer) {
+    printerRequests.append(printer.copyCount());
+    const std::optional<PrinterPick> pick = takeAnswer(printerAnswers);
+    if (!pick) {
+        return std::nullopt;
+    }
+    // What the real dialog does with the reader's choice.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pick->pdfPath);
+    printer.setCopyCount(pick->copies);
+    printer.setPageOrientation(pick->orientation);
+    return platform::PrintChoice{pick->copies};
 }
 
 std::optional<QString> ScriptedDialogs::showSave(QWidget* /*parent*/,

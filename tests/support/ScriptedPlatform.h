@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
 #include <deque>
@@ -36,10 +37,18 @@ class ScriptedMessageBoxes : public platform::MessageBoxes {
     std::function<void(const ShownMessage&)> whileShown;
 };
 
+// What the reader picks in the printer dialog: a PDF file stands in for the printer, so
+// that what was printed can be read back.
+struct PrinterPick {
+    QString pdfPath;
+    int copies = 1;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
 // Answers each dialog from its queue; an empty queue (or std::nullopt) is the reader's Cancel.
 class ScriptedDialogs : public platform::CommonDialogs {
   public:
-    std::optional<platform::PrintChoice> showPrinter(QWidget* parent, int copies) override;
+    std::optional<platform::PrintChoice> showPrinter(QWidget* parent, QPrinter& printer) override;
     std::optional<QString> showSave(QWidget* parent,
                                     const platform::SaveFileRequest& request) override;
     std::optional<platform::FontChoice> showFont(QWidget* parent,
@@ -47,12 +56,12 @@ class ScriptedDialogs : public platform::CommonDialogs {
                                                  int flags) override;
     std::optional<int> showColor(QWidget* parent, int initial) override;
 
-    std::deque<std::optional<platform::PrintChoice>> printerAnswers;
+    std::deque<std::optional<PrinterPick>> printerAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::deque<std::optional<int>> colorAnswers;
 
-    QList<int> printerRequests;  // copies asked with
+    QList<int> printerRequests;  // the copies the dialog opened with
     QList<platform::SaveFileRequest> saveRequests;
     QList<platform::FontChoice> fontRequests;
     QList<int> fontFlags;

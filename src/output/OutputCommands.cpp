@@ -1,0 +1,98 @@
+#include "output/OutputCommands.h"
+
+#include "core/AppCore.h"
+#include "engine/RecordSet.h"
+#include "output/PagePrinter.h"
+#include "output/SaveTextFile.h"
+#include "output/frmTempWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/TextBox.h"
+
+#include <QWidget>
+
+namespace orlenta::output {
+namespace {
+
+const QString kTextFilter = QStringLiteral("Text File (*.txt)|*.txt");
+
+}  // namespace
+
+OutputCommands::OutputCommands(core::AppCore& core, engine::DataControl& data, QWidget& mainWindow,
+                               platform::TextBox& txtMain, platform::TextBox& txtNote,
+                               PagePrinter& printer, NewerNote newerNote)
+    : core_(core),
+      data_(data),
+      mainWindow_(mainWindow),
+      txtMain_(txtMain),
+      txtNote_(txtNote),
+      printer_(printer),
+      newerNote_(std::move(newerNote)) {}
+
+OutputCommands::~OutputCommands() {
+    delete tempWindow_.data();
+}
+
+void OutputCommands::Print() {
+    if (!printer_.ShowPrinterDialog(&mainWindow_)) {
+        return;
+    }
+    const engine::Section* first = data_.recordset().current();
+    const QString page = first && first->page ? QString::number(*first->page) : QString();
+    const QString text = txtMain_.text() + QStringLiteral("\r\n\r\n") +
+                         platform::kApplicationTitle + QStringLiteral(" p.") + page;
+    core_.platform.pointer.setWait();
+    const bool printed = printer_.PrintText(text);
+    core_.platform.pointer.restore();
+    if (!printed) {
+        core_.message(
+            QStringLiteral("The page could not be printed.\r\n\r\n") + printer_.lastFailure(),
+            platform::MessageIcon::Critical, &mainWindow_);
+    }
+}
+
+void OutputCommands::ExportText() {
+    // The file gets the page as it is when the reader asked, whatever happens meanwhile.
+    const QString text =
+        PageExportText(mainWindow_.windowTitle(), txtMain_.text(), txtNote_.text());
+    SaveTextFile(
+        core_.platform, &mainWindow_,
+        {kTextFilter, core_.roots.home, QStringLiteral("Save current page as text"), QString()},
+        text);
+}
+
+void OutputCommands::ExportAllNotes() {
+    const engine::BookFile* file = data_.file();
+    const QString text = file ? AllNotesText(file->table(), newerNote_) : QString();
+    if (text.isEmpty()) {
+        core_.message(QStringLiteral("There are no notes in the book yet, so there is "
+                                     "nothing to export."),
+                      platform::MessageIcon::Information, &mainWindow_);
+        return;
+    }
+    SaveTextFile(
+        core_.platform, &mainWindow_,
+        {kTextFilter, core_.roots.home, QStringLiteral("Save all your notes as text"), QString()},
+        text);
+}
+
+void OutputCommands::Copy() {
+    const QString selected = txtMain_.selText();
+    if (selected.size() < 2) {
+        core_.message(QStringLiteral("Please highlight some text first"),
+                      platform::MessageIcon::Information, &mainWindow_);
+        return;
+    }
+    core_.platform.clipboard.setText(selected);
+}
+
+frmTempWindow* OutputCommands::tempWindow() const {
+    return tempWindow_.data();
+}
+
+void OutputCommands::ShowTempWindow() {
+    delete tempWindow_.data();
+    tempWindow_ = new frmTempWindow(core_, txtMain_.text(), &mainWindow_);
+    tempWindow_->show();
+}
+
+}  // namespace orlenta::output

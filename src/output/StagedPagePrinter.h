@@ -1,0 +1,50 @@
+#pragma once
+
+#include "output/PagePrinter.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Twips.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QStringList>
+
+namespace orlenta::output {
+
+class frmPrint;
+
+// Prints each block by showing it in the staging window and printing that window as the
+// page. The window is painted onto the printer, not grabbed, so text stays text in a PDF.
+// Printed to a file, the file holds every page printed since the printer dialog, as the
+// paper would, and is replaced in one step, so a failed print leaves the old file as it was.
+class StagedPagePrinter : public PagePrinter {
+  public:
+    StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips);
+
+    bool ShowPrinterDialog(QWidget* parent) override;
+    bool PrintText(const QString& text) override;
+    QString lastFailure() const override { return lastFailure_; }
+
+    // Applied before every page.
+    void SetupPrinter();
+
+    // The copies chosen in the printer dialog.
+    int Copies() const { return copies_; }
+    const QPrinter& printer() const { return printer_; }
+
+  private:
+    bool printJob(frmPrint& window, const QStringList& pages);
+    bool printToFile(frmPrint& window, const QString& target);
+    void drawWindow(QPainter& painter, frmPrint& window);
+
+    platform::CommonDialogs& dialogs_;
+    const platform::Twips& twips_;
+    // At the screen's resolution the window's image keeps its proportions on the page,
+    // fonts included; the printer still gets vectors.
+    QPrinter printer_{QPrinter::ScreenResolution};
+    int copies_ = 1;
+    QFont printerFont_;
+    QStringList filePages_;
+    QString lastFailure_;
+};
+
+}  // namespace orlenta::output

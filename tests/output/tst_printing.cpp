@@ -1,0 +1,192 @@
+// Printing the page: through the printer dialog onto a PDF file that poppler reads back.
+#include "AppHarness.h"
+#include "PdfPrintout.h"
+
+#include "output/StagedPagePrinter.h"
+#include "output/frmPrint.h"
+#include "reader/ReadingFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace orlenta;
+using testing::AppHarness;
+using testing::FixtureRow;
+using testing::PdfPrintout;
+
+namespace {
+
+QString lines(int from, int to) {
+    QStringList result;
+    for (int i = from; i <= to; ++i) {
+        result << QStringLiteral("Line %1 of a long section.").arg(i);
+    }
+    return result.join(QStringLiteral("\r\n"));
+}
+
+bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
+    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+    if (!app.startWith(rows)) {
+        return false;
+    }
+    app.window().activateWindow();
+    return QTest::qWaitForWindowActive(&app.window());
+}
+
+void pressCtrlP(AppHarness& app) {
+    QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_P, Qt::ControlModifier);
+}
+
+// poppler's text with its line ends and page break taken out, words kept apart.
+QString flat(const QString& text) {
+    return text.simplified();
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void printsThePageAndItsTitleLine() {
+        AppHarness app;
+        QVERIFY(startActive(app, {{1, 12, QStringLiteral("IV"),
+                                   QStringLiteral("First words.\r\nNext line."), std::nullopt},
+                                  {2, 13, std::nullopt, QStringLiteral("Second."), std::nullopt}}));
+        PdfPrintout printout;
+        printout.pick(app.scripted.dialogs);
+        pressCtrlP(app);
+
+        QCOMPARE(printout.pageCount(), 1);
+        const QString printed = printout.text();
+        const QString page = app.pageText();
+        QVERIFY(page.contains(QStringLiteral("First words.")));
+        // The page as shown, an empty line, then the title and the page of the first section.
+        QStringList expected = page.split(QStringLiteral("\r\n"));
+        expected << QString() << QStringLiteral("Orlenta p.12") << QStringLiteral("\f");
+        QCOMPARE(printed.split(QLatin1Char('\n')), expected);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        QVERIFY(!testing::openWindow<output::frmPrint>());
+    }
+
+    void cancelPrintsNothing() {
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(3)));
+        PdfPrintout printout;
+        app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
+        app.window().mnuFile[0]->trigger();
+        QCOMPARE(app.scripted.dialogs.printerRequests.size(), 1);
+        QVERIFY(!printout.exists());
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    void overlongPageIsCutToOnePage() {
+        AppHarness app;
+        QVERIFY(startActive(app, {{1, 3, std::nullopt, lines(1, 300), std::nullopt}}));
+        PdfPrintout printout;
+        printout.pick(app.scripted.dialogs);
+        app.window().mnuFile[0]->trigger();
+
+        QCOMPARE(printout.pageCount(), 1);
+        const QString printed = flat(printout.text());
+        QVERIFY(printed.contains(QStringLiteral("Line 1 of a long section.")));
+        QVERIFY(printed.contains(QStringLiteral("Line 20 of a long section.")));
+        // What the staging box cannot show is not on the page, nor is the title after it.
+        QVERIFY(!printed.contains(QStringLiteral("Line 300 ")));
+        QVERIFY(!printed.contains(QStringLiteral("Orlenta p.")));
+    }
+
+    void copiesAsChosenAlwaysPortrait_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QPageLayout::Orientation>("chosen");
+        QTest::newRow("one copy, portrait") << 1 << QPageLayout::Portrait;
+        QTest::newRow("two copies, landscape chosen") << 2 << QPageLayout::Landscape;
+    }
+    void copiesAsChosenAlwaysPortrait() {
+        QFETCH(int, copies);
+        QFETCH(QPageLayout::Orientation, chosen);
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(3)));
+        PdfPrintout printout;
+        printout.pick(app.scripted.dialogs, copies, chosen);
+        app.window().mnuFile[0]->trigger();
+
+        const output::StagedPagePrinter& printer = app.window().pagePrinter();
+        QCOMPARE(printer.Copies(), copies);
+        QCOMPARE(printer.printer().copyCount(), copies);
+        QCOMPARE(printer.printer().pageLayout().orientation(), QPageLayout::Portrait);
+        // A PDF cannot make copies itself, so each copy is a page of its own.
+        QCOMPARE(printout.pageCount(), copies);
+        const QSizeF size = printout.pageSize();
+        QVERIFY2(size.width() < size.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        for (int page = 1; page <= copies; ++page) {
+            QVERIFY(flat(printout.text(page)).contains(QStringLiteral("Section 1. Orlenta p.3")));
+        }
+        // The next dialog opens with the copies chosen last.
+        app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
+        app.window().mnuFile[0]->trigger();
+        QCOMPARE(app.scripted.dialogs.printerRequests.last(), copies);
+    }
+
+    // The wizard's way: one dialog, then one page per block, all in the one file.
+    void blocksAfterOneDialogAreThePagesOfOneFile() {
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(3)));
+        PdfPrintout printout;
+        printout.pick(app.scripted.dialogs);
+        output::PagePrinter& printer = app.window().pagePrinter();
+        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        QVERIFY(printer.PrintText(QStringLiteral("First passage.")));
+        QCOMPARE(printout.pageCount(), 1);
+        QVERIFY(printer.PrintText(QStringLiteral("Second passage.")));
+        QCOMPARE(printout.pageCount(), 2);
+        QCOMPARE(flat(printout.text(1)), QStringLiteral("First passage."));
+        QCOMPARE(flat(printout.text(2)), QStringLiteral("Second passage."));
+
+        // A new dialog starts a new printout.
+        printout.pick(app.scripted.dialogs);
+        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        QVERIFY(printer.PrintText(QStringLiteral("Third passage.")));
+        QCOMPARE(printout.pageCount(), 1);
+    }
+
+    void failedPrintToFileIsReported_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder in the way") << "folder";
+        QTest::newRow("no such folder") << "missing";
+    }
+    void failedPrintToFileIsReported() {
+        QFETCH(QString, obstacle);
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(3)));
+        QString target;
+        if (obstacle == "folder") {
+            target = app.dir.filePath(QStringLiteral("page.pdf"));
+            QVERIFY(QDir().mkpath(target));
+        } else {
+            target = app.dir.filePath(QStringLiteral("nowhere/page.pdf"));
+        }
+        app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
+        app.window().mnuFile[0]->trigger();
+
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& shown = app.scripted.messages.shown.first();
+        QCOMPARE(shown.icon, platform::MessageIcon::Critical);
+        QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
+        QVERIFY2(shown.text.contains(target), qPrintable(shown.text));
+        QVERIFY(shown.text.contains(obstacle == "folder" ? QStringLiteral("a folder of that name")
+                                                         : QStringLiteral("does not exist")));
+        QCOMPARE(QDir(app.dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(!testing::openWindow<output::frmPrint>());
+
+        // The next page goes to the same choice and fails the same way, not silently.
+        app.scripted.messages.clear();
+        QVERIFY(!app.window().pagePrinter().PrintText(QStringLiteral("again")));
+        QVERIFY(app.window().pagePrinter().lastFailure().contains(target));
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "tst_printing.moc"
