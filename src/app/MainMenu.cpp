@@ -9,6 +9,7 @@
 #include "reader/PageNavigation.h"
 #include "search/QueryCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -134,7 +135,48 @@ void frmMain::ConnectMenus() {
     Wire(mnuHelp[2], [this] { ShowAbout(core_, this); });
 }
 
+void frmMain::ShareClashingLetters() {
+    QSet<QKeySequence> menuLetters;
+    for (const QMenu* menu : mnuMain) {
+        menuLetters.insert(QKeySequence::mnemonic(menu->title()));
+    }
+    for (QAbstractButton* button : central->findChildren<QAbstractButton*>()) {
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        if (letter.isEmpty() || !menuLetters.contains(letter) || !button->parentWidget()) {
+            continue;
+        }
+        // Two holders of one letter would leave it doing nothing at all.
+        button->setShortcut(QKeySequence());
+        frameLetters_.push_back({letter, button->parentWidget(), button});
+    }
+}
+
+bool frmMain::HandleFrameLetter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const FrameLetter& letter : frameLetters_) {
+        if (letter.keys != pressed || !widget || !letter.frame->isAncestorOf(widget) ||
+            !letter.button->isEnabled() || !letter.button->isVisible()) {
+            continue;
+        }
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();  // the key comes here as a key press instead of opening the menu
+        } else {
+            letter.button->animateClick();
+        }
+        return true;
+    }
+    return false;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (HandleFrameLetter(watched, event)) {
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace orlenta::app {
 
@@ -85,6 +87,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
         [this](qint64 id) { return noteBinding_->NewerNote(id); });
     ConnectMenus();
+    ShareClashingLetters();
 }
 
 frmMain::~frmMain() {
@@ -124,11 +127,7 @@ bool frmMain::Load() {
         mnuPara[static_cast<size_t>(n)]->setChecked(n == core_.displaySettings.ParagraphsPerPage);
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.topLeft());
-        resize(static_cast<int>(0.98 * area.width()), static_cast<int>(0.95 * area.height()));
-    }
+    FitFrameToScreen();
     ApplyDisplaySettings();
     loaded_ = true;
     return true;
@@ -179,6 +178,40 @@ bool frmMain::OpenBook() {
         core_.message(datMain_.file()->readOnlyReason(), platform::MessageIcon::Exclamation);
     }
     return true;
+}
+
+void frmMain::FitFrameToScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    // The frame is known once the window is on the screen; until then it counts as none.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fittedFrame_ = frame;
+    resize(static_cast<int>(0.98 * area.width()) - frame.left() - frame.right(),
+           static_cast<int>(0.95 * area.height()) - frame.top() - frame.bottom());
+    move(area.topLeft());  // places the frame's corner
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (loaded_ && !fittedOnScreen_) {
+        FitFrameToScreen();
+        fittedOnScreen_ = true;
+    }
+}
+
+// A window manager frames the window after it is shown and moves it into the frame; the
+// first frame it gives is allowed for once, later moves are the reader's.
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!fittedOnScreen_ || !fittedFrame_.isNull() || !windowHandle()) {
+        return;
+    }
+    if (!windowHandle()->frameMargins().isNull()) {
+        FitFrameToScreen();
+    }
 }
 
 void frmMain::ApplyDisplaySettings() {

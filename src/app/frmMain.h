@@ -3,7 +3,9 @@
 #include "engine/RecordSet.h"
 #include "platform/Clock.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QSet>
 #include <QVariant>
@@ -11,7 +13,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -110,17 +114,25 @@ class frmMain : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void ConnectMenus();
+    // A button whose underlined letter is also a menu's gives the letter to the menu; the
+    // button takes it only while the focus is in its own frame.
+    void ShareClashingLetters();
+    bool HandleFrameLetter(QObject* watched, QEvent* event);
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
     // Opens the feast wizard, or brings the open one to the front as it stands.
     void ShowFeastWizard();
+    // Sizes the window, frame included, to 98% by 95% of the screen, from its top-left corner.
+    void FitFrameToScreen();
     void onReposition();
     void onBeforeLeave();
 
@@ -139,8 +151,17 @@ class frmMain : public QMainWindow {
     platform::SystemClock clock_;
     QPointer<wizard::frmFeast> feastWizard_;
     QSet<QAction*> wiredItems_;
+    struct FrameLetter {
+        QKeySequence keys;
+        QWidget* frame;
+        QAbstractButton* button;
+    };
+    std::vector<FrameLetter> frameLetters_;
     bool loaded_ = false;
     bool settingsSaved_ = false;
+    bool fittedOnScreen_ = false;
+    // The frame the last fit allowed for; a window manager tells it only after the first show.
+    QMargins fittedFrame_;
 };
 
 }  // namespace orlenta::app

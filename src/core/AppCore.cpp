@@ -64,6 +64,10 @@ platform::MessageAnswer AppCore::message(const QString& text, platform::MessageI
     if (!parent) {
         parent = messageParent;
     }
+    // A box is centred over its parent; one not on the screen yet would put it in a corner.
+    if (parent && !parent->isVisible()) {
+        parent = nullptr;
+    }
     return platform.messages.inform(parent, text, icon);
 }
 

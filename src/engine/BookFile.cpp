@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -232,6 +234,18 @@ int inspectMainTable(sqlite3* db, MainTableShape* shape) {
     return SQLITE_OK;
 }
 
+// The fields of a book that tblMain does not have, in their usual order.
+QStringList missingFields(sqlite3* db) {
+    QStringList missing;
+    for (const char* field : {"ID", "page", "roman", "body", "note"}) {
+        const QByteArray probe = QByteArray("SELECT ") + field + " FROM tblMain LIMIT 0";
+        if (Statement(db, probe.constData()).prepared() != SQLITE_OK) {
+            missing << QString::fromLatin1(field);
+        }
+    }
+    return missing;
+}
+
 // The table and its fields are checked here, on the opening's own connection, so that a
 // file that is no book is refused at once; the rows themselves come from the loader.
 std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTableShape* shape) {
@@ -245,10 +259,13 @@ std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTa
     }
     Statement query(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID");
     if ((query.prepared() & 0xff) == SQLITE_ERROR) {
-        return failure(OpenFailure::Corrupt,
-                       QStringLiteral("The table tblMain in %1 lacks the fields of a book "
-                                      "(ID, page, roman, body, note)."),
-                       path);
+        const QStringList missing = missingFields(db);
+        return OpenError{
+            OpenFailure::Corrupt,
+            QStringLiteral("The table tblMain in %1 lacks the %2 %3, so it is not a "
+                           "book (a book has ID, page, roman, body and note).")
+                .arg(path, missing.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                     missing.join(QStringLiteral(", ")))};
     }
     if (query.prepared() != SQLITE_OK) {
         return readFailure(path, query.prepared(), db);
@@ -281,6 +298,13 @@ QString noteWriteFailure(int code, sqlite3* db) {
             return QStringLiteral("The note could not be saved: %1.")
                 .arg(QString::fromUtf8(sqlite3_errmsg(db)));
     }
+}
+
+void configureConnection(sqlite3* db, int busyTimeoutMs) {
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    // The file comes from outside: let nothing in its schema run with more trust than it needs.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 QString onlyReadable(const QString& path) {
@@ -356,10 +380,8 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
     if (opened != SQLITE_OK) {
         return readFailure(path, opened, book->db_);
     }
-    sqlite3_busy_timeout(book->db_, busyTimeoutMs);
-    // The file comes from outside: let nothing in its schema run with more trust than it needs.
-    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(book->db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    book->busyTimeoutMs_ = busyTimeoutMs;
+    configureConnection(book->db_, busyTimeoutMs);
 
     MainTableShape shape;
     if (auto problem = checkMainTable(book->db_, path, &shape)) {
@@ -414,7 +436,43 @@ BookFile::~BookFile() {
     sqlite3_close_v2(db_);
 }
 
-Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
+bool BookFile::reopenIfWritable() {
+    if (!readOnly_) {
+        return true;
+    }
+    if (!db_) {
+        return false;  // read from the old format, which is never written
+    }
+    const QFileInfo info(path_);
+    const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());
+    if (!isWritable(nativePath) || !isWritable(QFile::encodeName(info.absolutePath()))) {
+        return false;
+    }
+    sqlite3* writable = nullptr;
+    if (sqlite3_open_v2(nativePath.constData(), &writable, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_db_readonly(writable, "main") != 0) {
+        sqlite3_close_v2(writable);
+        return false;
+    }
+    configureConnection(writable, busyTimeoutMs_);
+    // A book kept read-only for what it holds (triggers, a view, rows that cannot be told
+    // apart) stays so, whatever its permissions now; the schema is read again in case it
+    // changed since the book was opened.
+    MainTableShape shape;
+    if (checkMainTable(writable, path_, &shape) || !unsafeToWrite(shape, path_).isEmpty() ||
+        shape.rowKey != rowKey_) {
+        sqlite3_close_v2(writable);
+        return false;
+    }
+    sqlite3_close_v2(db_);
+    db_ = writable;
+    readOnly_ = false;
+    readOnlyReason_.clear();
+    return true;
+}
+
+Result<void> BookFile::writeNote(int row, const std::optional<QString>& note, LockWait wait) {
     table_.complete();  // no note is written while the worker still reads the book
     if (row < 0 || row >= table_.size()) {
         return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
@@ -422,6 +480,10 @@ Result<void> BookFile::writeNote(int row, const std::optional<QString>& note) {
     if (readOnly_) {
         return Error{QStringLiteral("The book file is read-only, so the note could not be saved.")};
     }
+    if (wait == LockWait::DontWait) {
+        sqlite3_busy_timeout(db_, 0);
+    }
+    const auto waitAgain = qScopeGuard([this] { sqlite3_busy_timeout(db_, busyTimeoutMs_); });
 
     const auto rollBack = [this] {
         if (sqlite3_get_autocommit(db_) == 0) {

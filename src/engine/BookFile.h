@@ -60,10 +60,18 @@ class BookFile {
 
     // Writes one section's note in its own committed transaction, through a bound
     // parameter, addressed by the row's own identity. On success the in-memory table
-    // follows; on failure nothing changes.
-    Result<void> writeNote(int row, const std::optional<QString>& note);
+    // follows; on failure nothing changes. Without waiting, a book another program holds
+    // locked refuses the note at once.
+    enum class LockWait { Wait, DontWait };
+    Result<void> writeNote(int row, const std::optional<QString>& note,
+                           LockWait wait = LockWait::Wait);
     // The row of the section with this row identity, or -1.
     int rowOfRowId(qint64 rowId) const;
+
+    // A book opened read-only whose file and folder can now be written is opened again for
+    // writing; the rows read at open stay. True when the book is writable afterwards. A book
+    // read from the old format stays read-only.
+    bool reopenIfWritable();
 
   private:
     BookFile() = default;
@@ -72,6 +80,7 @@ class BookFile {
     QString path_;
     bool readOnly_ = false;
     QString readOnlyReason_;
+    int busyTimeoutMs_ = defaultBusyTimeoutMs;
     sqlite3* db_ = nullptr;
     BookTable table_;
     // How a row is addressed in an UPDATE: SQLite's row identity, or ID where the table

@@ -35,7 +35,7 @@ QString DailyBackup::fileNameFor(const QDate& day) {
     return QStringLiteral("tavi-%1.mdb").arg(day.toString(Qt::ISODate));
 }
 
-std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath) {
+std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool mayWait) {
     const QDate today = today_();
     if (done_ == today) {
         return std::nullopt;
@@ -51,7 +51,8 @@ std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath) {
             .arg(QDir::toNativeSeparators(folder_));
     }
     bool busy = false;
-    const engine::Result<void> copied = engine::BackupBook(bookPath, target, 250, &busy);
+    const engine::Result<void> copied =
+        engine::BackupBook(bookPath, target, mayWait ? 250 : 0, &busy);
     // A book held by another program refuses the note too; both are tried again together.
     // Any other failure is tried once a day, so that it cannot slow every note.
     if (!copied && busy) {

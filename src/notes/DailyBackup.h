@@ -23,7 +23,8 @@ class DailyBackup {
 
     // Makes today's copy unless it was made (or tried) already; cheap after the first
     // call of the day. Gives the reason when the copy failed, for the caller to tell once.
-    std::optional<QString> BeforeNoteWrite(const QString& bookPath);
+    // Without mayWait, a book another program holds is left for the next try at once.
+    std::optional<QString> BeforeNoteWrite(const QString& bookPath, bool mayWait = true);
 
     // Removes the copies the keeping rule no longer keeps, and stale temporaries.
     void Prune() const;

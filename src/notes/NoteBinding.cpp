@@ -34,11 +34,13 @@ NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platfor
     RemoveStaleRecoveryTemporaries(recoveryFolder());
 }
 
-void NoteBinding::backUpBeforeWriting(const engine::BookFile& file) {
+void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
+                                      engine::BookFile::LockWait wait) {
     if (file.isReadOnly()) {
         return;
     }
-    const std::optional<QString> failed = backup_.BeforeNoteWrite(file.path());
+    const std::optional<QString> failed =
+        backup_.BeforeNoteWrite(file.path(), wait == engine::BookFile::LockWait::Wait);
     if (failed && !backupFailureTold_) {
         backupFailureTold_ = true;
         core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
@@ -91,8 +93,8 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     // is written when the book takes it, and not kept or reported when the book cannot.
     if (text == QStringLiteral(" ") && section.note.value_or(QString()).isEmpty()) {
         if (!file->isReadOnly()) {
-            backUpBeforeWriting(*file);
-            data_.file()->writeNote(boundRow_, text);
+            backUpBeforeWriting(*file, engine::BookFile::LockWait::DontWait);
+            data_.file()->writeNote(boundRow_, text, engine::BookFile::LockWait::DontWait);
         }
         return std::nullopt;
     }
@@ -100,12 +102,20 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     return section.rowId;
 }
 
-std::optional<QString> NoteBinding::writeUnsaved() {
+std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
         return QStringLiteral("The book file is not open.");
     }
-    backUpBeforeWriting(*file);
+    // The reader may have made the file writable since it was opened (or since the last try).
+    if (file->isReadOnly()) {
+        file->reopenIfWritable();
+    }
+    backUpBeforeWriting(*file, wait);
+    const bool mayWait = wait == engine::BookFile::LockWait::Wait && !file->isReadOnly();
+    if (mayWait) {
+        core_.platform.pointer.setWait();
+    }
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
         const int row = file->rowOfRowId(note.rowId);
@@ -115,7 +125,7 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         }
         QElapsedTimer waited;
         waited.start();
-        const engine::Result<void> written = file->writeNote(row, note.text);
+        const engine::Result<void> written = file->writeNote(row, note.text, wait);
         if (written) {
             unsaved_.remove(note.rowId);
             continue;
@@ -124,6 +134,9 @@ std::optional<QString> NoteBinding::writeUnsaved() {
         if (waited.elapsed() >= kWaitedForLockMs) {
             break;
         }
+    }
+    if (mayWait) {
+        core_.platform.pointer.restore();
     }
     return refusal;
 }
@@ -138,7 +151,8 @@ void NoteBinding::Leave() {
     if (!edited && core_.WritingPage) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved();
+    const std::optional<QString> refusal = writeUnsaved(
+        edited ? engine::BookFile::LockWait::Wait : engine::BookFile::LockWait::DontWait);
     if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
         core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
                               .arg(kept->id) +
@@ -154,7 +168,7 @@ void NoteBinding::FlushBeforeExit() {
     if (unsaved_.isEmpty()) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved();
+    const std::optional<QString> refusal = writeUnsaved(engine::BookFile::LockWait::Wait);
     if (unsaved_.isEmpty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BookFile.h"
 #include "notes/DailyBackup.h"
 #include "notes/UnsavedNotes.h"
 
@@ -48,11 +49,13 @@ class NoteBinding {
     // Moves a changed pane text into the kept notes; gives its section's row identity.
     std::optional<qint64> keepPaneEdit();
     // Writes every kept note the book takes; gives the book's reason for the last refusal.
-    std::optional<QString> writeUnsaved();
+    // Only a new edit or the exit waits for another program's lock, under the hourglass;
+    // retrying the notes kept from before never holds the reader up.
+    std::optional<QString> writeUnsaved(engine::BookFile::LockWait wait);
     void saveToRecoveryFile(const QString& reason);
     // Today's copy of the book, before the first note of the day goes in; a failure is
     // told once and never stops the note.
-    void backUpBeforeWriting(const engine::BookFile& file);
+    void backUpBeforeWriting(const engine::BookFile& file, engine::BookFile::LockWait wait);
 
     core::AppCore& core_;
     engine::DataControl& data_;

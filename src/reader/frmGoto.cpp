@@ -1,6 +1,7 @@
 #include "reader/frmGoto.h"
 
 #include "core/AppCore.h"
+#include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
@@ -76,6 +77,7 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
 
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
+    new core::InputBlock(this, parent);
     core::CenterForm(this);
 }
 

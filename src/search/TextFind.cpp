@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
+#include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -91,6 +92,12 @@ void TextFind::cmdFind_Click(int index) {
     txtMain_.setFocus();
 
     if (index == kNext && SearchCurrentTxtBox(text)) {
+        return;
+    }
+    // The reader's own text is checked first, so that a message counts its characters rather
+    // than those of the pattern built round it.
+    if (const auto typed = engine::LikePattern::compile(core::TrimBlanks(text)); !typed) {
+        core_.message(typed.message(), platform::MessageIcon::Exclamation);
         return;
     }
     const engine::Result<void> found = findByButton(records, index, BodyContainsCriterion(text));

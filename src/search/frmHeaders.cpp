@@ -1,6 +1,7 @@
 #include "search/frmHeaders.h"
 
 #include "core/AppCore.h"
+#include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "core/WholeBook.h"
 #include "engine/RecordSet.h"
@@ -64,6 +65,7 @@ frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& 
     connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &frmHeaders::ChooseSelectedLine);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
+    new core::InputBlock(this, &window);
 }
 
 void frmHeaders::Load() {

@@ -1,7 +1,9 @@
 #include "search/frmQuery.h"
 
 #include "core/AppCore.h"
+#include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
+#include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "search/QueryCommands.h"
@@ -41,6 +43,7 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
     connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
+    new core::InputBlock(this, &window);
 }
 
 void frmQuery::BuildControls() {
@@ -132,6 +135,17 @@ void frmQuery::DisplaySQLResults() {
 
     core_.InQuery = true;
     core_.platform.pointer.setWait();
+    // Each term is checked as typed, so that a message counts the characters of the term.
+    for (const QLineEdit* term : txtQuery) {
+        const auto typed = engine::LikePattern::compile(term->text());
+        if (!term->text().isEmpty() && !typed) {
+            core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
+                              typed.message(),
+                          platform::MessageIcon::None, this);
+            core_.platform.pointer.restore();
+            return;
+        }
+    }
     data_.setRecordSource(*sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.

@@ -142,6 +142,9 @@ class OldFormatBookTest : public QObject {
 
         const engine::Result<void> written = app.window().data().file()->writeNote(0, QString("x"));
         QVERIFY(!written);
+        // A kept note's retry never turns the old file into a book to write to.
+        QVERIFY(!app.window().data().file()->reopenIfWritable());
+        QVERIFY(app.window().data().file()->isReadOnly());
         app.main.reset();
         QCOMPARE(contentOf(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));

@@ -96,6 +96,9 @@ class SettingsTest : public QObject {
         QTest::newRow("font size 0") << QByteArray("FontSize") << QByteArray("0") << 12;
         QTest::newRow("font size negative") << QByteArray("FontSize") << QByteArray("-3") << 12;
         QTest::newRow("font size too large") << QByteArray("FontSize") << QByteArray("40000") << 12;
+        QTest::newRow("font size 400") << QByteArray("FontSize") << QByteArray("400") << 400;
+        QTest::newRow("font size 401") << QByteArray("FontSize") << QByteArray("401") << 12;
+        QTest::newRow("font size 32767") << QByteArray("FontSize") << QByteArray("32767") << 12;
         QTest::newRow("colour not a number")
             << QByteArray("BackColor") << QByteArray("blue") << 16711680;
         QTest::newRow("colour kept") << QByteArray("BackColor") << QByteArray("65280") << 65280;

@@ -149,6 +149,7 @@ class StartupTest : public QObject {
         QCOMPARE(shown.text,
                  QStringLiteral("Unable to find: tavi.mdb\r\n\r\nPlease make sure it is in the "
                                 "same directory as this program."));
+        QVERIFY(!shown.overHiddenWindow);  // in the middle of the screen, not of a window to come
         QVERIFY(!app.settingsFileExists());
     }
 

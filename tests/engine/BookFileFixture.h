@@ -85,6 +85,7 @@ enum class BadFile {
     ShortHeader,
     NoMainTable,
     MainTableWithoutFields,
+    MainTableWithoutNote,
     SqliteHeaderThenGarbage,
     DamagedTablePage,
 };
@@ -112,6 +113,10 @@ inline bool prepareBadFile(BadFile kind, const QString& path) {
             return makeSqliteFile(path, "CREATE TABLE tblOther (ID INTEGER PRIMARY KEY)");
         case BadFile::MainTableWithoutFields:
             return makeSqliteFile(path, "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, body TEXT)");
+        case BadFile::MainTableWithoutNote:
+            return makeSqliteFile(path,
+                                  "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, page INTEGER, "
+                                  "roman TEXT, body TEXT)");
         case BadFile::SqliteHeaderThenGarbage:
             return writeBytes(path, QByteArray("SQLite format 3\0", 16) + QByteArray(600, '\xff'));
         case BadFile::DamagedTablePage: {

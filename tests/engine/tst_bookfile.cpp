@@ -81,7 +81,10 @@ class TestBookFile : public QObject {
         QTest::newRow("no tblMain")
             << BadFile::NoMainTable << OpenFailure::Corrupt << "no table tblMain";
         QTest::newRow("tblMain without fields")
-            << BadFile::MainTableWithoutFields << OpenFailure::Corrupt << "lacks the fields";
+            << BadFile::MainTableWithoutFields << OpenFailure::Corrupt
+            << "lacks the fields page, roman, note,";
+        QTest::newRow("tblMain without note")
+            << BadFile::MainTableWithoutNote << OpenFailure::Corrupt << "lacks the field note,";
         QTest::newRow("header then garbage")
             << BadFile::SqliteHeaderThenGarbage << OpenFailure::Corrupt << "damaged";
         QTest::newRow("damaged table page")
@@ -125,6 +128,53 @@ class TestBookFile : public QObject {
             QSKIP("cannot drop root to test file permissions");
         }
         QCOMPARE(outcome, Outcome::Passed);
+    }
+
+    void aReadOnlyBookIsOpenedForWritingOnceItCanBe_data() {
+        opensReadOnlyWhenItCannotWrite_data();
+    }
+    void aReadOnlyBookIsOpenedForWritingOnceItCanBe() {
+        QFETCH(int, fileMode);
+        QFETCH(int, folderMode);
+        QVERIFY(writeFixtureBook(path_, simpleRows(3)));
+        const QByteArray file = QFile::encodeName(path_);
+        const QByteArray folder = QFile::encodeName(dir_->path());
+        // The reader who later makes the book writable owns it.
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(file.constData(), 65534, 65534), 0);
+            QCOMPARE(::chown(folder.constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(::chmod(file.constData(), static_cast<mode_t>(fileMode)), 0);
+        QCOMPARE(::chmod(folder.constData(), static_cast<mode_t>(folderMode)), 0);
+
+        const QString path = path_;
+        const Outcome outcome = runWithoutRoot([path, file, folder] {
+            auto book = takeBook(BookFile::open(path));
+            if (!book || !book->isReadOnly() || book->reopenIfWritable() || !book->isReadOnly()) {
+                qWarning("not read-only while the file cannot be written");
+                return false;
+            }
+            if (::chmod(file.constData(), 0644) != 0 || ::chmod(folder.constData(), 0755) != 0) {
+                qWarning("cannot make the book writable");
+                return false;
+            }
+            if (!book->reopenIfWritable() || book->isReadOnly() ||
+                !book->readOnlyReason().isEmpty() || book->table().size() != 3) {
+                qWarning("not reopened for writing");
+                return false;
+            }
+            const Result<void> written = book->writeNote(1, QStringLiteral("saved at last"));
+            if (!written) {
+                qWarning("write: %s", qPrintable(written.message()));
+                return false;
+            }
+            return book->table().at(1).note == QStringLiteral("saved at last");
+        });
+        if (outcome == Outcome::Unavailable) {
+            QSKIP("cannot drop root to test file permissions");
+        }
+        QCOMPARE(outcome, Outcome::Passed);
+        QCOMPARE(readNoteFromFile(path_, 2), onDisk(QStringLiteral("saved at last")));
     }
 
     void opensReadOnlyWhenItCannotWrite_data() {

@@ -134,6 +134,11 @@ class OddBooksTest : public QObject {
                      book->readOnlyReason().contains(QStringLiteral("notes cannot be saved")),
                  qPrintable(book->readOnlyReason()));
         QVERIFY(!book->writeNote(0, QStringLiteral("x")).ok());
+        // The file itself can be written: a retry of kept notes must not open it for writing.
+        QVERIFY(!book->reopenIfWritable());
+        QVERIFY(book->isReadOnly());
+        QVERIFY(book->readOnlyReason().contains(wording));
+        QVERIFY(!book->writeNote(0, QStringLiteral("x")).ok());
         book.reset();
         auto again = takeBook(BookFile::open(path_));
         QVERIFY(again);

@@ -3,10 +3,13 @@
 #include "AppHarness.h"
 #include "FullDisk.h"
 
+#include "WithoutRoot.h"
+
 #include "notes/NoteBinding.h"
 #include "reader/ReadingFrame.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -128,7 +131,14 @@ class NoteSafetyTest : public QObject {
         QVERIFY(shown.text.contains(QStringLiteral("in use by another program")));
         QCOMPARE(app.currentId(), 3);
 
-        app.records().movePrevious();  // tried again, still refused: no second message
+        // Tried again, still refused: no second message, and no waiting for the lock.
+        QElapsedTimer retrying;
+        retrying.start();
+        app.records().movePrevious();
+        app.records().moveNext();
+        app.records().movePrevious();
+        QVERIFY2(retrying.elapsed() < 300, qPrintable(QString::number(retrying.elapsed())));
+        QCOMPARE(app.scripted.pointer.depth, 0);
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         QCOMPARE(app.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
 
@@ -137,6 +147,38 @@ class NoteSafetyTest : public QObject {
         QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("kept")));
         QVERIFY(app.window().noteBinding().unsaved().isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
+    }
+
+    void aKeptNoteIsSavedOnceTheBookCanBeWritten() {
+        // Permission bits bind only a reader who is not root.
+        const testing::Outcome outcome = testing::runWithoutRoot([] {
+            AppHarness app;
+            app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+            app.placeBook(threeSections());
+            if (!QFile::setPermissions(app.bookPath, QFileDevice::ReadOwner) || !app.start()) {
+                return false;
+            }
+            app.scripted.messages.clear();  // the read-only notice at start
+            typeNote(app, QStringLiteral("kept while read-only"));
+            app.records().moveNext();
+            const bool refused = app.scripted.messages.shown.size() == 1 &&
+                                 !app.window().noteBinding().unsaved().isEmpty();
+
+            QFile::setPermissions(app.bookPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            app.records().moveNext();
+            const bool saved =
+                app.window().noteBinding().unsaved().isEmpty() &&
+                readNoteFromFile(app.bookPath, 1) ==
+                    std::optional(std::optional(QStringLiteral("kept while read-only")));
+            if (!refused || !saved) {
+                qWarning("refused %d, saved %d", refused, saved);
+            }
+            return refused && saved && app.scripted.messages.shown.size() == 1;
+        });
+        if (outcome == testing::Outcome::Unavailable) {
+            QSKIP("cannot drop root to test file permissions");
+        }
+        QCOMPARE(outcome, testing::Outcome::Passed);
     }
 
     void blankForAnAbsentNoteIsNotKeptWhenRefused() {

@@ -275,7 +275,7 @@ class HeadersTest : public QObject {
         QVERIFY(headers->isVisible());
     }
 
-    void theQueryDialogDoesNotFightTheIndex() {
+    void noIndexOpensBesideTheQueryDialog() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(5)));
         QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
@@ -284,11 +284,9 @@ class HeadersTest : public QObject {
         query->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(query));
 
-        frmHeaders* headers = clickHeaders(app);
-        QVERIFY(headers);
-        QTRY_COMPARE(QApplication::activeWindow(), headers);
-        QTest::qWait(100);
-        QCOMPARE(QApplication::activeWindow(), headers);
+        QVERIFY(activate(&app.window()));
+        QVERIFY(!clickHeaders(app));
+        QTRY_COMPARE(QApplication::activeWindow(), query);
         QCOMPARE(app.scripted.beeper.beeps, 0);
         QVERIFY(query->isVisible());
     }

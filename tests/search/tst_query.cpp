@@ -231,7 +231,7 @@ class QueryTest : public QObject {
         QCOMPARE(app.scripted.beeper.beeps, 0);
     }
 
-    void aRunReplacesAnIndexAlreadyOpen() {
+    void anOpenIndexIsClosedBeforeTheNextQuery() {
         AppHarness app;
         QVERIFY(startOnLampBook(app));
         QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
@@ -239,12 +239,17 @@ class QueryTest : public QObject {
         QVERIFY(before);
         QCOMPARE(before->lstAll->count(), 40);
 
+        // Only one of the windows that must be finished with first is open at a time.
+        QVERIFY(!clickQuery(app));
+        QVERIFY(before->isVisible());
+        QTest::mouseClick(before->cmdAll, Qt::LeftButton);
+        QTRY_VERIFY(!before);
+
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("lamp"));
         query->chkHeader->setChecked(true);
         QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
-        QTRY_VERIFY(!before);
         auto* headers = openWindow<search::frmHeaders>();
         QVERIFY(headers);
         QCOMPARE(headers->windowTitle(),
@@ -285,8 +290,10 @@ class QueryTest : public QObject {
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage shown = app.scripted.messages.shown[0];
-        QVERIFY2(shown.text.startsWith(QStringLiteral("Error in Displaying Query: \n\nInvalid")),
-                 qPrintable(shown.text));
+        // The position counts in the term as typed.
+        QCOMPARE(shown.text,
+                 QStringLiteral("Error in Displaying Query: \n\nInvalid pattern string: "
+                                "the bracket opened at character 1 is never closed."));
         QCOMPARE(shown.icon, platform::MessageIcon::None);
         QCOMPARE(shown.buttons, platform::MessageButtons::Ok);
         QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
@@ -295,6 +302,11 @@ class QueryTest : public QObject {
         QCOMPARE(app.scripted.pointer.depth, 0);
         QCOMPARE(app.records().recordCount(), 40);
 
+        // The main window waits until the dialog is closed; then UnQuery restores the book.
+        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QVERIFY(app.core->InQuery);
+        QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+        QTRY_VERIFY(!openWindow<frmQuery>());
         QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));

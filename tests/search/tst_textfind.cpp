@@ -313,27 +313,38 @@ class TextFindTest : public QObject {
 
     void patternTheMatcherCannotTakeIsReported_data() {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<int>("button");
-        QTest::newRow("unclosed bracket, next") << "[lamp" << int(Next);
-        QTest::newRow("reversed range, first") << "[z-a]" << int(First);
-        QTest::newRow("reversed range, last") << "l[p-a]mp" << int(Last);
+        QTest::addColumn<QString>("message");  // positions in the text as the reader typed it
+        const QString unclosed = QStringLiteral(
+            "Invalid pattern string: the bracket opened at character %1 is never "
+            "closed.");
+        const QString backwards =
+            QStringLiteral("Invalid pattern string: the range %1 at character %2 runs backwards.");
+        QTest::newRow("unclosed bracket, next") << "[lamp" << false << int(Next) << unclosed.arg(1);
+        QTest::newRow("unclosed bracket, whole word")
+            << "[" << true << int(Next) << unclosed.arg(1);
+        QTest::newRow("unclosed range") << "l[a-" << false << int(First) << unclosed.arg(2);
+        QTest::newRow("reversed range, first")
+            << "[z-a]" << false << int(First) << backwards.arg(QStringLiteral("z-a")).arg(2);
+        QTest::newRow("reversed range, last, whole word")
+            << "l[p-a]mp" << true << int(Last) << backwards.arg(QStringLiteral("p-a")).arg(3);
     }
     void patternTheMatcherCannotTakeIsReported() {
         QFETCH(QString, text);
+        QFETCH(bool, wholeWord);
         QFETCH(int, button);
+        QFETCH(QString, message);
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
         QVERIFY(app.startWith(lampBook()));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 3")));
         Finder find{app};
-        find.type(text);
+        find.type(text, wholeWord);
         const QString page = app.pageText();
         const int compositions = find.compositions();
         find.click(Button(button));
-        const engine::Result<void> refused =
-            app.records().findFirst(QStringLiteral("body LIKE '*") + text + QStringLiteral("*'"));
-        QVERIFY(!refused);
-        QCOMPARE(app.scripted.messages.texts(), QStringList{refused.message()});
+        QCOMPARE(app.scripted.messages.texts(), QStringList{message});
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Exclamation);
         QCOMPARE(app.scripted.messages.shown.first().caption, QStringLiteral("Orlenta"));
         QCOMPARE(app.currentId(), 3);

@@ -1,6 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
 #include <QPrinter>
+#include <QWidget>
 
 namespace orlenta::testing {
 
@@ -24,10 +25,10 @@ std::optional<T> takeAnswer(std::deque<std::optional<T>>& answers) {
 
 }  // namespace
 
-platform::MessageAnswer ScriptedMessageBoxes::show(QWidget* /*parent*/, const QString& caption,
+platform::MessageAnswer ScriptedMessageBoxes::show(QWidget* parent, const QString& caption,
                                                    const QString& text, platform::MessageIcon icon,
                                                    platform::MessageButtons buttons) {
-    const ShownMessage message{caption, text, icon, buttons};
+    const ShownMessage message{caption, text, icon, buttons, parent && !parent->isVisible()};
     shown.append(message);
     if (whileShown) {
         whileShown(message);

@@ -17,6 +17,8 @@ struct ShownMessage {
     QString text;
     platform::MessageIcon icon;
     platform::MessageButtons buttons;
+    // Placed over a window not on the screen: the box would stand where that window would be.
+    bool overHiddenWindow = false;
 };
 
 // Records every message; answers from a script, OK when the script is empty.
