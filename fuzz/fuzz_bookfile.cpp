@@ -1,6 +1,6 @@
 // The book-file opener on any file. Reference check against SQLite read directly: a book
-// that opens holds as many sections as tblMain has rows, and a note written into a writable
-// one is the note read back.
+// that opens holds as many sections as tblMain has rows (fewer only when it said it could
+// read no further), and a note written into a writable one is the note read back.
 #include "FuzzSupport.h"
 #include "engine/BookFile.h"
 
@@ -47,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
     }
-    auto opened = engine::BookFile::open(path, 10);
+    // A book damaged past its first page keeps the sections read before the damage and says
+    // so; only then may it hold fewer sections than SQLite counts.
+    bool toldPartlyRead = false;
+    engine::BookOpening opening;
+    opening.watch.onFailure = [&toldPartlyRead](const QString&) { toldPartlyRead = true; };
+    auto opened = engine::BookFile::open(path, 10, opening);
     auto* book = std::get_if<std::unique_ptr<engine::BookFile>>(&opened);
     if (!book) {
         if (std::get<engine::OpenError>(opened).message.isEmpty()) {
@@ -57,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int sections = (*book)->table().size();
     const qint64 rows = rowsBySqlite(path);
-    if (rows >= 0 && rows != sections) {
+    if (rows >= 0 && rows != sections && !(toldPartlyRead && sections < rows)) {
         fuzz::mismatch("section count differs from SQLite's", path);
     }
     if (sections > 0 && !(*book)->isReadOnly() &&

@@ -31,7 +31,8 @@ for target in "$dir"/fuzz/fuzz_*; do
             (1, 3, 'I. DAWN', 'It''s a fine day.', NULL), (2, 4, NULL, 'Second.', 'a note');"
     fi
     echo "== $name for ${seconds}s =="
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    # A fixed seed makes a run repeatable: what fails here fails again for whoever looks.
+    "$target" -seed="${ORLENTA_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$dir/$name-" -print_final_stats=1 "$corpus" 2>"$dir/$name.log" ||
         { tail -40 "$dir/$name.log"; echo "$name failed; the input is in $dir/"; exit 1; }
     grep -E "stat::number_of_executed_units" "$dir/$name.log" | sed "s/^/$name: /"
