@@ -9,7 +9,6 @@
 #include "options/DisplayOptions.h"
 #include "output/OutputCommands.h"
 #include "output/StagedPagePrinter.h"
-#include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 #include "reader/GoToFrame.h"
@@ -215,18 +214,8 @@ void frmMain::moveEvent(QMoveEvent* event) {
 }
 
 void frmMain::ApplyDisplaySettings() {
-    const core::DisplaySettings& s = core_.displaySettings;
     for (QPlainTextEdit* pane : {famHidden->txtMainEditor, famHidden->txtNoteEditor}) {
-        QFont font = pane->font();
-        font.setBold(s.FontBold);
-        font.setPointSize(s.FontSize);
-        font.setFamily(s.FontName);
-        font.setItalic(s.FontItalic);
-        pane->setFont(font);
-        QPalette palette = pane->palette();
-        palette.setColor(QPalette::Text, platform::fromBgr(s.ForeColor));
-        palette.setColor(QPalette::Base, platform::fromBgr(s.BackColor));
-        pane->setPalette(palette);
+        core::ApplyDisplayLook(pane, core_.displaySettings);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "core/AppCore.h"
 
+#include "platform/Colors.h"
+
 #include "core/DivisionHeadings.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -81,6 +85,19 @@ QString TrimBlanks(const QString& text) {
         --end;
     }
     return text.mid(begin, end - begin);
+}
+
+void ApplyDisplayLook(QWidget* widget, const DisplaySettings& settings) {
+    QFont font = widget->font();
+    font.setFamily(settings.FontName);
+    font.setPointSize(settings.FontSize);
+    font.setItalic(settings.FontItalic);
+    font.setBold(settings.FontBold);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, platform::fromBgr(settings.ForeColor));
+    palette.setColor(QPalette::Base, platform::fromBgr(settings.BackColor));
+    widget->setPalette(palette);
 }
 
 void CenterForm(QWidget* window) {

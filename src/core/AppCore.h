@@ -96,6 +96,10 @@ QString TrimBlanks(const QString& text);
 // Places a window in the middle of the screen; it keeps its size.
 void CenterForm(QWidget* window);
 
+// Shows a text widget in the display font and colours; the page, the note pane and the
+// options dialog's sample all look this way.
+void ApplyDisplayLook(QWidget* widget, const DisplaySettings& settings);
+
 // True when the regular file (or a link to one) can be opened for reading, or when opening
 // it is refused only for lack of permission (another program holds it). Pipes, devices and
 // sockets are never opened, so this never blocks. Never fails.

@@ -1,7 +1,6 @@
 #include "options/frmoptions.h"
 
 #include "core/ProgramWindowWatcher.h"
-#include "platform/Colors.h"
 #include "platform/TwipGeometry.h"
 
 #include <QComboBox>
@@ -116,16 +115,7 @@ void frmoptions::SetControls() {
 }
 
 void frmoptions::FormatSample() {
-    QFont font = txtSample->font();
-    font.setFamily(working_.FontName);
-    font.setPointSize(working_.FontSize);
-    font.setItalic(working_.FontItalic);
-    font.setBold(working_.FontBold);
-    txtSample->setFont(font);
-    QPalette palette = txtSample->palette();
-    palette.setColor(QPalette::Text, platform::fromBgr(working_.ForeColor));
-    palette.setColor(QPalette::Base, platform::fromBgr(working_.BackColor));
-    txtSample->setPalette(palette);
+    core::ApplyDisplayLook(txtSample, working_);
 }
 
 void frmoptions::cboParagraphsPerPage_Click(int index) {
