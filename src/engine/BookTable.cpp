@@ -17,8 +17,7 @@ constexpr std::array<std::pair<Field, const char*>, 5> kFieldNames{{
     {Field::Note, "note"},
 }};
 
-const std::optional<QString>& textOf(const Section& section, Field field) {
-    static const std::optional<QString> none;
+std::optional<QString> textOf(const Section& section, Field field) {
     switch (field) {
         case Field::Roman:
             return section.roman;
@@ -30,7 +29,7 @@ const std::optional<QString>& textOf(const Section& section, Field field) {
         case Field::Page:
             break;
     }
-    return none;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ QVariant fieldValue(const Section& section, Field field) {
         case Field::Note:
             break;
     }
-    const std::optional<QString>& text = textOf(section, field);
+    const std::optional<QString> text = textOf(section, field);
     return text ? QVariant(*text) : QVariant();
 }
 
@@ -187,7 +186,7 @@ const FoldedColumn* BookTable::foldedColumn(Field field) const {
     }
     complete();
     if (!column->isBuilt(rows_.size())) {
-        column->build(rows_.size(), [this, field](size_t i) { return &textOf(rows_[i], field); });
+        column->build(rows_.size(), [this, field](size_t i) { return textOf(rows_[i], field); });
     }
     return column;
 }

@@ -6,17 +6,15 @@
 namespace orlenta::engine {
 
 void FoldedColumn::build(size_t rows,
-                         const std::function<const std::optional<QString>*(size_t)>& textAt) {
+                         const std::function<std::optional<QString>(size_t)>& textAt) {
     arena = std::make_shared<TextArena>();
     texts.clear();
     signatures.clear();
     texts.reserve(rows);
     signatures.reserve(rows);
     std::u16string scratch;
-    static const std::optional<QString> none;
     for (size_t i = 0; i < rows; ++i) {
-        const std::optional<QString>* text = textAt(i);
-        append(text ? *text : none, scratch);
+        append(textAt(i), scratch);
     }
 }
 
@@ -27,6 +25,12 @@ void FoldedColumn::append(const std::optional<QString>& text, std::u16string& sc
     texts.push_back(text ? foldCompact(*text, *arena, scratch) : FoldedText());
     signatures.emplace_back();
     signatures.back().add(texts.back());
+}
+
+void FoldedColumn::appendFolded(const FoldedText& folded) {
+    texts.push_back(folded);
+    signatures.emplace_back();
+    signatures.back().add(folded);
 }
 
 void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {

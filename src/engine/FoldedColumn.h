@@ -23,10 +23,12 @@ struct FoldedColumn {
     std::shared_ptr<TextArena> arena;
 
     bool isBuilt(size_t rows) const { return arena && texts.size() == rows; }
-    // Folds `rows` texts; textAt(i) is the i-th, null for NULL.
-    void build(size_t rows, const std::function<const std::optional<QString>*(size_t)>& textAt);
+    // Folds `rows` texts; textAt(i) is the i-th, nullopt for NULL.
+    void build(size_t rows, const std::function<std::optional<QString>(size_t)>& textAt);
     // Folds one more text onto the end (the arena is made on first use).
     void append(const std::optional<QString>& text, std::u16string& scratch);
+    // One more text, folded already into this column's arena.
+    void appendFolded(const FoldedText& folded);
     // A text that changed: folded into the arena beside the others.
     void replace(size_t row, const std::optional<QString>& text);
 };
