@@ -19,8 +19,8 @@ std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
 }
 
-FoldedBody bodyColumn(sqlite3_stmt* statement, int column,
-                      const std::shared_ptr<TextArena>& arena, BodyScratch& scratch) {
+FoldedBody bodyColumn(sqlite3_stmt* statement, int column, const std::shared_ptr<TextArena>& arena,
+                      BodyScratch& scratch) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
         return {};
     }

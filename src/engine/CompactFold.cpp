@@ -82,9 +82,9 @@ const std::array<Latin1Fold, 256>& latin1FoldKinds() {
         std::array<Latin1Fold, 256> kinds{};
         for (char16_t c = 0; c < 256; ++c) {
             const char16_t folded = foldUnit(c);
-            kinds[c] = folded == c                          ? Latin1Fold::Same
+            kinds[c] = folded == c                            ? Latin1Fold::Same
                        : folded == c + 0x20 && folded < 0x100 ? Latin1Fold::Capital
-                                                            : Latin1Fold::Other;
+                                                              : Latin1Fold::Other;
         }
         return kinds;
     }();
@@ -217,12 +217,13 @@ FoldedText foldCompact(QStringView text, TextArena& arena, std::u16string& scrat
     return FoldedText(QStringView(wide, n));
 }
 
-
 bool foldWithCapitals(QStringView text, unsigned char* out, CapitalGaps& capitals) {
     capitals.clear();
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
-    const auto foldOne = [&](qsizetype k) { return in[k] < 0x100 && foldKept(in[k], out, k, capitals); };
+    const auto foldOne = [&](qsizetype k) {
+        return in[k] < 0x100 && foldKept(in[k], out, k, capitals);
+    };
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));

@@ -45,7 +45,9 @@ class CompactText {
     // The text, rebuilt; the empty text for NULL.
     QString toString() const;
     QString value() const;  // throws std::bad_optional_access for NULL
-    QString value_or(const QString& otherwise) const { return has_value() ? toString() : otherwise; }
+    QString value_or(const QString& otherwise) const {
+        return has_value() ? toString() : otherwise;
+    }
     QString operator*() const { return toString(); }
     struct Shown {
         QString text;

@@ -5,8 +5,7 @@
 
 namespace orlenta::engine {
 
-void FoldedColumn::build(size_t rows,
-                         const std::function<std::optional<QString>(size_t)>& textAt) {
+void FoldedColumn::build(size_t rows, const std::function<std::optional<QString>(size_t)>& textAt) {
     arena = std::make_shared<TextArena>();
     texts.clear();
     signatures.clear();
