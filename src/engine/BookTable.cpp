@@ -118,14 +118,9 @@ void BookTable::complete() const {
     }
     LoadedBook rest = pending_->take();
     pending_.reset();
-    // The first rows stay where they are: references to them remain good. The rest move
-    // over one by one, each freeing its place in the loader's rows, so that the book's
-    // rows are never held twice.
-    rest.rows.erase(rest.rows.begin(), rest.rows.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                               rows_.size(), rest.rows.size())));
-    while (!rest.rows.empty()) {
-        rows_.push_back(std::move(rest.rows.front()));
-        rest.rows.pop_front();
+    // The first rows stay where they are: references to them remain good.
+    for (size_t i = rows_.size(); i < rest.rows.size(); ++i) {
+        rows_.push_back(std::move(rest.rows[i]));
     }
     if (rest.body.isBuilt(rows_.size())) {
         foldedBody_ = std::move(rest.body);
