@@ -85,6 +85,8 @@ class BookTable {
     int rowOfId(qint64 id) const;
     // Whether the whole book is in, so that nothing waits.
     bool isComplete() const { return !pending_; }
+    // Whether the rest has arrived, so that completing would not wait.
+    bool isLoaded() const { return !pending_ || pending_->isDone(); }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
     void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
