@@ -3,6 +3,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "core/RestOfBookWait.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
@@ -150,6 +151,7 @@ bool frmMain::OpenBook() {
     opening.watch.onWait = [&pointer](bool waiting) {
         waiting ? pointer.setWait() : pointer.restore();
     };
+    opening.watch.waitFor = &core::WaitForRestOfBook;
     opening.watch.onFailure = [this](const QString& failure) {
         // Told once the operation that found it is over, not from inside it.
         QMetaObject::invokeMethod(

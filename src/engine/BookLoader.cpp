@@ -166,7 +166,7 @@ void BookLoader::run() {
         result_.failure = describe_(*failure, static_cast<int>(rows.size()));
     }
     result_.rows = std::move(rows);
-    done_.store(true, std::memory_order_release);
+    markDone();
 }
 
 }  // namespace orlenta::engine
