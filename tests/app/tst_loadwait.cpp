@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -232,6 +233,30 @@ class TestLoadWait : public QObject {
         QCOMPARE(innerSize, kSections);
         QCOMPARE(app_->currentId(), kLampId);
         QCOMPARE(app_->scripted.pointer.depth, 0);
+    }
+
+    // A scroll arrow held down steps once, and that step waits: the arrow's repeat waits
+    // with the reader's input instead of stepping again inside the wait.
+    void aHeldScrollArrowStepsOnceWhileWaiting() {
+        app::frmMain& w = app_->window();
+        QScrollBar* bar = w.famMove->hsbMain;
+        const int page = bar->value();
+        const QPoint arrow(bar->width() - 3, bar->height() / 2);
+        int depth = 0;
+        int value = 0;
+        // Past the arrow's first repeat, half a second after the press.
+        QTimer::singleShot(700, [&] {
+            depth = app_->scripted.pointer.depth;
+            value = bar->value();
+            gate_->open();
+        });
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QCOMPARE(depth, 1);
+        QCOMPARE(value, page + 1);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        QVERIFY(table().isComplete());
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        QCOMPARE(app_->records().current()->page, std::optional<qint64>(bar->value()));
     }
 
     // When the program is ending, its event loops are over: the wait then blocks until the
