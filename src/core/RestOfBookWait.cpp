@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <mutex>
@@ -20,8 +23,20 @@ struct Wake {
 };
 
 // What the window system's queue does not hold back: widgets' own timers carry on what
-// the reader's input began, and a drop is delivered at once.
+// the reader's input began, a drop is delivered at once, and a window may be closed from
+// within the program (the desktop's request to end the session closes the main window).
 class HoldBack : public QObject {
+  public:
+    // The closes held back, asked for again once the operation has run.
+    void closeHeldWindows() {
+        for (const QPointer<QWidget>& window : closes_) {
+            if (window) {
+                QMetaObject::invokeMethod(
+                    window, [window] { window->close(); }, Qt::QueuedConnection);
+            }
+        }
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -32,10 +47,27 @@ class HoldBack : public QObject {
             case QEvent::Drop:
                 event->ignore();
                 return true;
+            case QEvent::Close:
+                return holdClose(watched, event);
             default:
                 return false;
         }
     }
+
+  private:
+    bool holdClose(QObject* watched, QEvent* event) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->windowType() == Qt::Popup) {
+            return false;
+        }
+        if (!closes_.contains(window)) {
+            closes_.append(window);
+        }
+        event->ignore();
+        return true;
+    }
+
+    QList<QPointer<QWidget>> closes_;
 };
 
 }  // namespace
@@ -63,6 +95,7 @@ void WaitForRestOfBook(engine::PendingBook& rest) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QCoreApplication::instance()->removeEventFilter(&holdBack);
+    holdBack.closeHeldWindows();
     const std::lock_guard<std::mutex> lock(wake->mutex);
     wake->loop = nullptr;
 }

@@ -4,6 +4,7 @@
 // back after the first rows until the test lets it go.
 #include "AppHarness.h"
 
+#include "app/TerminationClose.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 #include "reader/DataNavigator.h"
@@ -22,6 +23,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -186,16 +188,30 @@ class TestLoadWait : public QObject {
         QCOMPARE(note->toPlainText(), noteBefore);
     }
 
-    // A close request during the wait is handled after it: the note typed before the wait
-    // is saved as the window closes.
+    // A close request during the wait is handled after it, however it comes: the note
+    // typed before the wait is saved as the window closes.
+    void closingDuringTheWaitKeepsTheNote_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("the close box") << "close box";
+        QTest::newRow("the end of the desktop's session") << "SIGTERM";
+        QTest::newRow("the window closed from within") << "close()";
+    }
     void closingDuringTheWaitKeepsTheNote() {
+        QFETCH(QString, request);
         app::frmMain& w = app_->window();
+        const auto termination = app::CloseOnTermination(w);
         QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("kept"));
         w.famTextToLookFor->txtFind->setText(QStringLiteral("nowhere"));
         QTimer::singleShot(0, [&] {
             QVERIFY(!table().isComplete());
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                w.windowHandle());
+            if (request == "close box") {
+                QWindowSystemInterface::handleCloseEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(w.windowHandle());
+            } else if (request == "SIGTERM") {
+                std::raise(SIGTERM);
+            } else {
+                w.close();
+            }
             QTimer::singleShot(50, [&] {
                 QCOMPARE(app_->scripted.pointer.depth, 1);  // the close has not begun
                 QVERIFY(w.isVisible());
