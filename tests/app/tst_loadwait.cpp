@@ -35,8 +35,8 @@ namespace {
 constexpr int kSections = 300;
 constexpr qint64 kLampId = 250;
 
-// Holds the worker back after the first rows; opens by itself in the end, so that a wait
-// that never came fails the test instead of hanging it.
+// Holds the worker back after the first rows; lets it go by itself after 20 s, so that a
+// wait that never came fails the test instead of hanging it.
 struct Gate {
     std::promise<void> promise;
     std::shared_future<void> opened = promise.get_future().share();
@@ -113,7 +113,9 @@ class TestLoadWait : public QObject {
         QCOMPARE(app_->currentId(), 1);
     }
     void cleanup() {
-        gate_->open();
+        if (gate_) {
+            gate_->open();
+        }
         app_.reset();
         gate_.reset();
     }
