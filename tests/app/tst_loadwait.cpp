@@ -8,14 +8,18 @@
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 #include "reader/DataNavigator.h"
+#include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
+#include "search/frmHeaders.h"
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -123,12 +127,17 @@ class TestLoadWait : public QObject {
     void inputDuringTheWaitWaitsForTheOperation_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<qint64>("landsOn");
-        QTest::newRow("find, Enter in the find box") << "find" << kLampId;
-        QTest::newRow("last section, navigator") << "last" << qint64(kSections);
+        // The headers index is a window to finish first: what becomes of the input then is
+        // its own affair.
+        QTest::addColumn<bool>("inputTaken");
+        QTest::newRow("find, Enter in the find box") << "find" << kLampId << true;
+        QTest::newRow("last section, navigator") << "last" << qint64(kSections) << true;
+        QTest::newRow("headers index") << "headers" << qint64(1) << false;
     }
     void inputDuringTheWaitWaitsForTheOperation() {
         QFETCH(QString, operation);
         QFETCH(qint64, landsOn);
+        QFETCH(bool, inputTaken);
         app::frmMain& w = app_->window();
         QWindow* window = w.windowHandle();
         QPlainTextEdit* note = w.famHidden->txtNoteEditor;
@@ -148,7 +157,7 @@ class TestLoadWait : public QObject {
         bool waited = false;
         int paintsBefore = 0;
         QTimer::singleShot(0, [&] {
-            waited = !table().isComplete() && app_->scripted.pointer.depth == 1;
+            waited = !table().isComplete() && app_->scripted.pointer.depth > 0;  // hourglass
             paintsBefore = paints.count;
             w.famHidden->txtMainEditor->viewport()->update();
             sendKey(window, Qt::Key_X, QStringLiteral("x"));
@@ -173,8 +182,13 @@ class TestLoadWait : public QObject {
         });
         if (operation == "find") {
             QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
-        } else {
+        } else if (operation == "last") {
             w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+        } else {
+            w.famGoTo->cmdGoTo->click();
+            auto* headers = openWindow<search::frmHeaders>();
+            QVERIFY(headers);
+            QCOMPARE(headers->lstAll->count(), kSections);
         }
         QVERIFY(waited);
         // The operation saw the whole book, and nothing the reader did came before it.
@@ -185,8 +199,10 @@ class TestLoadWait : public QObject {
         QVERIFY(!mode->isChecked());
         QCOMPARE(app_->scripted.pointer.depth, 0);
         // Then the input is handled, in order, as if the reader had just given it.
-        QTRY_VERIFY(keys.count > 0);
-        QTRY_VERIFY(mode->isChecked());
+        if (inputTaken) {
+            QTRY_VERIFY(keys.count > 0);
+            QTRY_VERIFY(mode->isChecked());
+        }
         QCOMPARE(note->toPlainText(), noteBefore);
     }
 
