@@ -8,8 +8,22 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 namespace orlenta::app {
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Orlenta"));
+    // Ties the windows to the installed menu entry, which names the icon the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("org.orlenta.Orlenta"));
+    if (icon.isNull()) {
+        for (const char* size : {"32", "48", "256"}) {
+            icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+        }
+    }
+    QApplication::setWindowIcon(icon);
+}
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     // The window layout is in fixed twips, drawn for a small dialog font; in points, so it
