@@ -3,6 +3,7 @@
 // window with a text box. bench_book times both, whole processes side by side.
 #include "app/DatabaseLocation.h"
 #include "app/Startup.h"
+#include "app/TerminationClose.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "platform/CommonDialogs.h"
@@ -75,6 +76,7 @@ int startOnce(int argc, char** argv, const QByteArray& mode) {
     if (!main) {
         return 1;
     }
+    const auto termination = app::CloseOnTermination(*main);
     application.installEventFilter(&spy);
     return QApplication::exec();
 }
