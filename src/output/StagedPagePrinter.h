@@ -39,11 +39,11 @@ class StagedPagePrinter : public PagePrinter {
     bool printToFile(frmPrint& window, const QString& target);
     void drawWindow(QPainter& painter, frmPrint& window);
 
-    platform::CommonDialogs& dialogs_;
-    const platform::Twips& twips_;
     // Made on first use: making one loads the printing system, which start-up does not need.
     QPrinter& printerOnDemand() const;
 
+    platform::CommonDialogs& dialogs_;
+    const platform::Twips& twips_;
     // At the screen's resolution the window's image keeps its proportions on the page,
     // fonts included; the printer still gets vectors.
     mutable std::unique_ptr<QPrinter> printer_;
