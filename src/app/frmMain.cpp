@@ -4,6 +4,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "core/RestOfBookWait.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
@@ -151,6 +152,7 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     opening.watch.onWait = [&pointer](bool waiting) {
         waiting ? pointer.setWait() : pointer.restore();
     };
+    opening.watch.waitFor = &core::WaitForRestOfBook;
     opening.watch.onFailure = [this](const QString& failure) {
         // Told once the operation that found it is over, not from inside it.
         QMetaObject::invokeMethod(
