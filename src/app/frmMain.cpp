@@ -1,8 +1,10 @@
 #include "app/frmMain.h"
 
+#include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "core/RestOfBookWait.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
@@ -142,7 +144,7 @@ bool frmMain::LoadDataBase() {
     return false;
 }
 
-bool frmMain::OpenBook() {
+bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // The first page is shown from the first rows while the rest of the book is read;
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
@@ -150,15 +152,28 @@ bool frmMain::OpenBook() {
     opening.watch.onWait = [&pointer](bool waiting) {
         waiting ? pointer.setWait() : pointer.restore();
     };
+    opening.watch.waitFor = &core::WaitForRestOfBook;
     opening.watch.onFailure = [this](const QString& failure) {
         // Told once the operation that found it is over, not from inside it.
         QMetaObject::invokeMethod(
             this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
             Qt::QueuedConnection);
     };
+    std::optional<engine::Error> failedAhead;
+    if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
+        auto outcome = ahead->take();
+        if (auto* file = std::get_if<std::unique_ptr<engine::BookFile>>(&outcome)) {
+            (*file)->setLoadWatch(opening.watch);
+            datMain_.useFile(std::move(*file));
+        } else {
+            // Opening again would only wait as long again for a locked file.
+            failedAhead = engine::Error{std::get<engine::OpenError>(outcome).message};
+        }
+    }
     datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
-    const engine::Result<void> opened = datMain_.refresh();
+    const engine::Result<void> opened =
+        failedAhead ? engine::Result<void>(*failedAhead) : datMain_.refresh();
     QString refusal;
     if (!opened) {
         refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +

@@ -181,8 +181,13 @@ void BookLoader::run() {
     if (failure) {
         result_.failure = describe_(*failure, static_cast<int>(rows.size()));
     }
-    result_.rows = std::move(rows);
-    done_.store(true, std::memory_order_release);
+    // Read one by one, the rows lie scattered between their texts; side by side, a scan
+    // that looks at every row streams through them. Here, not on the GUI thread.
+    for (Section& section : rows) {
+        result_.rows.push_back(std::move(section));
+    }
+    rows.clear();
+    markDone();
 }
 
 }  // namespace orlenta::engine

@@ -53,7 +53,6 @@ class BookLoader : public PendingBook {
     // Blocks until the first rows are in, or the whole book when it is shorter.
     FirstRows waitForFirstRows();
 
-    bool isDone() const override { return done_.load(std::memory_order_acquire); }
     LoadedBook take() override;
 
   private:
@@ -86,7 +85,6 @@ class BookLoader : public PendingBook {
     std::vector<Passed> toFold_;
     bool allPassed_ = false;
 
-    std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
     std::thread worker_;
 };

@@ -85,7 +85,8 @@ BookTable::BookTable(std::vector<Section> rows) {
 
 BookTable::BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest,
                      LoadWatch watch)
-    : rows_(std::make_move_iterator(firstRows.begin()), std::make_move_iterator(firstRows.end())),
+    : firstRows_(std::make_move_iterator(firstRows.begin()),
+                 std::make_move_iterator(firstRows.end())),
       pending_(std::move(rest)),
       watch_(std::move(watch)) {}
 
@@ -97,6 +98,7 @@ BookTable& BookTable::operator=(const BookTable& other) {
     if (this != &other) {
         other.complete();
         rows_ = other.rows_;
+        firstRows_ = other.firstRows_;
         foldedRoman_ = other.foldedRoman_;
         foldedBody_ = other.foldedBody_;
         foldedNote_ = other.foldedNote_;
@@ -108,64 +110,110 @@ BookTable& BookTable::operator=(const BookTable& other) {
 
 BookTable::~BookTable() = default;
 
+void PendingBook::whenDone(std::function<void()> wake) {
+    {
+        const std::lock_guard<std::mutex> lock(wakeMutex_);
+        if (!isDone()) {
+            wakes_.push_back(std::move(wake));
+            return;
+        }
+    }
+    wake();
+}
+
+void PendingBook::markDone() {
+    std::vector<std::function<void()>> wakes;
+    {
+        const std::lock_guard<std::mutex> lock(wakeMutex_);
+        done_.store(true, std::memory_order_release);
+        wakes.swap(wakes_);
+    }
+    for (const auto& wake : wakes) {
+        wake();
+    }
+}
+
 void BookTable::complete() const {
     if (!pending_) {
         return;
     }
-    const bool waits = !pending_->isDone();
-    if (waits && watch_.onWait) {
-        watch_.onWait(true);
+    // Held here: a wait begun inside this one takes the book and lets go of its loader.
+    const std::shared_ptr<PendingBook> pending = pending_;
+    const LoadWatch watch = watch_;
+    const bool waits = !pending->isDone();
+    if (waits && watch.onWait) {
+        watch.onWait(true);
     }
-    LoadedBook rest = pending_->take();
-    pending_.reset();
-    // The first rows stay where they are: references to them remain good.
-    for (size_t i = rows_.size(); i < rest.rows.size(); ++i) {
-        rows_.push_back(std::move(rest.rows[i]));
+    if (waits && watch.waitFor) {
+        watch.waitFor(*pending);
     }
-    if (rest.body.isBuilt(rows_.size())) {
-        foldedBody_ = std::move(rest.body);
+    std::optional<QString> failure;
+    if (pending_ == pending) {
+        LoadedBook rest = pending->take();
+        pending_.reset();
+        rows_ = std::move(rest.rows);
+        if (rest.body.isBuilt(rowCount())) {
+            foldedBody_ = std::move(rest.body);
+        }
+        if (rest.roman.isBuilt(rowCount())) {
+            foldedRoman_ = std::move(rest.roman);
+        }
+        failure = std::move(rest.failure);
     }
-    if (rest.roman.isBuilt(rows_.size())) {
-        foldedRoman_ = std::move(rest.roman);
+    if (waits && watch.onWait) {
+        watch.onWait(false);
     }
-    if (waits && watch_.onWait) {
-        watch_.onWait(false);
+    if (failure && watch.onFailure) {
+        watch.onFailure(*failure);
     }
-    if (rest.failure && watch_.onFailure) {
-        watch_.onFailure(*rest.failure);
-    }
+}
+
+size_t BookTable::rowCount() const {
+    return pending_ ? firstRows_.size() : std::max(firstRows_.size(), rows_.size());
+}
+
+const Section& BookTable::rowAt(size_t row) const {
+    return row < firstRows_.size() ? firstRows_[row] : rows_[row];
 }
 
 int BookTable::size() const {
     complete();
-    return static_cast<int>(rows_.size());
+    return static_cast<int>(rowCount());
 }
 
 bool BookTable::hasRow(int row) const {
     if (row < 0) {
         return false;
     }
-    if (static_cast<size_t>(row) >= rows_.size()) {
+    if (static_cast<size_t>(row) >= rowCount()) {
         complete();
     }
-    return static_cast<size_t>(row) < rows_.size();
+    return static_cast<size_t>(row) < rowCount();
 }
 
 const Section& BookTable::at(int row) const {
-    if (static_cast<size_t>(row) >= rows_.size()) {
+    if (static_cast<size_t>(row) >= rowCount()) {
         complete();
     }
-    return rows_[static_cast<size_t>(row)];
+    return rowAt(static_cast<size_t>(row));
 }
 
 int BookTable::rowOfId(qint64 id) const {
     complete();
-    const auto it = std::lower_bound(rows_.begin(), rows_.end(), id,
-                                     [](const Section& s, qint64 value) { return s.id < value; });
-    if (it == rows_.end() || it->id != id) {
+    size_t low = 0;
+    size_t high = rowCount();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (rowAt(middle).id < id) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == rowCount() || rowAt(low).id != id) {
         return -1;
     }
-    return static_cast<int>(it - rows_.begin());
+    return static_cast<int>(low);
 }
 
 const FoldedColumn* BookTable::foldedColumn(Field field) const {
@@ -185,8 +233,8 @@ const FoldedColumn* BookTable::foldedColumn(Field field) const {
             return nullptr;
     }
     complete();
-    if (!column->isBuilt(rows_.size())) {
-        column->build(rows_.size(), [this, field](size_t i) { return textOf(rows_[i], field); });
+    if (!column->isBuilt(rowCount())) {
+        column->build(rowCount(), [this, field](size_t i) { return textOf(rowAt(i), field); });
     }
     return column;
 }
@@ -217,8 +265,8 @@ bool BookTable::mayContain(int row, Field field, const BigramSignature& needle) 
 void BookTable::setNote(int row, const std::optional<QString>& note) {
     complete();
     const auto at = static_cast<size_t>(row);
-    rows_[at].note = note;
-    if (foldedNote_.isBuilt(rows_.size())) {
+    (at < firstRows_.size() ? firstRows_[at] : rows_[at]).note = note;
+    if (foldedNote_.isBuilt(rowCount())) {
         foldedNote_.replace(at, note);
     }
 }

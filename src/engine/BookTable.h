@@ -9,9 +9,11 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -50,15 +52,31 @@ struct LoadedBook {
 class PendingBook {
   public:
     virtual ~PendingBook() = default;
-    virtual bool isDone() const = 0;
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    // Calls wake once, when the whole book is in: at once when it is already, otherwise
+    // on the worker that finishes it.
+    void whenDone(std::function<void()> wake);
     // Blocks until the whole book is read and folded; called once.
     virtual LoadedBook take() = 0;
+
+  protected:
+    // The worker's last step, once everything take() hands over is ready.
+    void markDone();
+
+  private:
+    std::mutex wakeMutex_;
+    std::vector<std::function<void()>> wakes_;
+    std::atomic<bool> done_{false};
 };
 
 // Told when an operation must wait for the rest of the book, and when it may go on; and
 // when reading failed part-way.
 struct LoadWatch {
     std::function<void(bool waiting)> onWait;
+    // Waits for the rest, letting the program go on with what it may do meanwhile; returns
+    // once rest.whenDone has woken it, or earlier when the program is ending. The rest may
+    // be taken by a wait begun inside this one. Without it, the wait blocks.
+    std::function<void(PendingBook& rest)> waitFor;
     std::function<void(const QString& failure)> onFailure;
 };
 
@@ -86,6 +104,8 @@ class BookTable {
     int rowOfId(qint64 id) const;
     // Whether the whole book is in, so that nothing waits.
     bool isComplete() const { return !pending_; }
+    // Whether the rest has arrived, so that completing would not wait.
+    bool isLoaded() const { return !pending_ || pending_->isDone(); }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
     void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
@@ -102,10 +122,16 @@ class BookTable {
   private:
     // The column of a text field, folded on first use; null for the number fields.
     const FoldedColumn* foldedColumn(Field field) const;
+    size_t rowCount() const;
+    const Section& rowAt(size_t row) const;
 
+    // Every row; while the rest is arriving, none. The rows handed out before it came stay
+    // in firstRows_ and are the ones served: the same rows in rows_ are copies left unread,
+    // so that the rest is taken over whole, without moving a row on the GUI thread.
     mutable std::deque<Section> rows_;
+    std::deque<Section> firstRows_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
-    mutable std::unique_ptr<PendingBook> pending_;
+    mutable std::shared_ptr<PendingBook> pending_;
     LoadWatch watch_;
 };
 

@@ -124,6 +124,7 @@ class DataControl {
 
     // Whom the file tells while the rest of the book is arriving; set before refresh.
     void setOpening(BookOpening opening) { opening_ = std::move(opening); }
+    const BookOpening& opening() const { return opening_; }
 
     RecordSet& recordset() { return recordset_; }
     const RecordSet& recordset() const { return recordset_; }

@@ -1,6 +1,7 @@
 #include "wizard/frmFeast.h"
 
 #include "core/AppCore.h"
+#include "core/RestOfBookWait.h"
 #include "engine/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
@@ -166,6 +167,11 @@ void frmFeast::ConnectButtons() {
 
 bool frmFeast::Load() {
     core::CenterForm(this);
+    // A large book is still being read when the topic is looked for: the wizard waits for
+    // it without freezing.
+    engine::BookOpening opening = datFeast_.opening();
+    opening.watch.waitFor = &core::WaitForRestOfBook;
+    datFeast_.setOpening(std::move(opening));
     datFeast_.setDatabaseName(bookPath_);
     datFeast_.setRecordSource(engine::kWholeTable);
     if (const engine::Result<void> opened = datFeast_.refresh(); !opened) {

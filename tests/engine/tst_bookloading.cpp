@@ -4,8 +4,11 @@
 #include "BookFileFixture.h"
 #include "RecordSetFixture.h"
 
+#include <QScopeGuard>
+
 #include <atomic>
 #include <future>
+#include <thread>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -142,6 +145,40 @@ class TestBookLoading : public QObject {
         gate_->open();
         data_.reset();
         QCOMPARE(waitsBegun_, 0);
+    }
+
+    // The wait hook is handed the rest; a wait begun inside it takes the book, a wake asked
+    // for once the rest is in comes at once, and the outer operation sees the whole book.
+    void aWaitHookMayLetAWaitInsideItTakeTheBook() {
+        Gate gate;
+        BookOpening opening;
+        opening.load.firstRows = kFirstRows;
+        opening.load.afterFirstRows = [&gate] { gate.opened.wait(); };
+        DataControl data;
+        const auto openAtLast = qScopeGuard([&gate] { gate.open(); });  // before data goes
+        int hooks = 0;
+        int woken = 0;
+        int innerSize = 0;
+        opening.watch.waitFor = [&](PendingBook& rest) {
+            if (++hooks == 1) {
+                innerSize = data.file()->table().size();
+                return;
+            }
+            gate.open();
+            while (!rest.isDone()) {
+                std::this_thread::yield();
+            }
+            rest.whenDone([&woken] { ++woken; });
+        };
+        data.setDatabaseName(path_);
+        data.setOpening(opening);
+        QVERIFY(data.refresh().ok());
+        QVERIFY(data.recordset().findFirst(lamp).ok());
+        QCOMPARE(data.recordset().current()->id, 250);
+        QCOMPARE(hooks, 2);
+        QCOMPARE(woken, 1);
+        QCOMPARE(innerSize, kSections);
+        QVERIFY(data.file()->table().isComplete());
     }
 
   private:

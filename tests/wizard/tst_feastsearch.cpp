@@ -2,11 +2,16 @@
 #include "WizardFixture.h"
 
 #include "core/AppCore.h"
+#include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+#include <future>
+#include <utility>
 
 using namespace orlenta;
 using platform::MessageAnswer;
@@ -255,6 +260,50 @@ class FeastSearchTest : public QObject {
         QVERIFY(f.app.core->FeastWritings.isEmpty());
         QCOMPARE(f.step(), 4);
         QCOMPARE(f.w().txtConcept->text(), QStringLiteral("unity"));
+    }
+
+    // The wizard reads the book for itself; a topic looked for before all of it is in
+    // waits for the rest with the wizard alive, and finds the sections beyond the first rows.
+    void aTopicLookedForWhileTheBookLoadsFindsAll() {
+        WizardFixture f;
+        f.app.placeBook(manyMatches(300));
+        std::promise<void> gate;
+        const std::shared_future<void> opened = gate.get_future().share();
+        bool gateOpen = false;
+        const auto openGate = [&] {
+            if (!std::exchange(gateOpen, true)) {
+                gate.set_value();
+            }
+        };
+        f.wizard = new wizard::frmFeast(*f.app.core, f.app.bookPath, &f.printer, f.clock);
+        engine::BookOpening opening;
+        opening.load.firstRows = 10;
+        opening.load.afterFirstRows = [opened] { opened.wait_for(std::chrono::seconds(20)); };
+        f.w().data().setOpening(opening);
+        const auto openAtLast = qScopeGuard(openGate);  // before the wizard goes
+        QVERIFY(f.w().Load());
+        f.walkToTopic(QStringLiteral("Darkness"));
+
+        bool waited = false;
+        QList<qint64> listed;
+        QTimer whenOpen;
+        QObject::connect(&whenOpen, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<wizard::frmFeastSelect*>(QApplication::activeModalWidget());
+            if (dialog) {
+                whenOpen.stop();
+                listed = QList<qint64>(dialog->FeastIDs.begin(), dialog->FeastIDs.end());
+                dialog->reject();
+            }
+        });
+        QTimer::singleShot(0, [&] {
+            waited = !f.w().data().file()->table().isComplete() && f.app.scripted.pointer.depth > 0;
+            openGate();
+            whenOpen.start(5);
+        });
+        f.click(f.w().cmdNext[3]);
+        QVERIFY(waited);
+        QCOMPARE(listed, QList<qint64>{301});
+        QCOMPARE(f.app.scripted.pointer.depth, 0);
     }
 };
 

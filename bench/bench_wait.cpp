@@ -1,0 +1,298 @@
+// How long the GUI thread goes without turning its event loop while the book is still
+// loading behind the first page:
+//   bench_wait [--dir FOLDER] [--scales 10,49,100] [--runs 5]
+// Each run is a whole start-up in a process of its own, the program as it starts, with a
+// 1 ms timer on the GUI thread whose longest gap is the longest step. Two kinds of run:
+// a find pressed at once after the first page (an absent word with common letters, so the
+// whole book is scanned), and a find pressed once the load is done, then again warm.
+// Times are medians; every row ends with its ratio.
+#include "app/Startup.h"
+#include "app/frmMain.h"
+#include "core/AppCore.h"
+#include "engine/RecordSet.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Desktop.h"
+#include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
+#include "sample_book/SampleBook.h"
+#include "search/FindFrame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace orlenta;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kAbsentWord = "the the the";
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void say(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString ms(double seconds) {
+    return QString::number(seconds * 1e3, 'f', 1) + " ms";
+}
+
+void row(const QString& what, double ours, const QString& peerName, double peer) {
+    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+            .arg(what, -52)
+            .arg(ms(ours), 10)
+            .arg(peerName, -30)
+            .arg(ms(peer), 10)
+            .arg(QString::number(ours / peer, 'f', 2) + "x", 7));
+}
+
+// Answers every message at once, as a reader who reads nothing.
+class SilentMessages : public platform::MessageBoxes {
+  public:
+    platform::MessageAnswer show(QWidget*, const QString&, const QString&, platform::MessageIcon,
+                                 platform::MessageButtons buttons) override {
+        return buttons == platform::MessageButtons::YesNo ||
+                       buttons == platform::MessageButtons::YesNoCancel
+                   ? platform::MessageAnswer::No
+                   : platform::MessageAnswer::Ok;
+    }
+};
+
+// The longest time between two turns of the GUI thread's event loop, from a start.
+class StallProbe {
+  public:
+    explicit StallProbe(Clock::time_point start) : last_(start) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+    void tick() {
+        const auto now = Clock::now();
+        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+        last_ = now;
+    }
+    // Counts what ran since the last tick as a step, and starts again.
+    double takeLongest() {
+        tick();
+        const double longest = longest_;
+        longest_ = 0;
+        return longest;
+    }
+
+  private:
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+// One start-up on the book at `path`; prints "name seconds" lines for the parent.
+int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) {
+    const auto start = Clock::now();
+    QApplication application(argc, argv);
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("tavi"));
+    QFile::link(QFileInfo(path).absoluteFilePath(), home.filePath(QStringLiteral("tavi/tavi.mdb")));
+    SilentMessages messages;
+    platform::QtCommonDialogs dialogs;
+    platform::QtPointer pointer;
+    platform::QtBeeper beeper;
+    platform::QtClipboard clipboard;
+    platform::Platform platform{messages, dialogs, pointer, beeper, clipboard};
+    platform::IniSettingsStore settings(home.filePath(QStringLiteral("tavi.ini")));
+    core::AppCore core(platform, settings, {home.path(), QString(), home.path()});
+
+    StallProbe probe(start);
+    std::unique_ptr<app::frmMain> main = app::StartOrlenta(core);
+    if (!main) {
+        return 1;
+    }
+    const double firstPage = secondsSince(start);
+    const double startUpStep = probe.takeLongest();
+    const auto find = [&] {
+        main->famTextToLookFor->txtFind->setText(QString::fromUtf8(kAbsentWord));
+        main->famTextToLookFor->cmdFind[0]->click();
+    };
+    const auto print = [](const char* name, double seconds) {
+        std::printf("%s %.9f\n", name, seconds);
+    };
+    print("firstPage", firstPage);
+    print("startUpStep", startUpStep);
+
+    if (mode == "at-once") {
+        QTimer::singleShot(0, [&] {
+            find();
+            print("answer", secondsSince(start));
+            QTimer::singleShot(0, [&] {
+                print("longestStep", probe.takeLongest());
+                QCoreApplication::quit();
+            });
+        });
+    } else {
+        QTimer poll;
+        const engine::BookTable& table = main->data().file()->table();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!table.isLoaded()) {
+                return;
+            }
+            poll.stop();
+            print("loaded", secondsSince(start));
+            const auto before = Clock::now();
+            find();
+            print("firstFind", secondsSince(before));
+            std::vector<double> warm;
+            for (int i = 0; i < 7; ++i) {
+                const auto again = Clock::now();
+                find();
+                warm.push_back(secondsSince(again));
+            }
+            std::sort(warm.begin(), warm.end());
+            print("warmFind", warm[warm.size() / 2]);
+            QCoreApplication::quit();
+        });
+        poll.start(2);
+        QApplication::exec();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QApplication::exec();
+    std::fflush(stdout);
+    std::_Exit(0);  // nothing to tidy; the book is only read
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Runs {
+    std::map<QString, std::vector<double>> figures;
+    double median(const QString& name) const {
+        const auto it = figures.find(name);
+        return it == figures.end() ? 0 : ::median(it->second);
+    }
+    double longest(const QString& name) const {
+        const auto it = figures.find(name);
+        return it == figures.end() ? 0 : *std::max_element(it->second.begin(), it->second.end());
+    }
+};
+
+bool runChild(const QString& self, const QString& path, const QString& mode, Runs& runs) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    child.setProcessEnvironment(environment);
+    child.start(self, {QStringLiteral("--once"), mode, QStringLiteral("--book"), path});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        say(QStringLiteral("the %1 run failed: %2")
+                .arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
+        return false;
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2) {
+            runs.figures[QString::fromLatin1(parts[0])].push_back(parts[1].toDouble());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QString dir, book;
+    QByteArray once;
+    QList<int> scales{10, 49, 100};
+    int count = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray option = argv[i];
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (option == "--dir") {
+            dir = value;
+        } else if (option == "--scales") {
+            scales.clear();
+            for (const QString& scale : value.split(u',')) {
+                scales << scale.toInt();
+            }
+        } else if (option == "--runs") {
+            count = std::max(1, value.toInt());
+        } else if (option == "--book") {
+            book = value;
+        } else if (option == "--once") {
+            once = argv[i + 1];
+        }
+    }
+    if (!once.isEmpty()) {
+        return runOnce(argc, argv, book, once);
+    }
+
+    QTemporaryDir scratch;
+    if (dir.isEmpty()) {
+        dir = scratch.path();
+    }
+    QDir().mkpath(dir);
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    for (int scale : scales) {
+        const QString path = QDir(dir).filePath(QStringLiteral("sample-%1.mdb").arg(scale));
+        if (!QFileInfo::exists(path)) {
+            tools::SampleBookOptions options;
+            options.scale = scale;
+            if (const QString error = tools::writeSampleBook(path, options); !error.isEmpty()) {
+                say(error);
+                return 1;
+            }
+        }
+        Runs runs;
+        runChild(self, path, QStringLiteral("after-load"), runs);  // warms the page cache
+        runs = Runs();
+        for (int i = 0; i < count; ++i) {
+            if (!runChild(self, path, QStringLiteral("at-once"), runs) ||
+                !runChild(self, path, QStringLiteral("after-load"), runs)) {
+                return 1;
+            }
+        }
+        say(QStringLiteral("\n### Scale %1: %2 (%3 MB), %4 runs of each")
+                .arg(scale)
+                .arg(QFileInfo(path).fileName())
+                .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1)
+                .arg(count));
+        say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
+        say(QStringLiteral("|---|---:|---|---:|---:|"));
+        const double goal = 0.1;
+        row(QStringLiteral("longest GUI step, find at once (median of runs)"),
+            runs.median(QStringLiteral("longestStep")), QStringLiteral("goal"), goal);
+        row(QStringLiteral("longest GUI step, find at once (worst run)"),
+            runs.longest(QStringLiteral("longestStep")), QStringLiteral("goal"), goal);
+        row(QStringLiteral("start-up step, to the first page"),
+            runs.median(QStringLiteral("startUpStep")), QStringLiteral("goal"), goal);
+        row(QStringLiteral("find at once: start to its answer"),
+            runs.median(QStringLiteral("answer")), QStringLiteral("start to whole book in"),
+            runs.median(QStringLiteral("loaded")));
+        row(QStringLiteral("first find after the load (\"") + QString::fromUtf8(kAbsentWord) +
+                QStringLiteral("\")"),
+            runs.median(QStringLiteral("firstFind")), QStringLiteral("same find, warm"),
+            runs.median(QStringLiteral("warmFind")));
+    }
+    return 0;
+}

@@ -1,0 +1,332 @@
+// An operation that needs the whole book while the rest is still loading waits for it with
+// the window alive: it keeps painting, the reader's keys, clicks and close requests wait
+// until the operation has run, and the operation sees the whole book. The rest is held
+// back after the first rows until the test lets it go.
+#include "AppHarness.h"
+
+#include "app/TerminationClose.h"
+#include "engine/BookFile.h"
+#include "engine/RecordSet.h"
+#include "reader/DataNavigator.h"
+#include "reader/GoToFrame.h"
+#include "reader/MoveFrame.h"
+#include "reader/ReadingFrame.h"
+#include "search/FindFrame.h"
+#include "search/frmHeaders.h"
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+using namespace orlenta;
+using namespace orlenta::testing;
+
+namespace {
+
+constexpr int kSections = 300;
+constexpr qint64 kLampId = 250;
+
+// Holds the worker back after the first rows; lets it go by itself after 20 s, so that a
+// wait that never came fails the test instead of hanging it.
+struct Gate {
+    std::promise<void> promise;
+    std::shared_future<void> opened = promise.get_future().share();
+    std::atomic<bool> isOpen{false};
+    void open() {
+        if (!isOpen.exchange(true)) {
+            promise.set_value();
+        }
+    }
+    void waitAtMost() { opened.wait_for(std::chrono::seconds(20)); }
+};
+
+// Counts the events that reach a widget, or anything when it is the application.
+struct Counter : QObject {
+    Counter(QObject* target, std::function<bool(const QEvent*)> counts)
+        : counts_(std::move(counts)) {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += counts_(event) ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+
+  private:
+    std::function<bool(const QEvent*)> counts_;
+};
+
+// As the window system delivers input: queued, handled when the event loop takes input.
+void sendKey(QWindow* window, Qt::Key key, const QString& text) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyPress, key, Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+void sendClick(QWidget* widget) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
+    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+}  // namespace
+
+class TestLoadWait : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        app_ = std::make_unique<AppHarness>();
+        std::vector<FixtureRow> rows = simpleRows(kSections);
+        rows[kLampId - 1].body = QStringLiteral("The lamp at the far end.");
+        QVERIFY(app_->startWith(rows));
+        QVERIFY(activate(&app_->window()));
+
+        // The same book again, from a copy whose rest waits at the gate.
+        gate_ = std::make_unique<Gate>();
+        copy_ = app_->dir.filePath(QStringLiteral("loading/tavi.mdb"));
+        QDir().mkpath(QFileInfo(copy_).path());
+        QVERIFY(QFile::copy(app_->bookPath, copy_));
+        engine::DataControl& data = app_->window().data();
+        engine::BookOpening opening = data.opening();
+        opening.load.firstRows = 10;
+        Gate* gate = gate_.get();
+        opening.load.afterFirstRows = [gate] { gate->waitAtMost(); };
+        data.setOpening(opening);
+        data.setDatabaseName(copy_);
+        QVERIFY(data.refresh().ok());
+        QVERIFY(!table().isLoaded());
+        QCOMPARE(app_->currentId(), 1);
+    }
+    void cleanup() {
+        if (gate_) {
+            gate_->open();
+        }
+        app_.reset();
+        gate_.reset();
+    }
+
+    void inputDuringTheWaitWaitsForTheOperation_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("landsOn");
+        // The headers index is a window to finish first: what becomes of the input then is
+        // its own affair.
+        QTest::addColumn<bool>("inputTaken");
+        QTest::newRow("find, Enter in the find box") << "find" << kLampId << true;
+        QTest::newRow("last section, navigator") << "last" << qint64(kSections) << true;
+        QTest::newRow("headers index") << "headers" << qint64(1) << false;
+    }
+    void inputDuringTheWaitWaitsForTheOperation() {
+        QFETCH(QString, operation);
+        QFETCH(qint64, landsOn);
+        QFETCH(bool, inputTaken);
+        app::frmMain& w = app_->window();
+        QWindow* window = w.windowHandle();
+        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
+        const QString noteBefore = note->toPlainText();
+        QRadioButton* mode = w.famTextToLookFor->optFind[0]->isChecked()
+                                 ? w.famTextToLookFor->optFind[1]
+                                 : w.famTextToLookFor->optFind[0];
+        Counter paints(w.famHidden->txtMainEditor->viewport(),
+                       [](const QEvent* event) { return event->type() == QEvent::Paint; });
+        Counter keys(qApp, [](const QEvent* event) {
+            return event->type() == QEvent::KeyPress &&
+                   static_cast<const QKeyEvent*>(event)->key() == Qt::Key_X;
+        });
+        w.famTextToLookFor->txtFind->setText(QStringLiteral("lamp"));
+        w.famTextToLookFor->txtFind->setFocus();
+
+        bool waited = false;
+        int paintsBefore = 0;
+        QTimer::singleShot(0, [&] {
+            waited = !table().isComplete() && app_->scripted.pointer.depth > 0;  // hourglass
+            paintsBefore = paints.count;
+            w.famHidden->txtMainEditor->viewport()->update();
+            sendKey(window, Qt::Key_X, QStringLiteral("x"));
+            sendClick(mode);
+            // A drop cannot wait: it is refused.
+            QMimeData dropped;
+            dropped.setText(QStringLiteral("dropped"));
+            const QPointF at = note->viewport()->rect().center();
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QApplication::sendEvent(note->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+            QApplication::sendEvent(note->viewport(), &drop);
+            QVERIFY(!enter.isAccepted());
+            QTimer::singleShot(50, [&] {
+                QVERIFY(!table().isComplete());
+                QVERIFY(paints.count > paintsBefore);
+                QCOMPARE(keys.count, 0);
+                QVERIFY(!mode->isChecked());
+                QCOMPARE(note->toPlainText(), noteBefore);
+                gate_->open();
+            });
+        });
+        if (operation == "find") {
+            QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+        } else if (operation == "last") {
+            w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+        } else {
+            w.famGoTo->cmdGoTo->click();
+            auto* headers = openWindow<search::frmHeaders>();
+            QVERIFY(headers);
+            QCOMPARE(headers->lstAll->count(), kSections);
+        }
+        QVERIFY(waited);
+        // The operation saw the whole book, and nothing the reader did came before it.
+        QCOMPARE(app_->currentId(), landsOn);
+        QVERIFY(table().isComplete());
+        QCOMPARE(table().size(), kSections);
+        QCOMPARE(keys.count, 0);
+        QVERIFY(!mode->isChecked());
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        // Then the input is handled, in order, as if the reader had just given it.
+        if (inputTaken) {
+            QTRY_VERIFY(keys.count > 0);
+            QTRY_VERIFY(mode->isChecked());
+        }
+        QCOMPARE(note->toPlainText(), noteBefore);
+    }
+
+    // A close request during the wait is handled after it, however it comes: the note
+    // typed before the wait is saved as the window closes.
+    void closingDuringTheWaitKeepsTheNote_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("the close box") << "close box";
+        QTest::newRow("the end of the desktop's session") << "SIGTERM";
+        QTest::newRow("the window closed from within") << "close()";
+    }
+    void closingDuringTheWaitKeepsTheNote() {
+        QFETCH(QString, request);
+        app::frmMain& w = app_->window();
+        const auto termination = app::CloseOnTermination(w);
+        QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("kept"));
+        w.famTextToLookFor->txtFind->setText(QStringLiteral("nowhere"));
+        QTimer::singleShot(0, [&] {
+            QVERIFY(!table().isComplete());
+            if (request == "close box") {
+                QWindowSystemInterface::handleCloseEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(w.windowHandle());
+            } else if (request == "SIGTERM") {
+                std::raise(SIGTERM);
+            } else {
+                w.close();
+            }
+            QTimer::singleShot(50, [&] {
+                QCOMPARE(app_->scripted.pointer.depth, 1);  // the close has not begun
+                QVERIFY(w.isVisible());
+                QVERIFY(!w.settingsSaved());
+                gate_->open();
+            });
+        });
+        QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+        QVERIFY(table().isComplete());
+        QVERIFY(app_->scripted.messages.texts().join(u' ').contains(u"No more text found"));
+        QCOMPARE(app_->currentId(), 1);
+        QVERIFY(w.isVisible());
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(w.settingsSaved());
+        QCOMPARE(readNoteFromFile(copy_, 1),
+                 std::optional<std::optional<QString>>(QStringLiteral("kept")));
+    }
+
+    // Something that needs the whole book while another operation waits for it waits too,
+    // and both go on with the whole book.
+    void aWaitInsideAWait() {
+        app::frmMain& w = app_->window();
+        w.famTextToLookFor->txtFind->setText(QStringLiteral("lamp"));
+        int innerSize = 0;
+        int innerDepth = 0;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(20, [&] {
+                innerDepth = app_->scripted.pointer.depth;
+                gate_->open();
+            });
+            innerSize = table().size();
+        });
+        QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+        QCOMPARE(innerDepth, 2);
+        QCOMPARE(innerSize, kSections);
+        QCOMPARE(app_->currentId(), kLampId);
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+    }
+
+    // A scroll arrow held down steps once, and that step waits: the arrow's repeat waits
+    // with the reader's input instead of stepping again inside the wait.
+    void aHeldScrollArrowStepsOnceWhileWaiting() {
+        app::frmMain& w = app_->window();
+        QScrollBar* bar = w.famMove->hsbMain;
+        const int page = bar->value();
+        const QPoint arrow(bar->width() - 3, bar->height() / 2);
+        int depth = 0;
+        int value = 0;
+        // Past the arrow's first repeat, half a second after the press.
+        QTimer::singleShot(700, [&] {
+            depth = app_->scripted.pointer.depth;
+            value = bar->value();
+            gate_->open();
+        });
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QCOMPARE(depth, 1);
+        QCOMPARE(value, page + 1);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        QVERIFY(table().isComplete());
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        QCOMPARE(app_->records().current()->page, std::optional<qint64>(bar->value()));
+    }
+
+    // When the program is ending, its event loops are over: the wait then blocks until the
+    // rest is in, and the operation still sees the whole book.
+    void aWaitWhileTheProgramEnds() {
+        app::frmMain& w = app_->window();
+        std::thread opener;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                opener = std::thread([this] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    gate_->open();
+                });
+                QCoreApplication::exit(0);
+            });
+            w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+            QCoreApplication::exit(0);
+        });
+        const int exitCode = QCoreApplication::exec();
+        const bool waitBegun = opener.joinable();
+        if (waitBegun) {
+            opener.join();
+        }
+        QCOMPARE(exitCode, 0);
+        QVERIFY(waitBegun);
+        QCOMPARE(app_->currentId(), qint64(kSections));
+        QVERIFY(table().isComplete());
+    }
+
+  private:
+    const engine::BookTable& table() const { return app_->window().data().file()->table(); }
+
+    std::unique_ptr<AppHarness> app_;
+    std::unique_ptr<Gate> gate_;
+    QString copy_;
+};
+
+QTEST_MAIN(TestLoadWait)
+#include "tst_loadwait.moc"
