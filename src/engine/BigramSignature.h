@@ -33,13 +33,14 @@ class BigramSignature {
         return true;
     }
 
+    // Without an early way out, so that it compiles to a few vector steps: most texts a
+    // scan asks about are covered, and all their words are read anyway.
     bool covers(const BigramSignature& needle) const {
+        std::uint64_t missing = 0;
         for (size_t i = 0; i < bits_.size(); ++i) {
-            if ((bits_[i] & needle.bits_[i]) != needle.bits_[i]) {
-                return false;
-            }
+            missing |= needle.bits_[i] & ~bits_[i];
         }
-        return true;
+        return missing == 0;
     }
 
   private:
