@@ -29,7 +29,9 @@ class ColumnScanner {
   public:
     ColumnScanner(const FoldedColumn& column, const SubstringSearcher& needle, size_t end)
         : texts_(column.texts), signatures_(column.signatures), needle_(needle), end_(end) {
-        wanted_.add(QStringView(needle.needle()));
+        BigramSignature wanted;
+        wanted.add(QStringView(needle.needle()));
+        wanted_ = wanted.words();
     }
 
     // Whether the row's text may hold the needle.
@@ -109,7 +111,7 @@ class ColumnScanner {
     const std::vector<BigramSignature>& signatures_;
     const SubstringSearcher& needle_;
     const size_t end_;
-    BigramSignature wanted_;
+    BigramSignature::Words wanted_;
 };
 
 }  // namespace

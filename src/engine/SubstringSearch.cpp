@@ -1,5 +1,6 @@
 #include "engine/SubstringSearch.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -115,13 +116,30 @@ qsizetype scanSse2(const Probe<Unit>& probe, qsizetype from, qsizetype* next) {
     return -1;
 }
 
-// The same, 32 bytes a block and two blocks a round with no call inside, so the loop
+// The probes' agreement over the block of starts from i; only the first probe's load may
+// be aligned.
+template <typename Unit, bool kFirstAligned>
+__attribute__((target("avx2"), always_inline)) inline __m256i agreementAt(const Unit* const* at,
+                                                                          const __m256i* want,
+                                                                          qsizetype i) {
+    const auto* first = reinterpret_cast<const __m256i*>(at[0] + i);
+    __m256i hit = equalUnits256<Unit>(
+        kFirstAligned ? _mm256_load_si256(first) : _mm256_loadu_si256(first), want[0]);
+    for (int k = 1; k < Probe<Unit>::kProbes; ++k) {
+        const auto* p = reinterpret_cast<const __m256i*>(at[k] + i);
+        hit = _mm256_and_si256(hit, equalUnits256<Unit>(_mm256_loadu_si256(p), want[k]));
+    }
+    return hit;
+}
+
+// The same, 32 bytes a block and four blocks a round with no call inside, so the loop
 // stays in registers; the rare candidates are checked outside it.
 template <typename Unit>
 __attribute__((target("avx2"))) qsizetype scanAvx2(const Probe<Unit>& probe, qsizetype from,
                                                    qsizetype* next) {
     constexpr int kProbes = Probe<Unit>::kProbes;
     constexpr qsizetype kBlock = Probe<Unit>::kPerVector;
+    constexpr int kRound = 4;
     __m256i want[kProbes];
     const Unit* at[kProbes];
     for (int k = 0; k < kProbes; ++k) {
@@ -130,35 +148,44 @@ __attribute__((target("avx2"))) qsizetype scanAvx2(const Probe<Unit>& probe, qsi
     }
     const qsizetype last = probe.lastStart;
     qsizetype i = from;
-    while (i + 2 * kBlock - 1 <= last) {
-        __m256i hit0, hit1;
-        for (;;) {
-            // Far enough ahead to hide a miss to memory; a hint only, never a fault.
-            _mm_prefetch(reinterpret_cast<const char*>(at[0] + i) + 2048, _MM_HINT_T0);
-            hit0 = _mm256_set1_epi8(-1);
-            hit1 = hit0;
-            for (int k = 0; k < kProbes; ++k) {
-                const auto* p = reinterpret_cast<const __m256i*>(at[k] + i);
-                hit0 = _mm256_and_si256(hit0, equalUnits256<Unit>(_mm256_loadu_si256(p), want[k]));
-                hit1 =
-                    _mm256_and_si256(hit1, equalUnits256<Unit>(_mm256_loadu_si256(p + 1), want[k]));
-            }
-            const __m256i any = _mm256_or_si256(hit0, hit1);
-            if (!_mm256_testz_si256(any, any) || i + 4 * kBlock - 1 > last) {
-                break;
-            }
-            i += 2 * kBlock;
-        }
-        const auto mask0 = static_cast<unsigned>(_mm256_movemask_epi8(hit0));
-        const auto mask1 = static_cast<unsigned>(_mm256_movemask_epi8(hit1));
-        qsizetype found = mask0 != 0 ? probe.firstMatchInMask(mask0, i) : -1;
-        if (found < 0 && mask1 != 0) {
-            found = probe.firstMatchInMask(mask1, i + kBlock);
-        }
+    if (i + 2 * kRound * kBlock - 1 > last) {
+        *next = i;
+        return -1;  // too short to pay for the set-up: the narrower scans take it
+    }
+    // One block where it falls, then on from where the first probe's loads are aligned, so
+    // that they never straddle two cache lines.
+    if (const auto mask =
+            static_cast<unsigned>(_mm256_movemask_epi8(agreementAt<Unit, false>(at, want, i)))) {
+        const qsizetype found = probe.firstMatchInMask(mask, i);
         if (found >= 0) {
             return found;
         }
-        i += 2 * kBlock;
+    }
+    i += (32 - reinterpret_cast<std::uintptr_t>(at[0] + i) % 32) / sizeof(Unit);
+    while (i + kRound * kBlock - 1 <= last) {
+        __m256i hits[kRound];
+        for (;;) {
+            // Far enough ahead to hide a miss to memory; a hint only, never a fault.
+            _mm_prefetch(reinterpret_cast<const char*>(at[0] + i) + 2048, _MM_HINT_T0);
+            __m256i any = _mm256_setzero_si256();
+            for (int r = 0; r < kRound; ++r) {
+                hits[r] = agreementAt<Unit, true>(at, want, i + r * kBlock);
+                any = _mm256_or_si256(any, hits[r]);
+            }
+            if (!_mm256_testz_si256(any, any) || i + 2 * kRound * kBlock - 1 > last) {
+                break;
+            }
+            i += kRound * kBlock;
+        }
+        for (int r = 0; r < kRound; ++r) {
+            if (const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hits[r]))) {
+                const qsizetype found = probe.firstMatchInMask(mask, i + r * kBlock);
+                if (found >= 0) {
+                    return found;
+                }
+            }
+        }
+        i += kRound * kBlock;
     }
     *next = i;
     return -1;
