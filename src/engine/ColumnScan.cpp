@@ -35,13 +35,13 @@ class ColumnScanner {
     }
 
     // Whether the row's text may hold the needle.
-    bool mayHold(size_t row) const {
+    bool mayHold(size_t row) {
         const FoldedText& text = texts_[row];
         return text.size() >= needle_.size() && (!text.isNarrow() || needle_.fitsNarrow()) &&
-               signatures_[row].covers(wanted_);
+               !signatureRulesOut(row);
     }
 
-    ColumnHit findInRow(size_t row, qsizetype from) const {
+    ColumnHit findInRow(size_t row, qsizetype from) {
         const qsizetype at = mayHold(row) ? needle_.find(texts_[row], from) : -1;
         return at >= 0 ? ColumnHit{static_cast<qsizetype>(row), at} : ColumnHit{};
     }
@@ -49,7 +49,7 @@ class ColumnScanner {
     // Scans the rows from `row`, which may hold the needle, as far as they lie side by
     // side in one width and within `budget` units; leaves `row` where the next scan goes on.
     template <typename Unit>
-    ColumnHit findInStretch(size_t& row, qsizetype budget) const {
+    ColumnHit findInStretch(size_t& row, qsizetype budget) {
         const size_t begin = row;
         const Unit* const base = unitsOf<Unit>(texts_[row]);
         const Unit* reach = base + texts_[row].size();  // the end of the last text joined
@@ -100,6 +100,21 @@ class ColumnScanner {
     }
 
   private:
+    // A needle of common pairs is in nearly every signature, and asking costs more than it
+    // saves; once the first rows asked show that, the rest are scanned without asking.
+    bool signatureRulesOut(size_t row) {
+        if (asked_ >= kAskedBeforeJudging && ruledOut_ * kWorthAskingOneIn < asked_) {
+            return false;
+        }
+        ++asked_;
+        const bool out = !signatures_[row].covers(wanted_);
+        ruledOut_ += out ? 1 : 0;
+        return out;
+    }
+
+    static constexpr int kAskedBeforeJudging = 64;
+    static constexpr int kWorthAskingOneIn = 16;
+
     qsizetype findUnits(const unsigned char* text, qsizetype size, qsizetype from) const {
         return needle_.findNarrow(text, size, from);
     }
@@ -112,6 +127,8 @@ class ColumnScanner {
     const SubstringSearcher& needle_;
     const size_t end_;
     BigramSignature::Words wanted_;
+    int asked_ = 0;
+    int ruledOut_ = 0;
 };
 
 }  // namespace
@@ -122,7 +139,7 @@ ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& need
     if (first >= end) {
         return {};
     }
-    const ColumnScanner scanner(column, needle, end);
+    ColumnScanner scanner(column, needle, end);
     size_t row = first;
     if (from > 0) {
         const ColumnHit hit = scanner.findInRow(row, from);
