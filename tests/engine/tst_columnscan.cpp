@@ -141,6 +141,29 @@ class TestColumnScan : public QObject {
         }
     }
 
+    // Long texts take the widest scan, which aligns its loads as it goes: every start
+    // alignment, and needles whose probes fall anywhere in the block.
+    void longTextsAgreeAtEveryAlignment() {
+        QRandomGenerator random(12);
+        for (int round = 0; round < 200; ++round) {
+            const QString text =
+                randomText(random, random.bounded(200, 1400), QStringLiteral("ab e"));
+            const QString needle =
+                randomText(random, random.bounded(1, 14), QStringLiteral("ab e"));
+            const SubstringSearcher searcher(needle.toStdU16String());
+            const int shift = random.bounded(0, 32);
+            const int from = random.bounded(0, 64);
+            const qsizetype expected = text.indexOf(needle, from);
+
+            QByteArray bytes(shift, 'x');
+            bytes += text.toLatin1();
+            const auto* narrow = reinterpret_cast<const unsigned char*>(bytes.constData()) + shift;
+            QCOMPARE(searcher.findNarrow(narrow, text.size(), from), expected);
+            const QString wide = QString(shift, u'x') + text;
+            QCOMPARE(searcher.find(QStringView(wide).mid(shift), from), expected);
+        }
+    }
+
     // A changed note is folded again at the end of the arena, away from its neighbours; the
     // stretch must not read its old text in its place.
     void aChangedNoteIsFoundWhereItNowIs() {
