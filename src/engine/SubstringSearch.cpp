@@ -165,8 +165,6 @@ __attribute__((target("avx2"))) qsizetype scanAvx2(const Probe<Unit>& probe, qsi
     while (i + kRound * kBlock - 1 <= last) {
         __m256i hits[kRound];
         for (;;) {
-            // Far enough ahead to hide a miss to memory; a hint only, never a fault.
-            _mm_prefetch(reinterpret_cast<const char*>(at[0] + i) + 2048, _MM_HINT_T0);
             __m256i any = _mm256_setzero_si256();
             for (int r = 0; r < kRound; ++r) {
                 hits[r] = agreementAt<Unit, true>(at, want, i + r * kBlock);
