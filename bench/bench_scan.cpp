@@ -3,7 +3,9 @@
 //   bench_scan [--rounds N] BOOK...
 // Prints, per book and word, the median and the fastest round of each and their ratios.
 #include "engine/BookFile.h"
+#include "engine/CaseFold.h"
 #include "engine/RecordSet.h"
+#include "engine/SubstringSearch.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -79,11 +81,43 @@ int measure(const QString& path, int rounds) {
             }));
         }
     }
+    // The two scan loops alone, over the whole book's folded text as one 16-bit text and as
+    // one of bytes (where it fits), for a needle that is nowhere.
+    QString joined;
+    for (int i = 0; i < table.size(); ++i) {
+        joined += table.at(i).body.value_or(QString());
+    }
+    const QString folded = engine::foldCase(joined);
+    const QByteArray latin1 = folded.toLatin1();
+    struct Loop {
+        const char* word;
+        Times wide, narrow;
+    };
+    std::vector<Loop> loops{{"the the the", {}, {}}, {"qqzzxy", {}, {}}};
+    qsizetype sink = 0;
+    for (Loop& loop : loops) {
+        const engine::SubstringSearcher absent(QString::fromUtf8(loop.word).toStdU16String());
+        for (int round = 0; round < rounds; ++round) {
+            loop.wide.all.push_back(warm([&] { sink += absent.find(QStringView(folded)); }));
+            loop.narrow.all.push_back(warm([&] {
+                sink += absent.findNarrow(
+                    reinterpret_cast<const unsigned char*>(latin1.constData()), latin1.size());
+            }));
+        }
+    }
     const double memchrMedian = memchrTimes.median();
     const double memchrBest = memchrTimes.best();
     std::printf("%s: %d sections, %.1f MB UTF-8; memchr median %.1f us, best %.1f us\n",
                 qPrintable(QFileInfo(path).fileName()), table.size(), double(bodies.size()) / 1e6,
                 memchrMedian * 1e6, memchrBest * 1e6);
+    for (Loop& loop : loops) {
+        std::printf("  loops alone, %-12s 16-bit %8.1f us (%.2fx), bytes %8.1f us (%.2fx)\n",
+                    loop.word, loop.wide.median() * 1e6, loop.wide.median() / memchrMedian,
+                    loop.narrow.median() * 1e6, loop.narrow.median() / memchrMedian);
+    }
+    if (sink != -2 * 3 * rounds * static_cast<qsizetype>(loops.size())) {
+        std::printf("  (a loop found a word that is nowhere)\n");
+    }
     for (size_t w = 0; w < criteria.size(); ++w) {
         const double median = findTimes[w].median();
         const double best = findTimes[w].best();

@@ -25,12 +25,12 @@ int commonness(char16_t unit) {
     return 0;
 }
 
-// The needle's probed units and where they sit, over a text of 8- or 16-bit units. Byte
-// texts are probed three times: a byte block holds twice the starts of a 16-bit one, so
-// common pairs would otherwise stop it twice as often.
+// The needle's probed units and where they sit, over a text of 8- or 16-bit units. Three
+// probes, not two: with two, a needle of common pairs ("the the") stops the scan in one
+// block of seven, and each stop costs more than a third load in every block.
 template <typename Unit>
 struct Probe {
-    static constexpr int kProbes = sizeof(Unit) == 1 ? 3 : 2;
+    static constexpr int kProbes = 3;
     static constexpr qsizetype kPerVector = 32 / static_cast<qsizetype>(sizeof(Unit));
 
     const Unit* text;

@@ -8,9 +8,9 @@
 
 namespace orlenta::engine {
 
-// Finds one fixed run of UTF-16 units in many texts. The needle is studied once: two
-// of its rarer units (three in byte texts) are probed across a block of text positions at a time,
-// and the whole needle is compared only where both agree, so a scan runs near memory speed.
+// Finds one fixed run of UTF-16 units in many texts. The needle is studied once: three of
+// its rarer units, far apart, are probed across a block of text positions at a time, and
+// the whole needle is compared only where all agree, so a scan runs near memory speed.
 class SubstringSearcher {
   public:
     SubstringSearcher() = default;
@@ -35,7 +35,7 @@ class SubstringSearcher {
     bool narrowable_ = true;
     qsizetype probeA_ = 0;  // offsets into the needle of the two units probed first
     qsizetype probeB_ = 0;
-    qsizetype probeC_ = 0;  // a third, for byte scans; the same as probeA_ in short needles
+    qsizetype probeC_ = 0;  // a third, far from both; the same as probeA_ in short needles
 };
 
 }  // namespace orlenta::engine
