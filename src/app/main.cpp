@@ -1,5 +1,6 @@
 #include "app/DatabaseLocation.h"
 #include "app/Startup.h"
+#include "app/TerminationClose.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "platform/CommonDialogs.h"
@@ -43,5 +44,6 @@ int main(int argc, char* argv[]) {
     if (!main) {
         return 1;
     }
+    const auto termination = orlenta::app::CloseOnTermination(*main);
     return QApplication::exec();
 }

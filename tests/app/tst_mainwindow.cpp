@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,7 +71,16 @@ QWidget* openFirstWindow(AppHarness& app, FirstWindow which) {
 
 // What a reader does in the main window: each would move the page, open a window, show a
 // message or change the note if it got through.
-enum class MainWindowInput { NextSection, PageArrow, Query, Headers, Menu, NoteTyping, FindEnter };
+enum class MainWindowInput {
+    NextSection,
+    PageArrow,
+    Query,
+    Headers,
+    Menu,
+    NoteTyping,
+    FindEnter,
+    TextDropOnNote
+};
 
 void giveInput(app::frmMain& w, MainWindowInput input) {
     switch (input) {
@@ -99,6 +109,20 @@ void giveInput(app::frmMain& w, MainWindowInput input) {
         case MainWindowInput::FindEnter:
             QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
             break;
+        case MainWindowInput::TextDropOnNote: {
+            // Text dragged from another program onto the note pane.
+            QMimeData dragged;
+            dragged.setText(QStringLiteral("dropped"));
+            QWidget* target = w.famHidden->txtNoteEditor->viewport();
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(target, &drop);
+            break;
+        }
     }
 }
 
@@ -357,7 +381,7 @@ class MainWindowTest : public QObject {
         QTest::addColumn<FirstWindow>("which");
         QTest::addColumn<MainWindowInput>("input");
         QTest::addColumn<int>("beeps");
-        const std::array<std::pair<const char*, MainWindowInput>, 7> inputs = {{
+        const std::array<std::pair<const char*, MainWindowInput>, 8> inputs = {{
             {"navigator", MainWindowInput::NextSection},
             {"page arrow", MainWindowInput::PageArrow},
             {"Query", MainWindowInput::Query},
@@ -365,6 +389,7 @@ class MainWindowTest : public QObject {
             {"menu bar", MainWindowInput::Menu},
             {"note typing", MainWindowInput::NoteTyping},
             {"Enter in the find box", MainWindowInput::FindEnter},
+            {"text dropped on the note", MainWindowInput::TextDropOnNote},
         }};
         const std::array<std::tuple<const char*, FirstWindow, int>, 3> windows = {{
             {"go-to dialog", FirstWindow::GoTo, 1},

@@ -481,7 +481,27 @@ class BookmarksTest : public QObject {
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Exclamation);
         QVERIFY(app.scripted.messages.shown[0].text.contains(app.iniPath));
+        QVERIFY(app.scripted.messages.shown[0].text.contains(QStringLiteral("tries again")));
         QCOMPARE(menuCaptions(app), QStringList({"3:I Held"}));
+    }
+
+    // A settings file that could not be read is left alone to the end, so the message
+    // promises no second try.
+    void unreadSettingsFileIsNotPromisedATry() {
+        AppHarness app;
+        const QByteArray huge(9 * 1024 * 1024, 'x');
+        app.writeSettingsFile(huge);
+        QVERIFY(app.startWith(romanRows()));
+        const qsizetype atStart = app.scripted.messages.shown.size();
+        frmAddBookMark* add = openAdd(app);
+        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("Held"));
+        QTest::mouseClick(add->cmdAddBookMark[0], Qt::LeftButton);
+        QCOMPARE(app.scripted.messages.shown.size(), atStart + 1);
+        const QString said = app.scripted.messages.shown.last().text;
+        QVERIFY2(!said.contains(QStringLiteral("tries again")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("left as it was")), qPrintable(said));
+        QVERIFY(app.window().close());
+        QVERIFY(app.settingsFileContent() == huge);
     }
 };
 

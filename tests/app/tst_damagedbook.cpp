@@ -1,0 +1,94 @@
+// A book damaged deep inside, past the rows the first page needs: the reader keeps the
+// sections before the damage, is told how many could be read, and works on with them.
+#include "AppHarness.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace orlenta;
+using testing::AppHarness;
+using testing::FixtureRow;
+
+namespace {
+
+constexpr int kSections = 400;
+
+std::vector<FixtureRow> longRows() {
+    std::vector<FixtureRow> rows;
+    for (int i = 1; i <= kSections; ++i) {
+        rows.push_back({i, 3 + i, std::nullopt,
+                        QStringLiteral("Section %1. ").arg(i) + QString(900, QLatin1Char('w')),
+                        std::nullopt});
+    }
+    return rows;
+}
+
+// The page of the file that holds the row with this ID: read through SQLite's own page
+// numbering so the damage lands where the test means it to.
+int pageHolding(const QString& path, qint64 id) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    // dbstat lists each page's cells; the leaf whose rows bracket the ID is the one.
+    int page = -1;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT pageno FROM dbstat WHERE name = 'tblMain' AND pagetype = "
+                           "'leaf' ORDER BY pageno",
+                           -1, &statement, nullptr) == SQLITE_OK) {
+        std::vector<int> leaves;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            leaves.push_back(sqlite3_column_int(statement, 0));
+        }
+        if (!leaves.empty()) {
+            page = leaves[static_cast<size_t>(id * static_cast<qint64>(leaves.size()) /
+                                              (kSections + 1))];
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return page;
+}
+
+bool damagePage(const QString& path, int page) {
+    QFile file(path);
+    if (page < 2 || !file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    // The page's header turned to garbage: SQLite reports the file as damaged there.
+    return file.seek(qint64(page - 1) * 4096) && file.write(QByteArray(64, '\xff')) == 64;
+}
+
+}  // namespace
+
+class DamagedBookTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theSectionsBeforeTheDamageAreKept() {
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        app.placeBook(longRows());
+        QVERIFY(damagePage(app.bookPath, pageHolding(app.bookPath, 300)));
+        QVERIFY(app.start());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 1.")));
+
+        app.records().moveLast();
+        const qint64 last = app.currentId();
+        QVERIFY2(last > 64 && last < 300, qPrintable(QString::number(last)));
+        QTRY_COMPARE(app.scripted.messages.shown.size(), 1);
+        const auto& told = app.scripted.messages.shown[0];
+        QCOMPARE(told.icon, platform::MessageIcon::Critical);
+        QVERIFY2(told.text.contains(
+                     QStringLiteral("Only its first %1 sections could be read.").arg(last)),
+                 qPrintable(told.text));
+        QCOMPARE(app.records().recordCount(), int(last));
+
+        // The rest of the program works on with what was read.
+        QVERIFY(app.records().findFirst(QStringLiteral("ID = 2")));
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 2.")));
+    }
+};
+
+QTEST_MAIN(DamagedBookTest)
+#include "tst_damagedbook.moc"
