@@ -15,6 +15,7 @@ constexpr qsizetype kReadThroughUnits = 256;
 // found at once, and a word found nowhere is scanned in few long stretches.
 constexpr qsizetype kFirstStretchUnits = qsizetype(4) << 10;
 constexpr qsizetype kLongestStretchUnits = qsizetype(1) << 20;
+constexpr int kLinesAskedAhead = 8;
 
 template <typename Unit>
 const Unit* unitsOf(const FoldedText& text) {
@@ -52,6 +53,13 @@ class ColumnScanner {
     ColumnHit findInStretch(size_t& row, qsizetype budget) {
         const size_t begin = row;
         const Unit* const base = unitsOf<Unit>(texts_[row]);
+#if defined(__GNUC__)
+        // A stretch often starts where the last one did not end, which the hardware cannot
+        // guess; once these lines are asked for, it follows the stream by itself.
+        for (int line = 0; line < kLinesAskedAhead; ++line) {
+            __builtin_prefetch(reinterpret_cast<const char*>(base) + 64 * line);
+        }
+#endif
         const Unit* reach = base + texts_[row].size();  // the end of the last text joined
         const Unit* scanned = reach;                    // the end of the last that may hold it
         size_t next = row + 1;
