@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -146,43 +145,58 @@ constexpr Word kWords[] = {
     {"héron blanc", "absent, accented"},
 };
 
-// Whole processes (bench_startup), start to first paint: the program on the book (found
-// in a home of its own) against a bare Qt window with a text box. Alternated, so drift hits both
-// alike.
+// Whole processes (bench_startup), from the start of the process to its first window: the
+// program on the book (found in a home of its own) against a bare Qt window with a text box.
+// Each child tells when its first paint event came and when the whole window was painted;
+// its teardown is not counted. Alternated, so drift hits both alike.
 void measureStartUp(const QString& self, const QString& path) {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("tavi"));
     QFile::link(QFileInfo(path).absoluteFilePath(), home.filePath(QStringLiteral("tavi/tavi.mdb")));
-    const auto run = [&](const QString& mode) {
+    struct Times {
+        std::vector<double> firstEvent, painted;
+    };
+    const auto run = [&](const QString& mode, Times* times) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(home.path());
-        QElapsedTimer timer;
-        timer.start();
+        const auto start = Clock::now();
         child.start(self, {mode});
         child.waitForFinished(-1);
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        const QList<QByteArray> marks = child.readAllStandardOutput().simplified().split(' ');
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+            marks.size() != 2) {
             say(QStringLiteral("the %1 start-up failed: %2")
                     .arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
             std::exit(1);
         }
-        return seconds;
+        const double from = double(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count());
+        if (times) {
+            times->firstEvent.push_back((marks[0].toDouble() - from) / 1e9);
+            times->painted.push_back((marks[1].toDouble() - from) / 1e9);
+        }
     };
-    run(QStringLiteral("bare"));
-    run(QStringLiteral("book"));
-    std::vector<double> bare, book;
-    for (int i = 0; i < 7; ++i) {
-        bare.push_back(run(QStringLiteral("bare")));
-        book.push_back(run(QStringLiteral("book")));
+    run(QStringLiteral("bare"), nullptr);
+    run(QStringLiteral("book"), nullptr);
+    Times bare, book;
+    for (int i = 0; i < 11; ++i) {
+        run(QStringLiteral("bare"), &bare);
+        run(QStringLiteral("book"), &book);
     }
-    std::sort(bare.begin(), bare.end());
-    std::sort(book.begin(), book.end());
-    row(QStringLiteral("start-up to first page painted"), timeText(book[3]),
-        QStringLiteral("bare Qt text box"), timeText(bare[3]), book[3] / bare[3]);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double bareEvent = median(bare.firstEvent), bookEvent = median(book.firstEvent);
+    const double barePainted = median(bare.painted), bookPainted = median(book.painted);
+    row(QStringLiteral("start-up to the first paint event"), timeText(bookEvent),
+        QStringLiteral("bare Qt text box"), timeText(bareEvent), bookEvent / bareEvent);
+    row(QStringLiteral("start-up to first page painted"), timeText(bookPainted),
+        QStringLiteral("bare Qt text box"), timeText(barePainted), bookPainted / barePainted);
 }
 
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {

@@ -1,15 +1,32 @@
 #include "app/Startup.h"
 
+#include "app/BookOpenAhead.h"
+#include "app/DatabaseLocation.h"
 #include "app/OldFormatBook.h"
 #include "app/Settings.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
+#include "engine/AccessBook.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 namespace orlenta::app {
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Orlenta"));
+    // Ties the windows to the installed menu entry, which names the icon the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("org.orlenta.Orlenta"));
+    if (icon.isNull()) {
+        for (const char* size : {"32", "48", "256"}) {
+            icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+        }
+    }
+    QApplication::setWindowIcon(icon);
+}
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     // The window layout is in fixed twips, drawn for a small dialog font; in points, so it
@@ -17,6 +34,13 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     core.BuildTables();
     LoadSettings(core);
+    // Where the main window will find the book; the window itself tells when it is nowhere,
+    // and an old-format book is first converted or kept read-only, as the reader says.
+    std::optional<BookOpenAhead> ahead;
+    if (const std::optional<QString> found = LocateDatabase(core.roots);
+        found && !engine::isAccessFormatFile(*found)) {
+        ahead.emplace(*found);
+    }
 
     auto splash = std::make_unique<frmSplash>(core.twips);
     splash->show();
@@ -31,7 +55,7 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
         return nullptr;
     }
     main->show();
-    if (!main->OpenBook()) {
+    if (!main->OpenBook(ahead ? &*ahead : nullptr)) {
         main->hide();
         return nullptr;
     }

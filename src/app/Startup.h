@@ -10,6 +10,9 @@ namespace orlenta::app {
 
 class frmMain;
 
+// The application's name, desktop entry and window icon, set before any window is made.
+void SetUpApplication();
+
 // Brings the program up: fixed tables, settings, splash, main window, first page.
 // Returns the main window shown on its first page, or nothing when the program must end
 // (the book was not found or cannot be opened; the reader has been told, nothing saved).

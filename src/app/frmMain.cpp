@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
@@ -142,7 +143,7 @@ bool frmMain::LoadDataBase() {
     return false;
 }
 
-bool frmMain::OpenBook() {
+bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // The first page is shown from the first rows while the rest of the book is read;
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
@@ -156,9 +157,21 @@ bool frmMain::OpenBook() {
             this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
             Qt::QueuedConnection);
     };
+    std::optional<engine::Error> failedAhead;
+    if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
+        auto outcome = ahead->take();
+        if (auto* file = std::get_if<std::unique_ptr<engine::BookFile>>(&outcome)) {
+            (*file)->setLoadWatch(opening.watch);
+            datMain_.useFile(std::move(*file));
+        } else {
+            // Opening again would only wait as long again for a locked file.
+            failedAhead = engine::Error{std::get<engine::OpenError>(outcome).message};
+        }
+    }
     datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
-    const engine::Result<void> opened = datMain_.refresh();
+    const engine::Result<void> opened =
+        failedAhead ? engine::Result<void>(*failedAhead) : datMain_.refresh();
     QString refusal;
     if (!opened) {
         refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +

@@ -57,6 +57,8 @@ class AppCore;
 
 namespace orlenta::app {
 
+class BookOpenAhead;
+
 // The main window: the reading area, the four frames of the bottom row and the menus.
 // It owns the main record set and builds the subsystems, handing each the record set, the
 // frames and controls it works with, and wiring them to each other.
@@ -70,8 +72,9 @@ class frmMain : public QMainWindow {
     // shown and the program must end without saving anything.
     bool Load();
     // Opens the record source on the located file and shows the first page. False when
-    // the file is there but cannot be opened: the reason has been shown.
-    bool OpenBook();
+    // the file is there but cannot be opened: the reason has been shown. A book opened
+    // ahead from the same file is taken instead of opening it again.
+    bool OpenBook(BookOpenAhead* ahead = nullptr);
 
     bool LoadDataBase();
     void MainFormResize();

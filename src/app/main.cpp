@@ -10,20 +10,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orlenta"));
-    // Ties the windows to the installed menu entry, which names the icon the desktop shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
-    QIcon icon = QIcon::fromTheme(QStringLiteral("org.orlenta.Orlenta"));
-    if (icon.isNull()) {
-        for (const char* size : {"32", "48", "256"}) {
-            icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
-        }
-    }
-    QApplication::setWindowIcon(icon);
+    orlenta::app::SetUpApplication();
 
     orlenta::platform::QtMessageBoxes messages;
     orlenta::platform::QtCommonDialogs dialogs;

@@ -57,6 +57,9 @@ class BookFile {
     QString readOnlyReason() const { return readOnlyReason_; }
 
     const BookTable& table() const { return table_; }
+    // Whom to tell while the rest of the book is arriving, for a file opened before its
+    // owner was there to be told.
+    void setLoadWatch(LoadWatch watch) { table_.setLoadWatch(std::move(watch)); }
 
     // Writes one section's note in its own committed transaction, through a bound
     // parameter, addressed by the row's own identity. On success the in-memory table

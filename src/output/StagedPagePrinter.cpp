@@ -18,9 +18,19 @@ namespace orlenta::output {
 StagedPagePrinter::StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips)
     : dialogs_(dialogs), twips_(twips) {}
 
+StagedPagePrinter::~StagedPagePrinter() = default;
+
+QPrinter& StagedPagePrinter::printerOnDemand() const {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    }
+    return *printer_;
+}
+
 bool StagedPagePrinter::ShowPrinterDialog(QWidget* parent) {
-    printer_.setCopyCount(copies_);
-    const std::optional<platform::PrintChoice> choice = dialogs_.showPrinter(parent, printer_);
+    QPrinter& printer = printerOnDemand();
+    printer.setCopyCount(copies_);
+    const std::optional<platform::PrintChoice> choice = dialogs_.showPrinter(parent, printer);
     if (!choice) {
         return false;
     }
@@ -30,13 +40,15 @@ bool StagedPagePrinter::ShowPrinterDialog(QWidget* parent) {
 }
 
 void StagedPagePrinter::SetupPrinter() {
+    QPrinter& printer = printerOnDemand();
     printerFont_ = QFont(QStringLiteral("arial"));
     printerFont_.setPointSize(12);
-    printer_.setCopyCount(copies_);
-    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(copies_);
+    printer.setPageOrientation(QPageLayout::Portrait);
 }
 
 bool StagedPagePrinter::PrintText(const QString& text) {
+    QPrinter& printer = printerOnDemand();
     lastFailure_.clear();
     SetupPrinter();
     frmPrint window(twips_);
@@ -45,7 +57,7 @@ bool StagedPagePrinter::PrintText(const QString& text) {
     // Paint and lay out the window, without taking the reader's clicks and keys meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString target = printer_.outputFileName();
+    const QString target = printer.outputFileName();
     if (target.isEmpty()) {
         return printJob(window, {text});
     }
@@ -58,6 +70,7 @@ bool StagedPagePrinter::PrintText(const QString& text) {
 }
 
 bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
+    QPrinter& printer = printerOnDemand();
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         lastFailure_ = QStringLiteral(
@@ -70,9 +83,9 @@ bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
     const QString suffix = QFileInfo(target).suffix();
     const QString draft = scratch.filePath(suffix.isEmpty() ? QStringLiteral("printout")
                                                             : QStringLiteral("printout.") + suffix);
-    printer_.setOutputFileName(draft);
+    printer.setOutputFileName(draft);
     const bool printed = printJob(window, filePages_);
-    printer_.setOutputFileName(target);
+    printer.setOutputFileName(target);
     if (!printed) {
         return false;
     }
@@ -87,24 +100,25 @@ bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
 }
 
 bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
+    QPrinter& printer = printerOnDemand();
     QPainter painter;
-    if (!painter.begin(&printer_)) {
-        const QString name = printer_.printerName();
-        lastFailure_ = name.isEmpty() || !printer_.outputFileName().isEmpty()
+    if (!painter.begin(&printer)) {
+        const QString name = printer.printerName();
+        lastFailure_ = name.isEmpty() || !printer.outputFileName().isEmpty()
                            ? QStringLiteral("The printer could not be started.")
                            : QStringLiteral("The printer %1 could not be started.").arg(name);
         return false;
     }
     painter.setFont(printerFont_);
     // A printer that cannot make copies itself (a PDF file) gets each page that many times.
-    const int copies = printer_.supportsMultipleCopies() ? 1 : copies_;
+    const int copies = printer.supportsMultipleCopies() ? 1 : copies_;
     bool first = true;
     for (const QString& page : pages) {
         if (window.txtPrint->text() != page) {
             window.txtPrint->setText(page);
         }
         for (int copy = 0; copy < copies; ++copy) {
-            if (!first && !printer_.newPage()) {
+            if (!first && !printer.newPage()) {
                 painter.end();
                 lastFailure_ = QStringLiteral("The printer could not start a new page.");
                 return false;
@@ -113,7 +127,7 @@ bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
             drawWindow(painter, window);
         }
     }
-    if (!painter.end() || printer_.printerState() == QPrinter::Error) {
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
         lastFailure_ = QStringLiteral(
             "The printer reported an error; the page may not have "
             "been printed.");
@@ -123,6 +137,7 @@ bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
 }
 
 void StagedPagePrinter::drawWindow(QPainter& painter, frmPrint& window) {
+    QPrinter& printer = printerOnDemand();
     // Recorded first: painted straight onto a printer, a widget arrives as a bitmap.
     QPicture image;
     QPainter recorder(&image);
@@ -131,8 +146,8 @@ void StagedPagePrinter::drawWindow(QPainter& painter, frmPrint& window) {
     recorder.end();
 
     // The window's own size on paper, made smaller only where the page is smaller.
-    const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
-    const double natural = printer_.logicalDpiX() / double(window.logicalDpiX());
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double natural = printer.logicalDpiX() / double(window.logicalDpiX());
     const double scale =
         std::min({natural, page.width() / window.width(), page.height() / window.height()});
     painter.save();

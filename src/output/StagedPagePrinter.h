@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <memory>
+
 namespace orlenta::output {
 
 class frmPrint;
@@ -19,6 +21,7 @@ class frmPrint;
 class StagedPagePrinter : public PagePrinter {
   public:
     StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips);
+    ~StagedPagePrinter() override;
 
     bool ShowPrinterDialog(QWidget* parent) override;
     bool PrintText(const QString& text) override;
@@ -29,18 +32,21 @@ class StagedPagePrinter : public PagePrinter {
 
     // The copies chosen in the printer dialog.
     int Copies() const { return copies_; }
-    const QPrinter& printer() const { return printer_; }
+    const QPrinter& printer() const { return printerOnDemand(); }
 
   private:
     bool printJob(frmPrint& window, const QStringList& pages);
     bool printToFile(frmPrint& window, const QString& target);
     void drawWindow(QPainter& painter, frmPrint& window);
 
+    // Made on first use: making one loads the printing system, which start-up does not need.
+    QPrinter& printerOnDemand() const;
+
     platform::CommonDialogs& dialogs_;
     const platform::Twips& twips_;
     // At the screen's resolution the window's image keeps its proportions on the page,
     // fonts included; the printer still gets vectors.
-    QPrinter printer_{QPrinter::ScreenResolution};
+    mutable std::unique_ptr<QPrinter> printer_;
     int copies_ = 1;
     QFont printerFont_;
     QStringList filePages_;

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +180,29 @@ class StartupTest : public QObject {
         QFile again(path);
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), content);  // never turned into an empty database
+    }
+
+    // The book is opened while the windows are made; a lock held all that time is told once,
+    // in the words of an opening after the window is up.
+    void bookLockedByAnotherProgramIsNamedAndNothingIsSaved() {
+        AppHarness app;
+        const QString path = app.placeBook(bookNamed(QStringLiteral("Locked")), Place::Home);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QVERIFY(!app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& shown = app.scripted.messages.shown.first();
+        QCOMPARE(shown.icon, platform::MessageIcon::Critical);
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Orlenta cannot open the book file ") + path +
+                                       QStringLiteral("\r\n\r\n")),
+                 qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(QStringLiteral("in use by another program")),
+                 qPrintable(shown.text));
+        QVERIFY(!app.settingsFileExists());
+        QCOMPARE(app.scripted.pointer.depth, 0);
     }
 
     void bookWithoutSectionsEndsWithoutSaving() {

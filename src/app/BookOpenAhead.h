@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/BookFile.h"
+
+#include <QString>
+
+#include <memory>
+#include <thread>
+#include <variant>
+
+namespace orlenta::app {
+
+// Opens the book on a thread of its own while the splash and the main window are made, so
+// the first page need not wait for SQLite and the first rows after the window is up.
+class BookOpenAhead {
+  public:
+    explicit BookOpenAhead(const QString& path);
+    ~BookOpenAhead();
+    BookOpenAhead(const BookOpenAhead&) = delete;
+    BookOpenAhead& operator=(const BookOpenAhead&) = delete;
+
+    QString path() const { return path_; }
+    // Waits for the opening and hands over its outcome, once.
+    std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> take();
+
+  private:
+    QString path_;
+    std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> outcome_;
+    std::thread opener_;
+};
+
+}  // namespace orlenta::app
