@@ -46,6 +46,34 @@ class BigramSignature {
         return true;
     }
 
+    // A needle's words that have bits set, gathered once: a scan that tests many texts
+    // against one needle then reads only those few words of each.
+    struct Words {
+        std::array<std::uint8_t, 16> index{};
+        std::array<std::uint64_t, 16> bits{};
+        int count = 0;
+    };
+    Words words() const {
+        Words words;
+        for (size_t i = 0; i < bits_.size(); ++i) {
+            if (bits_[i] != 0) {
+                words.index[static_cast<size_t>(words.count)] = static_cast<std::uint8_t>(i);
+                words.bits[static_cast<size_t>(words.count)] = bits_[i];
+                ++words.count;
+            }
+        }
+        return words;
+    }
+    bool covers(const Words& needle) const {
+        for (int k = 0; k < needle.count; ++k) {
+            const auto at = static_cast<size_t>(k);
+            if ((bits_[needle.index[at]] & needle.bits[at]) != needle.bits[at]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
   private:
     template <typename Unit>
     void addUnits(const Unit* data, qsizetype size) {

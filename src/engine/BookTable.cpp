@@ -1,6 +1,7 @@
 #include "engine/BookTable.h"
 
 #include "engine/CaseFold.h"
+#include "engine/ColumnScan.h"
 
 #include <algorithm>
 #include <array>
@@ -260,6 +261,17 @@ FoldedText BookTable::folded(int row, Field field) const {
 bool BookTable::mayContain(int row, Field field, const BigramSignature& needle) const {
     const FoldedColumn* column = foldedColumn(field);
     return !column || column->signatures[static_cast<size_t>(row)].covers(needle);
+}
+
+int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first,
+                                  int end) const {
+    const FoldedColumn* column = foldedColumn(field);
+    if (!column || first < 0 || first >= end || needle.size() == 0) {
+        return -1;
+    }
+    const ColumnHit hit =
+        findInColumn(*column, needle, static_cast<size_t>(first), static_cast<size_t>(end));
+    return hit.found() ? static_cast<int>(hit.row) : -1;
 }
 
 void BookTable::setNote(int row, const std::optional<QString>& note) {

@@ -4,6 +4,7 @@
 #include "engine/CompactText.h"
 #include "engine/FoldedColumn.h"
 #include "engine/FoldedText.h"
+#include "engine/SubstringSearch.h"
 
 #include <QString>
 #include <QStringView>
@@ -116,6 +117,9 @@ class BookTable {
     // False when the folded text surely lacks one of the needle's pairs of characters,
     // so a scan can skip the row unread; true means only that it may contain them.
     bool mayContain(int row, Field field, const BigramSignature& needle) const;
+    // The first of rows [first, end) whose folded text holds the needle, or -1; a scan of
+    // the whole column at once, far cheaper than asking row by row.
+    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end) const;
 
     void setNote(int row, const std::optional<QString>& note);
 

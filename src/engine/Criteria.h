@@ -20,6 +20,8 @@ class Criterion {
     static Result<Criterion> parse(const QString& text);
 
     bool matches(const BookTable& table, int row) const;
+    // The first of rows [first, end) that matches, or -1.
+    int firstMatch(const BookTable& table, int first, int end) const;
 
     Criterion(const Criterion&);
     Criterion& operator=(const Criterion&);

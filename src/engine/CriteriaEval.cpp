@@ -1,5 +1,7 @@
 #include "engine/CriteriaNode.h"
 
+#include "engine/SubstringSearch.h"
+
 #include <cstdint>
 
 namespace orlenta::engine {
@@ -160,6 +162,27 @@ Truth evaluate(const Node& node, const BookTable& table, int row) {
 
 bool Criterion::matches(const BookTable& table, int row) const {
     return root_ && evaluate(*root_, table, row) == Truth::True;
+}
+
+int Criterion::firstMatch(const BookTable& table, int first, int end) const {
+    if (!root_) {
+        return -1;
+    }
+    // `field LIKE '*text*'` alone, as every find asks: one scan down the column. NULL
+    // texts are folded empty and so hold nothing, as LIKE on NULL is never true.
+    const Node& node = *root_;
+    if (node.kind == Node::Kind::Like && !node.negated && !isNumberField(node.field)) {
+        const SubstringSearcher* text = node.pattern->containedText();
+        if (text && text->size() > 0) {
+            return table.firstRowContaining(node.field, *text, first, end);
+        }
+    }
+    for (int row = first; row < end; ++row) {
+        if (evaluate(node, table, row) == Truth::True) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 Criterion::Criterion(std::shared_ptr<const Node> root) : root_(std::move(root)) {}

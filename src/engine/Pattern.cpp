@@ -409,6 +409,13 @@ QStringView LikePattern::requiredText() const {
     return longest;
 }
 
+const SubstringSearcher* LikePattern::containedText() const {
+    if (!compiled_ || compiled_->shape != Compiled::Shape::Contains) {
+        return nullptr;
+    }
+    return &compiled_->segments.front().searcher;
+}
+
 bool LikePattern::matches(QStringView text) const {
     return matchesFolded(foldCase(text));
 }

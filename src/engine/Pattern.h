@@ -11,6 +11,8 @@
 
 namespace orlenta::engine {
 
+class SubstringSearcher;
+
 // An Access-style LIKE pattern: `*` any run, `?` one character, `#` one digit,
 // `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.
 // Letters match without regard to case.
@@ -26,6 +28,8 @@ class LikePattern {
     // Folded text that every matching text contains (the longest run of plain characters
     // between wildcards); empty when the pattern promises none. Lets scans skip rows.
     QStringView requiredText() const;
+    // For `*text*` alone: the searcher of its text, which is all a match needs; else null.
+    const SubstringSearcher* containedText() const;
 
     LikePattern(const LikePattern&);
     LikePattern& operator=(const LikePattern&);

@@ -155,14 +155,9 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
     int found = -1;
     if (file_ != nullptr) {
         const BookTable& table = file_->table();
-        const int step = direction == Direction::Forward ? 1 : -1;
         const int count = recordCount();
-        for (int pos = start; pos >= 0 && pos < count; pos += step) {
-            if (lastCriterion_->matches(table, rowAt(pos))) {
-                found = pos;
-                break;
-            }
-        }
+        found = direction == Direction::Forward ? findForward(table, start, count)
+                                                : findBackward(table, start, count);
     }
     lastFindMatched_ = found >= 0;
     if (found < 0) {
@@ -173,6 +168,47 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
     }
     moveTo(found);
     return {};
+}
+
+int RecordSet::findForward(const BookTable& table, int start, int count) const {
+    if (start < 0 || start >= count) {
+        return -1;
+    }
+    if (wholeTable_) {
+        return lastCriterion_->firstMatch(table, start, count);
+    }
+    // Positions over consecutive rows are searched as one range of rows; short ones, which
+    // a scan would not pay for, row by row.
+    constexpr int kShortestRange = 8;
+    for (int pos = start; pos < count;) {
+        int past = pos + 1;
+        while (rowsAscending_ && past < count && rowAt(past) == rowAt(past - 1) + 1) {
+            ++past;
+        }
+        if (past - pos >= kShortestRange) {
+            const int row = lastCriterion_->firstMatch(table, rowAt(pos), rowAt(past - 1) + 1);
+            if (row >= 0) {
+                return pos + (row - rowAt(pos));
+            }
+        } else {
+            for (; pos < past; ++pos) {
+                if (lastCriterion_->matches(table, rowAt(pos))) {
+                    return pos;
+                }
+            }
+        }
+        pos = past;
+    }
+    return -1;
+}
+
+int RecordSet::findBackward(const BookTable& table, int start, int count) const {
+    for (int pos = start; pos >= 0 && pos < count; --pos) {
+        if (lastCriterion_->matches(table, rowAt(pos))) {
+            return pos;
+        }
+    }
+    return -1;
 }
 
 int RecordSet::positionOfRow(int row) const {

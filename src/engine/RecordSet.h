@@ -81,6 +81,9 @@ class RecordSet {
     enum class Direction { Forward, Backward };
     Result<void> find(const QString& criteria, int start, Direction direction);
     Result<void> parseCriterion(const QString& criteria);
+    // The first position from `start` on (or back) whose row matches the last criterion, or -1.
+    int findForward(const BookTable& table, int start, int count) const;
+    int findBackward(const BookTable& table, int start, int count) const;
     int positionOfRow(int row) const;
     int rowAt(int pos) const { return wholeTable_ ? pos : rows_[static_cast<size_t>(pos)]; }
     void moveTo(int pos);

@@ -1,5 +1,6 @@
 #include "engine/SubstringSearch.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -24,76 +25,88 @@ int commonness(char16_t unit) {
     return 0;
 }
 
+// The needle's probed units and where they sit, over a text of 8- or 16-bit units. Three
+// probes, not two: with two, a needle of common pairs ("the the") stops the scan in one
+// block of seven, and each stop costs more than a third load in every block.
+template <typename Unit>
 struct Probe {
-    const char16_t* text;
+    static constexpr int kProbes = 3;
+    static constexpr qsizetype kPerVector = 32 / static_cast<qsizetype>(sizeof(Unit));
+
+    const Unit* text;
     qsizetype lastStart;  // last offset at which the needle still fits
-    const char16_t* needle;
+    const Unit* needle;
     qsizetype needleBytes;
-    qsizetype offA, offB;
-    char16_t unitA, unitB;
+    qsizetype offset[3];
+    Unit unit[3];
 
     bool fullMatchAt(qsizetype pos) const {
         return std::memcmp(text + pos, needle, static_cast<size_t>(needleBytes)) == 0;
     }
-};
-
-// Each block sets two mask bits per 16-bit lane; the low bit of each pair marks a start.
-qsizetype firstCandidateInMask(unsigned mask, qsizetype base, const Probe& probe) {
-    while (mask != 0) {
-        const int bit = __builtin_ctz(mask);
-        const qsizetype pos = base + bit / 2;
-        if (probe.fullMatchAt(pos)) {
-            return pos;
+    bool probesAgreeAt(qsizetype pos) const {
+        for (int k = 0; k < kProbes; ++k) {
+            if (text[pos + offset[k]] != unit[k]) {
+                return false;
+            }
         }
-        mask &= ~(3u << bit);
+        return true;
     }
-    return -1;
-}
 
-// Bytes are scanned with a third probe: a byte block holds twice the starts of a 16-bit
-// one, so common pairs would otherwise stop it twice as often.
-struct NarrowProbe {
-    const unsigned char* text;
-    qsizetype lastStart;
-    const char* needle;
-    qsizetype needleBytes;
-    qsizetype offA, offB, offC;
-    unsigned char unitA, unitB, unitC;
-
-    bool fullMatchAt(qsizetype pos) const {
-        return std::memcmp(text + pos, needle, static_cast<size_t>(needleBytes)) == 0;
+    // A block's compare mask holds sizeof(Unit) bits per unit; the lowest marks its start.
+    qsizetype firstMatchInMask(unsigned mask, qsizetype base) const {
+        constexpr unsigned kUnitBits = (1u << sizeof(Unit)) - 1;
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            const qsizetype pos = base + bit / static_cast<int>(sizeof(Unit));
+            if (fullMatchAt(pos)) {
+                return pos;
+            }
+            mask &= ~(kUnitBits << bit);
+        }
+        return -1;
     }
 };
-
-// One mask bit per byte lane.
-qsizetype firstNarrowCandidate(unsigned mask, qsizetype base, const NarrowProbe& probe) {
-    while (mask != 0) {
-        const int bit = __builtin_ctz(mask);
-        if (probe.fullMatchAt(base + bit)) {
-            return base + bit;
-        }
-        mask &= mask - 1;
-    }
-    return -1;
-}
 
 #ifdef ORLENTA_X86_SIMD
-qsizetype scanNarrowSse2(const NarrowProbe& probe, qsizetype from, qsizetype* next) {
-    const __m128i a = _mm_set1_epi8(static_cast<char>(probe.unitA));
-    const __m128i b = _mm_set1_epi8(static_cast<char>(probe.unitB));
-    const __m128i c = _mm_set1_epi8(static_cast<char>(probe.unitC));
+template <typename Unit>
+__m128i equalUnits128(__m128i a, __m128i b) {
+    return sizeof(Unit) == 1 ? _mm_cmpeq_epi8(a, b) : _mm_cmpeq_epi16(a, b);
+}
+template <typename Unit>
+__m128i broadcast128(Unit unit) {
+    return sizeof(Unit) == 1 ? _mm_set1_epi8(static_cast<char>(unit))
+                             : _mm_set1_epi16(static_cast<short>(unit));
+}
+template <typename Unit>
+__attribute__((target("avx2"))) __m256i equalUnits256(__m256i a, __m256i b) {
+    return sizeof(Unit) == 1 ? _mm256_cmpeq_epi8(a, b) : _mm256_cmpeq_epi16(a, b);
+}
+template <typename Unit>
+__attribute__((target("avx2"))) __m256i broadcast256(Unit unit) {
+    return sizeof(Unit) == 1 ? _mm256_set1_epi8(static_cast<char>(unit))
+                             : _mm256_set1_epi16(static_cast<short>(unit));
+}
+
+// Scans starts [from, ...] sixteen bytes at a time; returns a match, or -1 with *next set
+// to the first start it did not look at.
+template <typename Unit>
+qsizetype scanSse2(const Probe<Unit>& probe, qsizetype from, qsizetype* next) {
+    constexpr int kProbes = Probe<Unit>::kProbes;
+    constexpr qsizetype kStep = 16 / static_cast<qsizetype>(sizeof(Unit));
+    __m128i want[kProbes];
+    for (int k = 0; k < kProbes; ++k) {
+        want[k] = broadcast128(probe.unit[k]);
+    }
     qsizetype i = from;
-    for (; i + 15 <= probe.lastStart; i += 16) {
-        const __m128i ha =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offA));
-        const __m128i hb =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offB));
-        const __m128i hc =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offC));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(ha, a), _mm_cmpeq_epi8(hb, b)), _mm_cmpeq_epi8(hc, c))));
+    for (; i + kStep - 1 <= probe.lastStart; i += kStep) {
+        __m128i hit = _mm_set1_epi8(-1);
+        for (int k = 0; k < kProbes; ++k) {
+            const auto* at = reinterpret_cast<const __m128i*>(probe.text + i + probe.offset[k]);
+            hit = _mm_and_si128(hit, equalUnits128<Unit>(_mm_loadu_si128(at), want[k]));
+        }
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
         if (mask != 0) {
-            const qsizetype found = firstNarrowCandidate(mask, i, probe);
+            const qsizetype found = probe.firstMatchInMask(mask, i);
             if (found >= 0) {
                 return found;
             }
@@ -103,114 +116,74 @@ qsizetype scanNarrowSse2(const NarrowProbe& probe, qsizetype from, qsizetype* ne
     return -1;
 }
 
-__attribute__((target("avx2"))) qsizetype scanNarrowAvx2(const NarrowProbe& probe, qsizetype from,
-                                                         qsizetype* next) {
-    const __m256i a = _mm256_set1_epi8(static_cast<char>(probe.unitA));
-    const __m256i b = _mm256_set1_epi8(static_cast<char>(probe.unitB));
-    const __m256i c = _mm256_set1_epi8(static_cast<char>(probe.unitC));
-    const unsigned char* const atA = probe.text + probe.offA;
-    const unsigned char* const atB = probe.text + probe.offB;
-    const unsigned char* const atC = probe.text + probe.offC;
-    const qsizetype last = probe.lastStart;
-    qsizetype i = from;
-    while (i + 63 <= last) {
-        __m256i hit0, hit1;
-        for (;;) {
-            const auto* pa = reinterpret_cast<const __m256i*>(atA + i);
-            const auto* pb = reinterpret_cast<const __m256i*>(atB + i);
-            const auto* pc = reinterpret_cast<const __m256i*>(atC + i);
-            // Far enough ahead to hide a miss to memory; a hint only, never a fault.
-            _mm_prefetch(reinterpret_cast<const char*>(atA + i) + 2048, _MM_HINT_T0);
-            hit0 = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa), a),
-                                                     _mm256_cmpeq_epi8(_mm256_loadu_si256(pb), b)),
-                                    _mm256_cmpeq_epi8(_mm256_loadu_si256(pc), c));
-            hit1 =
-                _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(pa + 1), a),
-                                                  _mm256_cmpeq_epi8(_mm256_loadu_si256(pb + 1), b)),
-                                 _mm256_cmpeq_epi8(_mm256_loadu_si256(pc + 1), c));
-            const __m256i any = _mm256_or_si256(hit0, hit1);
-            if (!_mm256_testz_si256(any, any) || i + 127 > last) {
-                break;
-            }
-            i += 64;
-        }
-        const auto mask0 = static_cast<unsigned>(_mm256_movemask_epi8(hit0));
-        const auto mask1 = static_cast<unsigned>(_mm256_movemask_epi8(hit1));
-        qsizetype found = mask0 != 0 ? firstNarrowCandidate(mask0, i, probe) : -1;
-        if (found < 0 && mask1 != 0) {
-            found = firstNarrowCandidate(mask1, i + 32, probe);
-        }
-        if (found >= 0) {
-            return found;
-        }
-        i += 64;
+// The probes' agreement over the block of starts from i; only the first probe's load may
+// be aligned.
+template <typename Unit, bool kFirstAligned>
+__attribute__((target("avx2"), always_inline)) inline __m256i agreementAt(const Unit* const* at,
+                                                                          const __m256i* want,
+                                                                          qsizetype i) {
+    const auto* first = reinterpret_cast<const __m256i*>(at[0] + i);
+    __m256i hit = equalUnits256<Unit>(
+        kFirstAligned ? _mm256_load_si256(first) : _mm256_loadu_si256(first), want[0]);
+    for (int k = 1; k < Probe<Unit>::kProbes; ++k) {
+        const auto* p = reinterpret_cast<const __m256i*>(at[k] + i);
+        hit = _mm256_and_si256(hit, equalUnits256<Unit>(_mm256_loadu_si256(p), want[k]));
     }
-    *next = i;
-    return -1;
-}
-#endif
-
-#ifdef ORLENTA_X86_SIMD
-// Scans starts [from, ...] in blocks of 8; returns a match, or -1 with *next set to the
-// first start it did not look at.
-qsizetype scanSse2(const Probe& probe, qsizetype from, qsizetype* next) {
-    const __m128i a = _mm_set1_epi16(static_cast<short>(probe.unitA));
-    const __m128i b = _mm_set1_epi16(static_cast<short>(probe.unitB));
-    qsizetype i = from;
-    for (; i + 7 <= probe.lastStart; i += 8) {
-        const __m128i ha =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offA));
-        const __m128i hb =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(probe.text + i + probe.offB));
-        const unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(ha, a), _mm_cmpeq_epi16(hb, b))));
-        if (mask != 0) {
-            const qsizetype found = firstCandidateInMask(mask, i, probe);
-            if (found >= 0) {
-                return found;
-            }
-        }
-    }
-    *next = i;
-    return -1;
+    return hit;
 }
 
-__attribute__((target("avx2"))) qsizetype scanAvx2(const Probe& probe, qsizetype from,
+// The same, 32 bytes a block and four blocks a round with no call inside, so the loop
+// stays in registers; the rare candidates are checked outside it.
+template <typename Unit>
+__attribute__((target("avx2"))) qsizetype scanAvx2(const Probe<Unit>& probe, qsizetype from,
                                                    qsizetype* next) {
-    const __m256i a = _mm256_set1_epi16(static_cast<short>(probe.unitA));
-    const __m256i b = _mm256_set1_epi16(static_cast<short>(probe.unitB));
-    const char16_t* const atA = probe.text + probe.offA;
-    const char16_t* const atB = probe.text + probe.offB;
+    constexpr int kProbes = Probe<Unit>::kProbes;
+    constexpr qsizetype kBlock = Probe<Unit>::kPerVector;
+    constexpr int kRound = 4;
+    __m256i want[kProbes];
+    const Unit* at[kProbes];
+    for (int k = 0; k < kProbes; ++k) {
+        want[k] = broadcast256(probe.unit[k]);
+        at[k] = probe.text + probe.offset[k];
+    }
     const qsizetype last = probe.lastStart;
     qsizetype i = from;
-    while (i + 31 <= last) {
-        // Two blocks a round and no call inside, so the loop stays in registers; the
-        // rare candidates are checked outside it.
-        __m256i hit0, hit1;
-        for (;;) {
-            const auto* pa = reinterpret_cast<const __m256i*>(atA + i);
-            const auto* pb = reinterpret_cast<const __m256i*>(atB + i);
-            _mm_prefetch(reinterpret_cast<const char*>(atA + i) + 2048, _MM_HINT_T0);
-            hit0 = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_loadu_si256(pa), a),
-                                    _mm256_cmpeq_epi16(_mm256_loadu_si256(pb), b));
-            hit1 = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_loadu_si256(pa + 1), a),
-                                    _mm256_cmpeq_epi16(_mm256_loadu_si256(pb + 1), b));
-            const __m256i any = _mm256_or_si256(hit0, hit1);
-            if (!_mm256_testz_si256(any, any) || i + 63 > last) {
-                break;
-            }
-            i += 32;
-        }
-        const auto mask0 = static_cast<unsigned>(_mm256_movemask_epi8(hit0));
-        const auto mask1 = static_cast<unsigned>(_mm256_movemask_epi8(hit1));
-        qsizetype found = mask0 != 0 ? firstCandidateInMask(mask0, i, probe) : -1;
-        if (found < 0 && mask1 != 0) {
-            found = firstCandidateInMask(mask1, i + 16, probe);
-        }
+    if (i + 2 * kRound * kBlock - 1 > last) {
+        *next = i;
+        return -1;  // too short to pay for the set-up: the narrower scans take it
+    }
+    // One block where it falls, then on from where the first probe's loads are aligned, so
+    // that they never straddle two cache lines.
+    if (const auto mask =
+            static_cast<unsigned>(_mm256_movemask_epi8(agreementAt<Unit, false>(at, want, i)))) {
+        const qsizetype found = probe.firstMatchInMask(mask, i);
         if (found >= 0) {
             return found;
         }
-        i += 32;
+    }
+    i += (32 - reinterpret_cast<std::uintptr_t>(at[0] + i) % 32) / sizeof(Unit);
+    while (i + kRound * kBlock - 1 <= last) {
+        __m256i hits[kRound];
+        for (;;) {
+            __m256i any = _mm256_setzero_si256();
+            for (int r = 0; r < kRound; ++r) {
+                hits[r] = agreementAt<Unit, true>(at, want, i + r * kBlock);
+                any = _mm256_or_si256(any, hits[r]);
+            }
+            if (!_mm256_testz_si256(any, any) || i + 2 * kRound * kBlock - 1 > last) {
+                break;
+            }
+            i += kRound * kBlock;
+        }
+        for (int r = 0; r < kRound; ++r) {
+            if (const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hits[r]))) {
+                const qsizetype found = probe.firstMatchInMask(mask, i + r * kBlock);
+                if (found >= 0) {
+                    return found;
+                }
+            }
+        }
+        i += kRound * kBlock;
     }
     *next = i;
     return -1;
@@ -221,6 +194,31 @@ bool hasAvx2() {
     return supported;
 }
 #endif
+
+// Each vector scan stops where a whole block no longer fits; the next, narrower scan and
+// then the plain loop take the starts that are left.
+template <typename Unit>
+qsizetype scan(const Probe<Unit>& probe, qsizetype from) {
+    qsizetype i = from;
+#ifdef ORLENTA_X86_SIMD
+    if (hasAvx2()) {
+        const qsizetype found = scanAvx2(probe, i, &i);
+        if (found >= 0) {
+            return found;
+        }
+    }
+    const qsizetype found = scanSse2(probe, i, &i);
+    if (found >= 0) {
+        return found;
+    }
+#endif
+    for (; i <= probe.lastStart; ++i) {
+        if (probe.probesAgreeAt(i) && probe.fullMatchAt(i)) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -266,8 +264,8 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
     }
 }
 
-qsizetype SubstringSearcher::find(QStringView text, qsizetype from) const {
-    const qsizetype n = text.size();
+template <typename Unit>
+qsizetype SubstringSearcher::findUnits(const Unit* text, qsizetype n, qsizetype from) const {
     const qsizetype m = size();
     if (from < 0) {
         from = 0;
@@ -278,92 +276,36 @@ qsizetype SubstringSearcher::find(QStringView text, qsizetype from) const {
     if (m == 0) {
         return from;
     }
-    const Probe probe{text.utf16(),
-                      n - m,
-                      needle_.data(),
-                      m * static_cast<qsizetype>(sizeof(char16_t)),
-                      probeA_,
-                      probeB_,
-                      needle_[static_cast<size_t>(probeA_)],
-                      needle_[static_cast<size_t>(probeB_)]};
-    qsizetype i = from;
-#ifdef ORLENTA_X86_SIMD
-    // Each vector scan stops where a whole block no longer fits; the next, narrower scan
-    // and then the plain loop take the starts that are left.
-    if (hasAvx2()) {
-        const qsizetype found = scanAvx2(probe, i, &i);
-        if (found >= 0) {
-            return found;
+    const Unit* needle = nullptr;
+    if constexpr (sizeof(Unit) == 1) {
+        if (!narrowable_) {
+            return -1;  // a text within Latin-1 cannot hold a character beyond it
         }
+        needle = reinterpret_cast<const Unit*>(narrowNeedle_.data());
+    } else {
+        needle = needle_.data();
     }
-    const qsizetype found = scanSse2(probe, i, &i);
-    if (found >= 0) {
-        return found;
+    const qsizetype offsets[3] = {probeA_, probeB_, probeC_};
+    Probe<Unit> probe{text, n - m, needle, m * static_cast<qsizetype>(sizeof(Unit)), {}, {}};
+    for (int k = 0; k < 3; ++k) {
+        probe.offset[k] = offsets[k];
+        probe.unit[k] = needle[offsets[k]];
     }
-#endif
-    for (; i <= probe.lastStart; ++i) {
-        if (probe.text[i + probe.offA] == probe.unitA &&
-            probe.text[i + probe.offB] == probe.unitB && probe.fullMatchAt(i)) {
-            return i;
-        }
-    }
-    return -1;
+    return scan(probe, from);
+}
+
+qsizetype SubstringSearcher::find(QStringView text, qsizetype from) const {
+    return findUnits(text.utf16(), text.size(), from);
 }
 
 qsizetype SubstringSearcher::find(const FoldedText& text, qsizetype from) const {
-    return text.isNarrow() ? findNarrow(text.narrow(), text.size(), from)
-                           : find(QStringView(text.wide(), text.size()), from);
+    return text.isNarrow() ? findUnits(text.narrow(), text.size(), from)
+                           : findUnits(text.wide(), text.size(), from);
 }
 
 qsizetype SubstringSearcher::findNarrow(const unsigned char* text, qsizetype n,
                                         qsizetype from) const {
-    const qsizetype m = size();
-    if (from < 0) {
-        from = 0;
-    }
-    if (from + m > n) {
-        return -1;
-    }
-    if (m == 0) {
-        return from;
-    }
-    if (!narrowable_) {
-        return -1;  // a text within Latin-1 cannot hold a character beyond it
-    }
-    const auto unitAt = [this](qsizetype at) {
-        return static_cast<unsigned char>(narrowNeedle_[static_cast<size_t>(at)]);
-    };
-    const NarrowProbe probe{text,
-                            n - m,
-                            narrowNeedle_.data(),
-                            m,
-                            probeA_,
-                            probeB_,
-                            probeC_,
-                            unitAt(probeA_),
-                            unitAt(probeB_),
-                            unitAt(probeC_)};
-    qsizetype i = from;
-#ifdef ORLENTA_X86_SIMD
-    if (hasAvx2()) {
-        const qsizetype found = scanNarrowAvx2(probe, i, &i);
-        if (found >= 0) {
-            return found;
-        }
-    }
-    const qsizetype found = scanNarrowSse2(probe, i, &i);
-    if (found >= 0) {
-        return found;
-    }
-#endif
-    for (; i <= probe.lastStart; ++i) {
-        if (probe.text[i + probe.offA] == probe.unitA &&
-            probe.text[i + probe.offB] == probe.unitB &&
-            probe.text[i + probe.offC] == probe.unitC && probe.fullMatchAt(i)) {
-            return i;
-        }
-    }
-    return -1;
+    return findUnits(text, n, from);
 }
 
 }  // namespace orlenta::engine

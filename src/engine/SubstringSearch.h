@@ -8,9 +8,9 @@
 
 namespace orlenta::engine {
 
-// Finds one fixed run of UTF-16 units in many texts. The needle is studied once: two
-// of its rarer units are probed across 8 or 16 text positions at a time, and the whole
-// needle is compared only where both agree, so a scan runs near memory speed.
+// Finds one fixed run of UTF-16 units in many texts. The needle is studied once: three of
+// its rarer units, far apart, are probed across a block of text positions at a time, and
+// the whole needle is compared only where all agree, so a scan runs near memory speed.
 class SubstringSearcher {
   public:
     SubstringSearcher() = default;
@@ -23,14 +23,19 @@ class SubstringSearcher {
     qsizetype findNarrow(const unsigned char* text, qsizetype size, qsizetype from = 0) const;
     qsizetype size() const { return static_cast<qsizetype>(needle_.size()); }
     const std::u16string& needle() const { return needle_; }
+    // Whether a text within Latin-1 may hold the needle at all.
+    bool fitsNarrow() const { return narrowable_; }
 
   private:
+    template <typename Unit>
+    qsizetype findUnits(const Unit* text, qsizetype size, qsizetype from) const;
+
     std::u16string needle_;
     std::string narrowNeedle_;  // the needle as bytes; empty when it lies beyond Latin-1
     bool narrowable_ = true;
     qsizetype probeA_ = 0;  // offsets into the needle of the two units probed first
     qsizetype probeB_ = 0;
-    qsizetype probeC_ = 0;  // a third, for byte scans; the same as probeA_ in short needles
+    qsizetype probeC_ = 0;  // a third, far from both; the same as probeA_ in short needles
 };
 
 }  // namespace orlenta::engine

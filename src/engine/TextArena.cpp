@@ -38,6 +38,7 @@ void* takeBlock(size_t bytes) {
 }  // namespace
 
 void* TextArena::allocate(size_t bytes) {
+    const bool padded = (bytes & 1) != 0;
     bytes = (bytes + 1) & ~size_t(1);  // keeps every text aligned for 16-bit units
     if (bytes > left_) {
         size_t size = blocks_.empty() ? kFirstBlock : kLargeBlock;
@@ -56,6 +57,9 @@ void* TextArena::allocate(size_t bytes) {
         reserved_ += size;
     }
     void* taken = next_;
+    if (padded) {
+        next_[bytes - 1] = 0;  // scans read across it from one text to the next
+    }
     next_ += bytes;
     left_ -= bytes;
     return taken;

@@ -15,7 +15,8 @@ class TextArena {
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
 
-    // Room for `bytes` bytes, aligned for 16-bit units, valid as long as the arena.
+    // Room for `bytes` bytes, aligned for 16-bit units, valid as long as the arena. Texts
+    // taken one after another lie side by side, an odd one followed by one zero byte.
     void* allocate(size_t bytes);
     // Undoes the latest allocate, which returned `taken` for `bytes`.
     void giveBack(void* taken, size_t bytes);
