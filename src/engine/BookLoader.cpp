@@ -19,13 +19,13 @@ std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
 }
 
-FoldedBody bodyColumn(sqlite3_stmt* statement, int column, const std::shared_ptr<TextArena>& arena,
+FoldedBody bodyColumn(sqlite3_stmt* statement, int column, const BodyArenas& arenas,
                       BodyScratch& scratch) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
         return {};
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return foldBody(text, sqlite3_column_bytes(statement, column), arena, scratch);
+    return foldBody(text, sqlite3_column_bytes(statement, column), arenas, scratch);
 }
 
 std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
@@ -114,8 +114,8 @@ void BookLoader::foldPassedRows() {
 void BookLoader::run() {
     std::deque<Section> rows;
     std::vector<Passed> batch;
-    const auto arena = std::make_shared<TextArena>();
-    result_.body.arena = arena;
+    const BodyArenas arenas;
+    result_.body.arena = arenas.folded;
     BodyScratch scratch;
     std::thread folder([this] { foldPassedRows(); });
     std::optional<ReadFailure> failure;
@@ -151,7 +151,7 @@ void BookLoader::run() {
             section.id = sqlite3_column_int64(statement, 1);
             section.page = integerColumn(statement, 2);
             section.roman = textColumn(statement, 3);
-            FoldedBody body = bodyColumn(statement, 4, arena, scratch);
+            FoldedBody body = bodyColumn(statement, 4, arenas, scratch);
             section.body = std::move(body.body);
             section.note = textColumn(statement, 5);
             rows.push_back(std::move(section));

@@ -169,25 +169,26 @@ qsizetype foldUtf8WithCapitals(const unsigned char* in, qsizetype bytes, unsigne
     return o;
 }
 
-// A body whose folded bytes are in the arena: held as them and its capitals, or, where
-// capitals abound, as a plain copy.
-FoldedBody narrowBody(unsigned char* folded, qsizetype n, const std::shared_ptr<TextArena>& arena,
+// A body whose folded bytes are in the column's arena: held as them and its capitals, or,
+// where capitals abound, as a plain copy.
+FoldedBody narrowBody(unsigned char* folded, qsizetype n, const BodyArenas& arenas,
                       const CapitalGaps& capitals) {
     const FoldedText view = FoldedText::ofBytes(folded, n);
     const auto gapBytes = static_cast<size_t>(capitals.size());
     if (capitals.fewFor(n)) {
         unsigned char* gaps = nullptr;
         if (gapBytes > 0) {
-            gaps = static_cast<unsigned char*>(arena->allocate(gapBytes));
+            gaps = static_cast<unsigned char*>(arenas.extra->allocate(gapBytes));
             std::memcpy(gaps, capitals.data(), gapBytes);
         }
-        return {CompactText::of(CompactText::Form::Folded, folded, n, gaps, capitals.size(), arena),
+        return {CompactText::of(CompactText::Form::Folded, folded, n, gaps, capitals.size(),
+                                arenas.both),
                 view};
     }
-    auto* plain = static_cast<unsigned char*>(arena->allocate(static_cast<size_t>(n)));
+    auto* plain = static_cast<unsigned char*>(arenas.extra->allocate(static_cast<size_t>(n)));
     std::memcpy(plain, folded, static_cast<size_t>(n));
     restoreCapitals(plain, capitals.data(), capitals.size());
-    return {CompactText::of(CompactText::Form::Latin1, plain, n, nullptr, 0, arena), view};
+    return {CompactText::of(CompactText::Form::Latin1, plain, n, nullptr, 0, arenas.both), view};
 }
 
 }  // namespace
@@ -255,44 +256,50 @@ bool foldWithCapitals(QStringView text, unsigned char* out, CapitalGaps& capital
     return true;
 }
 
-FoldedBody foldBody(const char* utf8, qsizetype bytes, const std::shared_ptr<TextArena>& arena,
+BodyArenas::BodyArenas()
+    : folded(std::make_shared<TextArena>()), extra(std::make_shared<TextArena>()) {
+    both = std::make_shared<std::array<std::shared_ptr<TextArena>, 2>>(
+        std::array<std::shared_ptr<TextArena>, 2>{folded, extra});
+}
+
+FoldedBody foldBody(const char* utf8, qsizetype bytes, const BodyArenas& arenas,
                     BodyScratch& scratch) {
     if (bytes == 0) {
         return {CompactText(QStringView()), FoldedText()};
     }
-    auto* out = static_cast<unsigned char*>(arena->allocate(static_cast<size_t>(bytes)));
+    auto* out = static_cast<unsigned char*>(arenas.folded->allocate(static_cast<size_t>(bytes)));
     const qsizetype n = foldUtf8WithCapitals(reinterpret_cast<const unsigned char*>(utf8), bytes,
                                              out, scratch.capitals);
     if (n < 0) {
-        arena->giveBack(out, static_cast<size_t>(bytes));
-        return foldBody(QString::fromUtf8(utf8, bytes), arena, scratch);
+        arenas.folded->giveBack(out, static_cast<size_t>(bytes));
+        return foldBody(QString::fromUtf8(utf8, bytes), arenas, scratch);
     }
-    arena->shrink(out, static_cast<size_t>(bytes), static_cast<size_t>(n));
-    return narrowBody(out, n, arena, scratch.capitals);
+    arenas.folded->shrink(out, static_cast<size_t>(bytes), static_cast<size_t>(n));
+    return narrowBody(out, n, arenas, scratch.capitals);
 }
 
-FoldedBody foldBody(QStringView text, const std::shared_ptr<TextArena>& arena,
-                    BodyScratch& scratch) {
+FoldedBody foldBody(QStringView text, const BodyArenas& arenas, BodyScratch& scratch) {
     const qsizetype n = text.size();
     if (n == 0) {
         return {CompactText(QStringView()), FoldedText()};
     }
-    auto* out = static_cast<unsigned char*>(arena->allocate(static_cast<size_t>(n)));
+    auto* out = static_cast<unsigned char*>(arenas.folded->allocate(static_cast<size_t>(n)));
     if (foldWithCapitals(text, out, scratch.capitals)) {
-        return narrowBody(out, n, arena, scratch.capitals);
+        return narrowBody(out, n, arenas, scratch.capitals);
     }
-    arena->giveBack(out, static_cast<size_t>(n));
-    const FoldedText folded = foldCompact(text, *arena, scratch.units);
+    arenas.folded->giveBack(out, static_cast<size_t>(n));
+    const FoldedText folded = foldCompact(text, *arenas.folded, scratch.units);
     if (fitsLatin1(text)) {
-        auto* plain = static_cast<unsigned char*>(arena->allocate(static_cast<size_t>(n)));
+        auto* plain = static_cast<unsigned char*>(arenas.extra->allocate(static_cast<size_t>(n)));
         std::transform(text.begin(), text.end(), plain,
                        [](QChar c) { return static_cast<unsigned char>(c.unicode()); });
-        return {CompactText::of(CompactText::Form::Latin1, plain, n, nullptr, 0, arena), folded};
+        return {CompactText::of(CompactText::Form::Latin1, plain, n, nullptr, 0, arenas.both),
+                folded};
     }
     const size_t unitBytes = static_cast<size_t>(n) * sizeof(char16_t);
-    void* units = arena->allocate(unitBytes);
+    void* units = arenas.extra->allocate(unitBytes);
     std::memcpy(units, text.utf16(), unitBytes);
-    return {CompactText::of(CompactText::Form::Utf16, units, n, nullptr, 0, arena), folded};
+    return {CompactText::of(CompactText::Form::Utf16, units, n, nullptr, 0, arenas.both), folded};
 }
 
 }  // namespace orlenta::engine

@@ -31,8 +31,15 @@ inline bool fitsLatin1(QStringView text) {
     return true;
 }
 
-// A body as the book holds it, and its folded copy for finds: both in one arena, which
-// they share wherever the body is its own folded copy.
+// Where bodies go: their folded copies side by side in the column's arena, which scans
+// read as one stretch, and whatever else a body needs (its capitals, a plain copy) in
+// another. A body held as its folded copy shares that copy with the column.
+struct BodyArenas {
+    BodyArenas();
+    std::shared_ptr<TextArena> folded;
+    std::shared_ptr<TextArena> extra;
+    std::shared_ptr<const void> both;  // keeps the two alive for the bodies
+};
 struct FoldedBody {
     CompactText body;
     FoldedText folded;
@@ -43,9 +50,8 @@ struct BodyScratch {
 };
 // Straight from SQLite's UTF-8 bytes; text beyond Latin-1 (or not valid UTF-8) takes
 // the way through UTF-16, so that it reads exactly as QString::fromUtf8 gives it.
-FoldedBody foldBody(const char* utf8, qsizetype bytes, const std::shared_ptr<TextArena>& arena,
+FoldedBody foldBody(const char* utf8, qsizetype bytes, const BodyArenas& arenas,
                     BodyScratch& scratch);
-FoldedBody foldBody(QStringView text, const std::shared_ptr<TextArena>& arena,
-                    BodyScratch& scratch);
+FoldedBody foldBody(QStringView text, const BodyArenas& arenas, BodyScratch& scratch);
 
 }  // namespace orlenta::engine

@@ -5,16 +5,27 @@
 
 namespace orlenta::engine {
 
-void FoldedColumn::build(size_t rows, const std::function<std::optional<QString>(size_t)>& textAt) {
+void FoldedColumn::build(size_t rows,
+                         const std::function<const std::optional<QString>*(size_t)>& textAt) {
     arena = std::make_shared<TextArena>();
     texts.clear();
     signatures.clear();
     texts.reserve(rows);
     signatures.reserve(rows);
     std::u16string scratch;
+    static const std::optional<QString> none;
     for (size_t i = 0; i < rows; ++i) {
-        append(textAt(i), scratch);
+        const std::optional<QString>* text = textAt(i);
+        append(text ? *text : none, scratch);
     }
+}
+
+void FoldedColumn::build(size_t rows, const std::function<const CompactText*(size_t)>& bodyAt) {
+    std::optional<QString> text;
+    build(rows, [&](size_t i) {
+        text = *bodyAt(i);
+        return &text;
+    });
 }
 
 void FoldedColumn::append(const std::optional<QString>& text, std::u16string& scratch) {

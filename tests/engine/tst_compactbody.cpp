@@ -67,15 +67,15 @@ class TestCompactBody : public QObject {
         QFETCH(QByteArray, utf8);
         QFETCH(CompactText::Form, form);
         const QString text = QString::fromUtf8(utf8);
-        auto arena = std::make_shared<TextArena>();
+        auto arenas = std::make_unique<BodyArenas>();
         BodyScratch scratch;
         TextArena reference;
         std::u16string units;
         const FoldedText expectedFold = foldCompact(text, reference, units);
 
         // From the book's bytes, from UTF-16, and on its own outside any arena.
-        const FoldedBody fromBytes = foldBody(utf8.constData(), utf8.size(), arena, scratch);
-        const FoldedBody fromUnits = foldBody(text, arena, scratch);
+        const FoldedBody fromBytes = foldBody(utf8.constData(), utf8.size(), *arenas, scratch);
+        const FoldedBody fromUnits = foldBody(text, *arenas, scratch);
         const CompactText own(text);
         for (const CompactText& body : {fromBytes.body, fromUnits.body, own}) {
             QVERIFY(body.has_value());
@@ -88,9 +88,9 @@ class TestCompactBody : public QObject {
             QCOMPARE(folded.toString(), foldCase(text));
             QCOMPARE(folded.isNarrow(), expectedFold.isNarrow());
         }
-        // Copies share what they hold and outlive the arena's other owners.
+        // Copies share what they hold and outlive the arenas' other owners.
         const CompactText copy = fromBytes.body;
-        arena.reset();
+        arenas.reset();
         QCOMPARE(copy.toString(), text);
     }
 
