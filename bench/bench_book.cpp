@@ -289,7 +289,8 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     qint64 textBytes = 0;
     for (int i = 0; i < table.size(); ++i) {
         const engine::Section& section = table.at(i);
-        for (const auto* text : {&section.body, &section.roman, &section.note}) {
+        const std::optional<QString> body = section.body;
+        for (const auto* text : {&body, &section.roman, &section.note}) {
             textBytes += text->has_value() ? (*text)->toUtf8().size() : 0;
         }
     }

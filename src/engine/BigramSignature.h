@@ -7,6 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orlenta::engine {
 
 // A 1024-bit summary of the pairs of neighbouring units in a text. A text whose summary
@@ -73,11 +77,42 @@ class BigramSignature {
   private:
     template <typename Unit>
     void addUnits(const Unit* data, qsizetype size) {
+        if (size < kMarkedFrom) {
+            for (qsizetype i = 1; i < size; ++i) {
+                const unsigned bit = slot(data[i - 1], data[i]);
+                bits_[bit / 64] |= std::uint64_t(1) << (bit % 64);
+            }
+            return;
+        }
+        // A long text marks a byte a slot, then packs them: plain stores instead of a chain
+        // of read-modify-writes on the same few words.
+        alignas(16) std::array<unsigned char, 1024> marks{};
         for (qsizetype i = 1; i < size; ++i) {
-            const unsigned bit = slot(data[i - 1], data[i]);
-            bits_[bit / 64] |= std::uint64_t(1) << (bit % 64);
+            marks[slot(data[i - 1], data[i])] = 0x80;
+        }
+        for (size_t word = 0; word < bits_.size(); ++word) {
+            std::uint64_t packed = 0;
+            for (size_t part = 0; part < 4; ++part) {
+                packed |= std::uint64_t(lanesOf(&marks[word * 64 + part * 16])) << (part * 16);
+            }
+            bits_[word] |= packed;
         }
     }
+
+    // The top bit of each of sixteen bytes, as one bit each.
+    static unsigned lanesOf(const unsigned char* bytes) {
+#if defined(__SSE2__)
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes))));
+#else
+        unsigned lanes = 0;
+        for (unsigned i = 0; i < 16; ++i) {
+            lanes |= unsigned(bytes[i] >> 7) << i;
+        }
+        return lanes;
+#endif
+    }
+    static constexpr qsizetype kMarkedFrom = 256;
 
     static unsigned slot(char16_t first, char16_t second) {
         const std::uint32_t pair = (std::uint32_t(first) << 16) | second;

@@ -1,5 +1,8 @@
 #include "engine/BookLoader.h"
 
+#include "engine/CompactFold.h"
+#include "engine/TextArena.h"
+
 #include <sqlite3.h>
 
 #include <string>
@@ -14,6 +17,15 @@ std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+FoldedBody bodyColumn(sqlite3_stmt* statement, int column, const BodyArenas& arenas,
+                      BodyScratch& scratch) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return foldBody(text, sqlite3_column_bytes(statement, column), arenas, scratch);
 }
 
 std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
@@ -69,7 +81,7 @@ LoadedBook BookLoader::take() {
     return std::move(result_);
 }
 
-void BookLoader::passOn(std::vector<const Section*>& batch, bool last) {
+void BookLoader::passOn(std::vector<Passed>& batch, bool last) {
     {
         const std::lock_guard<std::mutex> lock(passMutex_);
         toFold_.insert(toFold_.end(), batch.begin(), batch.end());
@@ -81,7 +93,7 @@ void BookLoader::passOn(std::vector<const Section*>& batch, bool last) {
 
 void BookLoader::foldPassedRows() {
     std::u16string scratch;
-    std::vector<const Section*> batch;
+    std::vector<Passed> batch;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(passMutex_);
@@ -91,9 +103,9 @@ void BookLoader::foldPassedRows() {
             }
             batch.swap(toFold_);
         }
-        for (const Section* section : batch) {
-            result_.body.append(section->body, scratch);
-            result_.roman.append(section->roman, scratch);
+        for (const Passed& row : batch) {
+            result_.body.appendFolded(row.body);
+            result_.roman.append(row.section->roman, scratch);
         }
         batch.clear();
     }
@@ -101,7 +113,10 @@ void BookLoader::foldPassedRows() {
 
 void BookLoader::run() {
     std::deque<Section> rows;
-    std::vector<const Section*> batch;
+    std::vector<Passed> batch;
+    const BodyArenas arenas;
+    result_.body.arena = arenas.folded;
+    BodyScratch scratch;
     std::thread folder([this] { foldPassedRows(); });
     std::optional<ReadFailure> failure;
     bool handedOver = false;
@@ -136,10 +151,11 @@ void BookLoader::run() {
             section.id = sqlite3_column_int64(statement, 1);
             section.page = integerColumn(statement, 2);
             section.roman = textColumn(statement, 3);
-            section.body = textColumn(statement, 4);
+            FoldedBody body = bodyColumn(statement, 4, arenas, scratch);
+            section.body = std::move(body.body);
             section.note = textColumn(statement, 5);
             rows.push_back(std::move(section));
-            batch.push_back(&rows.back());
+            batch.push_back({&rows.back(), body.folded});
             if (batch.size() == 64) {
                 passOn(batch, false);
             }

@@ -34,8 +34,10 @@ struct ReadFailure {
 
 // Reads tblMain on a worker, with its own read-only connection and one statement, so the
 // whole book is one consistent snapshot. The first rows are handed over as soon as they
-// are read; the rest, with the folded body and roman columns, when all is done. The
-// worker touches nothing but its own rows: no visible state changes off the GUI thread.
+// are read; the rest, with the folded body and roman columns, when all is done. Bodies
+// are folded straight from SQLite's bytes into one arena, which the compact bodies and
+// the folded column share. The worker touches nothing but its own rows: no visible state
+// changes off the GUI thread.
 class BookLoader : public PendingBook {
   public:
     using Describe = std::function<QString(const ReadFailure&, int rowsRead)>;
@@ -59,7 +61,12 @@ class BookLoader : public PendingBook {
     // The folding half of the pipeline, on a thread of its own: folds the rows the reader
     // has passed on, while the reader goes on reading.
     void foldPassedRows();
-    void passOn(std::vector<const Section*>& batch, bool last);
+    // A row read, with its body folded already by the reader.
+    struct Passed {
+        const Section* section;
+        FoldedText body;
+    };
+    void passOn(std::vector<Passed>& batch, bool last);
 
     QByteArray nativePath_;
     int busyTimeoutMs_;
@@ -75,7 +82,7 @@ class BookLoader : public PendingBook {
     // moves an element, so the folder reads them through these pointers alone.
     std::mutex passMutex_;
     std::condition_variable passed_;
-    std::vector<const Section*> toFold_;
+    std::vector<Passed> toFold_;
     bool allPassed_ = false;
 
     std::atomic<bool> cancelled_{false};

@@ -18,20 +18,19 @@ constexpr std::array<std::pair<Field, const char*>, 5> kFieldNames{{
     {Field::Note, "note"},
 }};
 
-const std::optional<QString>& textOf(const Section& section, Field field) {
-    static const std::optional<QString> none;
+// Roman or note; null for the others (the body is held compactly).
+const std::optional<QString>* plainTextOf(const Section& section, Field field) {
     switch (field) {
         case Field::Roman:
-            return section.roman;
-        case Field::Body:
-            return section.body;
+            return &section.roman;
         case Field::Note:
-            return section.note;
+            return &section.note;
+        case Field::Body:
         case Field::Id:
         case Field::Page:
             break;
     }
-    return none;
+    return nullptr;
 }
 
 }  // namespace
@@ -65,8 +64,11 @@ QVariant fieldValue(const Section& section, Field field) {
         case Field::Note:
             break;
     }
-    const std::optional<QString>& text = textOf(section, field);
-    return text ? QVariant(*text) : QVariant();
+    if (field == Field::Body) {
+        return section.body ? QVariant(section.body.toString()) : QVariant();
+    }
+    const std::optional<QString>* text = plainTextOf(section, field);
+    return *text ? QVariant(**text) : QVariant();
 }
 
 namespace {
@@ -236,7 +238,12 @@ const FoldedColumn* BookTable::foldedColumn(Field field) const {
     }
     complete();
     if (!column->isBuilt(rowCount())) {
-        column->build(rowCount(), [this, field](size_t i) { return &textOf(rowAt(i), field); });
+        if (field == Field::Body) {
+            column->build(rowCount(), [this](size_t i) { return &rowAt(i).body; });
+        } else {
+            column->build(rowCount(),
+                          [this, field](size_t i) { return plainTextOf(rowAt(i), field); });
+        }
     }
     return column;
 }

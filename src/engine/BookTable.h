@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BigramSignature.h"
+#include "engine/CompactText.h"
 #include "engine/FoldedColumn.h"
 #include "engine/FoldedText.h"
 #include "engine/SubstringSearch.h"
@@ -30,7 +31,7 @@ struct Section {
     qint64 id = 0;
     std::optional<qint64> page;
     std::optional<QString> roman;
-    std::optional<QString> body;
+    CompactText body;  // the longest text by far: held compactly
     std::optional<QString> note;
     // The row's own identity in the file; ID need be neither unique nor set.
     qint64 rowId = 0;

@@ -20,6 +20,14 @@ void FoldedColumn::build(size_t rows,
     }
 }
 
+void FoldedColumn::build(size_t rows, const std::function<const CompactText*(size_t)>& bodyAt) {
+    std::optional<QString> text;
+    build(rows, [&](size_t i) {
+        text = *bodyAt(i);
+        return &text;
+    });
+}
+
 void FoldedColumn::append(const std::optional<QString>& text, std::u16string& scratch) {
     if (!arena) {
         arena = std::make_shared<TextArena>();
@@ -27,6 +35,12 @@ void FoldedColumn::append(const std::optional<QString>& text, std::u16string& sc
     texts.push_back(text ? foldCompact(*text, *arena, scratch) : FoldedText());
     signatures.emplace_back();
     signatures.back().add(texts.back());
+}
+
+void FoldedColumn::appendFolded(const FoldedText& folded) {
+    texts.push_back(folded);
+    signatures.emplace_back();
+    signatures.back().add(folded);
 }
 
 void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {

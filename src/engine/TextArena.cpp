@@ -73,6 +73,13 @@ void TextArena::giveBack(void* taken, size_t bytes) {
     }
 }
 
+void TextArena::shrink(void* taken, size_t bytes, size_t kept) {
+    giveBack(taken, bytes);
+    if (next_ == taken) {
+        allocate(kept);  // the same place: it was free a moment ago
+    }
+}
+
 TextArena::~TextArena() {
     for (void* block : blocks_) {
         std::free(block);

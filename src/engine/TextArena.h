@@ -20,6 +20,8 @@ class TextArena {
     void* allocate(size_t bytes);
     // Undoes the latest allocate, which returned `taken` for `bytes`.
     void giveBack(void* taken, size_t bytes);
+    // Keeps only the first `kept` bytes of the latest allocate.
+    void shrink(void* taken, size_t bytes, size_t kept);
     // Bytes taken from the system so far.
     size_t reserved() const { return reserved_; }
 
