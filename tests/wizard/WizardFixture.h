@@ -54,21 +54,23 @@ class WizardFixture {
     // Returns whether the dialog opened at all.
     bool nextWhileChoosing(std::function<void(wizard::frmFeastSelect&)> act) {
         bool opened = false;
-        // Owned here, so that a dialog that never opens leaves no timer behind.
+        // Owned here, so that a dialog that never opens leaves no timer behind. It looks
+        // again until the dialog is there: the search may first wait for the book to load,
+        // and timers run during that wait.
         QTimer whenOpen;
-        whenOpen.setSingleShot(true);
         QObject::connect(&whenOpen, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<wizard::frmFeastSelect*>(QApplication::activeModalWidget());
             if (!dialog) {
                 return;
             }
+            whenOpen.stop();
             opened = true;
             act(*dialog);
             if (dialog->isVisible()) {
                 dialog->reject();
             }
         });
-        whenOpen.start(0);
+        whenOpen.start(5);
         click(wizard->cmdNext[3]);
         return opened;
     }
