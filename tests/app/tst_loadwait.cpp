@@ -3,6 +3,7 @@
 // until the operation has run, and the operation sees the whole book. The rest is held
 // back after the first rows until the test lets it go.
 #include "AppHarness.h"
+#include "LoadGate.h"
 
 #include "app/TerminationClose.h"
 #include "engine/BookFile.h"
@@ -28,7 +29,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <future>
 #include <thread>
 
 using namespace orlenta;
@@ -39,19 +39,7 @@ namespace {
 constexpr int kSections = 300;
 constexpr qint64 kLampId = 250;
 
-// Holds the worker back after the first rows; lets it go by itself after 20 s, so that a
-// wait that never came fails the test instead of hanging it.
-struct Gate {
-    std::promise<void> promise;
-    std::shared_future<void> opened = promise.get_future().share();
-    std::atomic<bool> isOpen{false};
-    void open() {
-        if (!isOpen.exchange(true)) {
-            promise.set_value();
-        }
-    }
-    void waitAtMost() { opened.wait_for(std::chrono::seconds(20)); }
-};
+using Gate = LoadGate;
 
 // Counts the events that reach a widget, or anything when it is the application.
 struct Counter : QObject {

@@ -2,13 +2,10 @@
 // within the first rows waits for nothing; every operation that needs the whole book
 // waits for the rest (and says so) and then sees all of it, never a part.
 #include "BookFileFixture.h"
+#include "LoadGate.h"
 #include "RecordSetFixture.h"
 
 #include <QScopeGuard>
-
-#include <atomic>
-#include <future>
-#include <thread>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -18,17 +15,7 @@ namespace {
 constexpr int kSections = 300;
 constexpr int kFirstRows = 10;
 
-// Holds the worker back after the first rows until the first wait opens it.
-struct Gate {
-    std::promise<void> promise;
-    std::shared_future<void> opened = promise.get_future().share();
-    std::atomic<bool> isOpen{false};
-    void open() {
-        if (!isOpen.exchange(true)) {
-            promise.set_value();
-        }
-    }
-};
+using Gate = LoadGate;
 
 }  // namespace
 
@@ -49,7 +36,7 @@ class TestBookLoading : public QObject {
         BookOpening opening;
         opening.load.firstRows = kFirstRows;
         Gate* gate = gate_.get();
-        opening.load.afterFirstRows = [gate] { gate->opened.wait(); };
+        opening.load.afterFirstRows = [gate] { gate->waitAtMost(); };
         opening.watch.onWait = [this, gate](bool waiting) {
             if (waiting) {
                 ++waitsBegun_;
@@ -153,7 +140,7 @@ class TestBookLoading : public QObject {
         Gate gate;
         BookOpening opening;
         opening.load.firstRows = kFirstRows;
-        opening.load.afterFirstRows = [&gate] { gate.opened.wait(); };
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
         DataControl data;
         const auto openAtLast = qScopeGuard([&gate] { gate.open(); });  // before data goes
         int hooks = 0;
