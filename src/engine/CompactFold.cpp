@@ -15,6 +15,35 @@ namespace orlenta::engine {
 
 namespace {
 
+#if defined(__SSE2__)
+// 0xFF in each byte that is an ASCII capital 'A'..'Z' (after the shift a signed compare
+// picks exactly them); bytes beyond ASCII give no promise.
+inline __m128i asciiCapitals(__m128i bytes) {
+    const __m128i shift = _mm_set1_epi8(static_cast<char>(128 - 'A'));
+    const __m128i letters = _mm_set1_epi8(static_cast<char>(-128 + 26));
+    return _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), letters);
+}
+
+// Sixteen 16-bit units packed to bytes when every one of them is ASCII.
+inline bool packAscii(const char16_t* in, __m128i* bytes) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    const __m128i over =
+        _mm_and_si128(_mm_or_si128(lo, hi), _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) {
+        return false;
+    }
+    *bytes = _mm_packus_epi16(lo, hi);
+    return true;
+}
+
+inline void addCapitals(unsigned mask, qsizetype at, CapitalGaps& capitals) {
+    for (; mask != 0; mask &= mask - 1) {
+        capitals.add(at + __builtin_ctz(mask));
+    }
+}
+#endif
+
 // The fold of each Latin-1 character when it stays within Latin-1, else 0 (only U+00B5,
 // the micro sign, folds beyond it: to Greek mu).
 const std::array<unsigned char, 256>& latin1NarrowFolds() {
@@ -42,15 +71,10 @@ bool foldLatin1Narrow(const char16_t* in, qsizetype n, unsigned char* out) {
     };
     qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i shift = _mm_set1_epi8(static_cast<char>(128 - 'A'));
-    const __m128i letters = _mm_set1_epi8(static_cast<char>(-128 + 26));
     const __m128i caseBit = _mm_set1_epi8(0x20);
     for (; i + 16 <= n; i += 16) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
-        const __m128i over = _mm_and_si128(_mm_or_si128(lo, hi), high);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) {
+        __m128i bytes;
+        if (!packAscii(in + i, &bytes)) {
             for (qsizetype k = i; k < i + 16; ++k) {
                 if (!foldOne(in[k], out + k)) {
                     return false;
@@ -58,10 +82,7 @@ bool foldLatin1Narrow(const char16_t* in, qsizetype n, unsigned char* out) {
             }
             continue;
         }
-        const __m128i bytes = _mm_packus_epi16(lo, hi);
-        // Signed compare after the shift picks exactly 'A'..'Z'.
-        const __m128i upper = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), letters);
-        const __m128i folded = _mm_or_si128(bytes, _mm_and_si128(upper, caseBit));
+        const __m128i folded = _mm_or_si128(bytes, _mm_and_si128(asciiCapitals(bytes), caseBit));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), folded);
     }
 #endif
@@ -106,22 +127,6 @@ inline bool foldKept(unsigned c, unsigned char* out, qsizetype at, CapitalGaps& 
     }
     return false;
 }
-
-#if defined(__SSE2__)
-// 0xFF in each byte that is an ASCII capital 'A'..'Z' (after the shift a signed compare
-// picks exactly them); bytes beyond ASCII give no promise.
-inline __m128i asciiCapitals(__m128i bytes) {
-    const __m128i shift = _mm_set1_epi8(static_cast<char>(128 - 'A'));
-    const __m128i letters = _mm_set1_epi8(static_cast<char>(-128 + 26));
-    return _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), letters);
-}
-
-inline void addCapitals(unsigned mask, qsizetype at, CapitalGaps& capitals) {
-    for (; mask != 0; mask &= mask - 1) {
-        capitals.add(at + __builtin_ctz(mask));
-    }
-}
-#endif
 
 // Folds UTF-8 made only of ASCII and Latin-1 characters to bytes, sixteen ASCII bytes at
 // a time; the number of characters, or -1 when the text needs the general way.
@@ -227,13 +232,10 @@ bool foldWithCapitals(QStringView text, unsigned char* out, CapitalGaps& capital
     };
     qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
     const __m128i caseBit = _mm_set1_epi8(0x20);
     for (; i + 16 <= n; i += 16) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
-        const __m128i over = _mm_and_si128(_mm_or_si128(lo, hi), high);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) {
+        __m128i bytes;
+        if (!packAscii(in + i, &bytes)) {
             for (qsizetype k = i; k < i + 16; ++k) {
                 if (!foldOne(k)) {
                     return false;
@@ -241,7 +243,6 @@ bool foldWithCapitals(QStringView text, unsigned char* out, CapitalGaps& capital
             }
             continue;
         }
-        const __m128i bytes = _mm_packus_epi16(lo, hi);
         const __m128i upper = asciiCapitals(bytes);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                          _mm_or_si128(bytes, _mm_and_si128(upper, caseBit)));
