@@ -283,12 +283,7 @@ Result<void> DataControl::refresh() {
     const std::optional<Criterion>& where = source.value().where;
     std::vector<int> rows;
     if (where) {
-        const BookTable& table = file->table();
-        for (int row = 0; row < table.size(); ++row) {
-            if (where->matches(table, row)) {
-                rows.push_back(row);
-            }
-        }
+        rows = where->allMatches(file->table());
     }
 
     // The record set being replaced still stands on a record whose note may be pending;
