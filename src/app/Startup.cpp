@@ -4,6 +4,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/OldFormatBook.h"
 #include "app/Settings.h"
+#include "app/WindowIcon.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 
 namespace orlenta::app {
 
@@ -19,13 +19,7 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Orlenta"));
     // Ties the windows to the installed menu entry, which names the icon the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
-    QIcon icon = QIcon::fromTheme(QStringLiteral("org.orlenta.Orlenta"));
-    if (icon.isNull()) {
-        for (const char* size : {"32", "48", "256"}) {
-            icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
-        }
-    }
-    QApplication::setWindowIcon(icon);
+    WindowIcon::SetAfterFirstPaint();
 }
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {

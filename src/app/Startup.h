@@ -10,7 +10,8 @@ namespace orlenta::app {
 
 class frmMain;
 
-// The application's name, desktop entry and window icon, set before any window is made.
+// The application's name and desktop entry, set before any window is made; the window icon
+// follows the first paint.
 void SetUpApplication();
 
 // Brings the program up: fixed tables, settings, splash, main window, first page.

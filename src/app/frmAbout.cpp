@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/ProgramWindowWatcher.h"
+#include "platform/FontFamilies.h"
 #include "platform/MessageBox.h"
 #include "platform/TwipGeometry.h"
 
@@ -29,7 +30,7 @@ frmAbout::frmAbout(core::AppCore& core, QWidget* parent) : QDialog(parent, kFixe
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     platform::setTwipRect(lblTitle, twips, {420, 0, 4080, 840});
     lblTitle->setAlignment(Qt::AlignCenter);
-    QFont titleFont(QStringLiteral("Times New Roman"));
+    QFont titleFont(platform::LocalFontFamily(QStringLiteral("Times New Roman")));
     titleFont.setPointSizeF(15.75);
     lblTitle->setFont(titleFont);
     QPalette blue = lblTitle->palette();

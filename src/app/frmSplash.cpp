@@ -1,6 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "core/AppCore.h"
+#include "platform/FontFamilies.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ frmSplash::frmSplash(const platform::Twips& twips)
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("MS Sans Serif"), 18);
+    QFont font(platform::LocalFontFamily(QStringLiteral("MS Sans Serif")), 18);
     font.setStyleHint(QFont::SansSerif);
     lblTitle->setFont(font);
     QPalette titleColour = lblTitle->palette();

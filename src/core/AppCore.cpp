@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 
 #include "core/DivisionHeadings.h"
+#include "platform/FontFamilies.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -89,7 +90,7 @@ QString TrimBlanks(const QString& text) {
 
 void ApplyDisplayLook(QWidget* widget, const DisplaySettings& settings) {
     QFont font = widget->font();
-    font.setFamily(settings.FontName);
+    font.setFamily(platform::LocalFontFamily(settings.FontName));
     font.setPointSize(settings.FontSize);
     font.setItalic(settings.FontItalic);
     font.setBold(settings.FontBold);

@@ -2,6 +2,7 @@
 
 #include "output/frmPrint.h"
 #include "platform/AtomicFile.h"
+#include "platform/FontFamilies.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ bool StagedPagePrinter::ShowPrinterDialog(QWidget* parent) {
 
 void StagedPagePrinter::SetupPrinter() {
     QPrinter& printer = printerOnDemand();
-    printerFont_ = QFont(QStringLiteral("arial"));
+    printerFont_ = QFont(platform::LocalFontFamily(QStringLiteral("Arial")));
     printerFont_.setPointSize(12);
     printer.setCopyCount(copies_);
     printer.setPageOrientation(QPageLayout::Portrait);

@@ -1,5 +1,6 @@
 #include "output/frmPrint.h"
 
+#include "platform/FontFamilies.h"
 #include "platform/TwipGeometry.h"
 
 #include <QPlainTextEdit>
@@ -30,8 +31,8 @@ frmPrint::frmPrint(const platform::Twips& twips)
     txtPrintEditor->setReadOnly(true);
     txtPrintEditor->setFocusPolicy(Qt::NoFocus);
     QFont font;
-    // Liberation Sans has Arial's metrics, so the page breaks its lines the same way.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // Arial's stand-in has its metrics, so the page breaks its lines the same way.
+    font.setFamily(platform::LocalFontFamily(QStringLiteral("Arial")));
     font.setPointSizeF(11.25);
     font.setBold(true);
     txtPrintEditor->setFont(font);

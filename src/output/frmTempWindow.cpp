@@ -1,5 +1,6 @@
 #include "output/frmTempWindow.h"
 
+#include "platform/FontFamilies.h"
 #include "platform/TwipGeometry.h"
 
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ void frmTempWindow::ScreenSetup(const QString& pageText) {
     QFont font = txtTempWindowEditor->font();
     font.setBold(s.FontBold);
     font.setPointSize(s.FontSize);
-    font.setFamily(s.FontName);
+    font.setFamily(platform::LocalFontFamily(s.FontName));
     font.setItalic(s.FontItalic);
     txtTempWindowEditor->setFont(font);
     txtTempWindow->setText(pageText);

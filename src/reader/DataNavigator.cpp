@@ -2,6 +2,7 @@
 
 #include "engine/RecordSet.h"
 #include "platform/Twips.h"
+#include "reader/NavigatorButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +20,13 @@ DataNavigator::DataNavigator(const platform::Twips& twips, engine::DataControl& 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const std::array<const char*, 4> glyphs = {"|◀", "◀", "▶", "▶|"};
     const std::array<const char*, 4> names = {"First", "Previous", "Next", "Last"};
     for (size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i] = new QToolButton(this);
-        buttons_[i]->setText(QString::fromUtf8(glyphs[i]));
+        const auto points =
+            i < Next ? NavigatorButton::Points::Left : NavigatorButton::Points::Right;
+        buttons_[i] = new NavigatorButton(points, i == First || i == Last, this);
         buttons_[i]->setToolTip(QString::fromLatin1(names[i]));
+        buttons_[i]->setAccessibleName(QString::fromLatin1(names[i]));
         buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
         buttons_[i]->setFocusPolicy(Qt::NoFocus);
         buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

@@ -4,6 +4,7 @@
 #include "core/RestOfBookWait.h"
 #include "engine/Criteria.h"
 #include "platform/Clock.h"
+#include "platform/FontFamilies.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastCalendar.h"
@@ -61,7 +62,7 @@ QLabel* makeBadgeLabel(const QString& text, const QString& name, QWidget* parent
     colours.setColor(QPalette::Window, QColor(0, 0, 255));
     colours.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(colours);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(platform::LocalFontFamily(QStringLiteral("MS Sans Serif")));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(13.5);
     label->setFont(font);

@@ -4,6 +4,7 @@
 #include "app/frmAbout.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -42,7 +43,9 @@ class AboutTest : public QObject {
         QCOMPARE(box->minimumSize(), box->maximumSize());
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(box->lblTitle->text(), QStringLiteral("Orlenta: Study Tool"));
-        QCOMPARE(box->lblTitle->font().family(), QStringLiteral("Times New Roman"));
+        // Drawn in Times New Roman's face: the font itself where installed, else its stand-in.
+        QCOMPARE(QFontInfo(box->lblTitle->font()).family(),
+                 QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
         QCOMPARE(box->lblTitle->font().pointSizeF(), 15.75);
         QCOMPARE(box->lblTitle->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(box->lblTitle->alignment(), Qt::AlignCenter);
