@@ -183,7 +183,7 @@ void measureStartUp(const QString& self, const QString& path) {
     run(QStringLiteral("bare"), nullptr);
     run(QStringLiteral("book"), nullptr);
     Times bare, book;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 21; ++i) {
         run(QStringLiteral("bare"), &bare);
         run(QStringLiteral("book"), &book);
     }
