@@ -7,6 +7,7 @@
 #include "engine/RecordSet.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 
@@ -16,25 +17,30 @@ namespace orlenta::app {
 
 namespace {
 
-// Shown only when the work takes longer than half a second.
+int progressDelayMs = 500;
+
+// Shown only when the work takes longer than the delay; its Cancel stops the work.
 class ConversionProgress {
   public:
     explicit ConversionProgress(QWidget* parent, const QString& label)
-        : dialog_(label, QString(), 0, 100, parent) {
+        : dialog_(label, QStringLiteral("Cancel"), 0, 100, parent) {
         dialog_.setWindowTitle(platform::kApplicationTitle);
         dialog_.setWindowModality(Qt::ApplicationModal);
-        dialog_.setCancelButton(nullptr);
-        dialog_.setMinimumDuration(500);
+        dialog_.setMinimumDuration(progressDelayMs);
         dialog_.setAutoClose(false);
         dialog_.setAutoReset(false);
         dialog_.setValue(0);
     }
     engine::ProgressCallback callback() {
         return [this](qint64 done, qint64 total) {
-            if (total <= 0) {
-                return;
+            if (total > 0) {
+                dialog_.setValue(static_cast<int>(done * 100 / total));
             }
-            dialog_.setValue(static_cast<int>(done * 100 / total));
+            // The dialog itself takes in a click only when its value changes.
+            if (dialog_.isVisible()) {
+                QCoreApplication::processEvents();
+            }
+            return !dialog_.wasCanceled();
         };
     }
 
@@ -72,12 +78,22 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
                          platform::MessageIcon::Critical);
             return false;
         }
-        ConversionProgress progress(core.messageParent,
-                                    QStringLiteral("Converting the book to Orlenta's format..."));
-        engine::ConversionOptions options;
-        options.acceptConvertedTarget = true;
-        options.progress = progress.callback();
-        const engine::Result<void> converted = engine::convertAccessBook(path, target, options);
+        // The progress goes before the outcome is told.
+        const engine::Result<void> converted = [&] {
+            ConversionProgress progress(
+                core.messageParent, QStringLiteral("Converting the book to Orlenta's format..."));
+            engine::ConversionOptions options;
+            options.acceptConvertedTarget = true;
+            options.progress = progress.callback();
+            return engine::convertAccessBook(path, target, options);
+        }();
+        if (!converted && converted.error().cancelled) {
+            core.message(converted.message() + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral("Orlenta will now close. To read the book without "
+                                            "converting it, start Orlenta again and answer No."),
+                         platform::MessageIcon::Information);
+            return false;
+        }
         if (!converted) {
             core.message(converted.message(), platform::MessageIcon::Critical);
             return false;
@@ -86,8 +102,18 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         return true;
     }
 
-    ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
-    auto opened = engine::BookFile::openOldFormat(path, progress.callback());
+    auto opened = [&] {
+        ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
+        return engine::BookFile::openOldFormat(path, progress.callback());
+    }();
+    if (auto* problem = std::get_if<engine::OpenError>(&opened);
+        problem && problem->kind == engine::OpenFailure::Cancelled) {
+        core.message(problem->message + QStringLiteral("\r\n\r\n") +
+                         QStringLiteral("Orlenta will now close. Nothing has been saved, and the "
+                                        "book file is unchanged."),
+                     platform::MessageIcon::Information);
+        return false;
+    }
     if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
         core.message(QStringLiteral("Orlenta cannot open the book file ") + path +
                          QStringLiteral("\r\n\r\n") + problem->message,
@@ -96,6 +122,10 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     }
     data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
     return true;
+}
+
+void SetOldFormatProgressDelay(int milliseconds) {
+    progressDelayMs = milliseconds;
 }
 
 }  // namespace orlenta::app

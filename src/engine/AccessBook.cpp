@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -182,8 +183,9 @@ Result<std::vector<Section>> readAccessBook(const QString& path, const ProgressC
             qint64 done = 0;
             qint64 total = 0;
             in >> done >> total;
-            if (progress) {
-                progress(done, total);
+            if (!progress(done, total)) {
+                ::kill(child, SIGKILL);  // nothing of it is wanted: no need to let it finish
+                outcome = Result<std::vector<Section>>(cancelledReading(path));
             }
         } else if (kind == static_cast<quint8>(Frame::Rows)) {
             auto rows = decodeRows(payload);

@@ -117,9 +117,10 @@ int bindText(sqlite3_stmt* statement, int index, const std::optional<QString>& t
                              SQLITE_TRANSIENT);
 }
 
-// Writes the rows into a new SQLite book at path; an empty string on success, else the reason.
-QString writeBook(const QString& path, const std::vector<Section>& rows,
-                  const ProgressCallback& progress) {
+// Writes the rows into a new SQLite book at path. A failure's message is the reason alone;
+// when progress answers false the write stops with a cancelled error, nothing committed.
+Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
+                       const ProgressCallback& progress) {
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(native(path).constData(), &db,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -137,7 +138,8 @@ QString writeBook(const QString& path, const std::vector<Section>& rows,
             &insert, nullptr);
     }
     const auto total = static_cast<qint64>(rows.size());
-    for (qint64 done = 0; code == SQLITE_OK && done < total; ++done) {
+    bool cancelled = false;
+    for (qint64 done = 0; code == SQLITE_OK && !cancelled && done < total; ++done) {
         const Section& row = rows[static_cast<size_t>(done)];
         sqlite3_reset(insert);
         code = sqlite3_bind_int64(insert, 1, row.id);
@@ -157,21 +159,28 @@ QString writeBook(const QString& path, const std::vector<Section>& rows,
         if (code == SQLITE_OK) {
             code = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
         }
-        if (progress && (done + 1) % 256 == 0) {
-            progress(total + done + 1, 2 * total);
+        if ((done + 1) % 256 == 0) {
+            cancelled = !progress(total + done + 1, 2 * total);
         }
     }
     sqlite3_finalize(insert);
-    if (code == SQLITE_OK) {
+    if (code == SQLITE_OK && !cancelled) {
         code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     if (code != SQLITE_OK) {
         reason = writeFailure(code, db);
     }
+    // Closing with the transaction still open rolls it back.
     if (sqlite3_close(db) != SQLITE_OK && reason.isEmpty()) {
         reason = writeFailure(SQLITE_IOERR, nullptr);
     }
-    return reason;
+    if (!reason.isEmpty()) {
+        return Error{reason};
+    }
+    if (cancelled) {
+        return Error{QString(), true};
+    }
+    return {};
 }
 
 class TemporaryBook {
@@ -227,6 +236,13 @@ Error notConverted(const QString& source, const QString& reason) {
                      .arg(source, reason)};
 }
 
+Error cancelledConversion(const QString& source) {
+    return Error{QStringLiteral("The conversion of the book file %1 was cancelled: no converted "
+                                "copy was made, and the original file is unchanged.")
+                     .arg(source),
+                 true};
+}
+
 }  // namespace
 
 QString setAsidePath(const QString& target) {
@@ -269,16 +285,24 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                         .arg(folder, systemReason(copy.error())));
     }
 
+    // Reading is the first half of the work, writing the second.
     ProgressCallback reading;
     if (options.progress) {
-        reading = [&](qint64 done, qint64 total) { options.progress(done, 2 * total); };
+        reading = [&](qint64 done, qint64 total) { return options.progress(done, 2 * total); };
     }
     auto rows = readAccessBook(source, reading);
     if (!rows) {
+        if (rows.error().cancelled) {
+            return cancelledConversion(source);
+        }
         return Error{rows.message() + QStringLiteral(" The original file is unchanged.")};
     }
-    if (const QString reason = writeBook(copy.path(), rows.value(), options.progress);
-        !reason.isEmpty()) {
+    if (const Result<void> written = writeBook(copy.path(), rows.value(), options.progress);
+        !written) {
+        if (written.error().cancelled) {
+            return cancelledConversion(source);
+        }
+        const QString reason = written.message();
         return notConverted(source,
                             QStringLiteral("the converted copy %1 %2")
                                 .arg(target, reason.startsWith(QStringLiteral("it "))
@@ -288,6 +312,11 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
     if (!syncFile(copy.path())) {
         return notConverted(source,
                             QStringLiteral("the converted copy could not be saved to the disk"));
+    }
+    // The last moment a cancel can still leave everything as it was.
+    const auto total = static_cast<qint64>(rows.value().size());
+    if (!options.progress(2 * total, 2 * total)) {
+        return cancelledConversion(source);
     }
 
     // Only now, with the copy complete on disk, does the original give up its name: the two
@@ -319,10 +348,6 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
     }
     copy.keep();
     lock.sync();
-    if (options.progress) {
-        const auto total = static_cast<qint64>(rows.value().size());
-        options.progress(2 * total, 2 * total);
-    }
     return {};
 }
 
