@@ -197,6 +197,69 @@ class TestBookConversion : public QObject {
         QCOMPARE(contentOf(target_), original);
     }
 
+    // Reading reports at rows 256, 512 and 600 of the 1200 steps, writing at 856, 1112, and
+    // its last call comes with the copy complete, just before it would take its name.
+    void aCancelStopsAtOnceAndLeavesNothingBehind_data() {
+        QTest::addColumn<double>("from");  // cancels at the first call past this share
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<qint64>("cancelledAt");
+        QTest::newRow("first call") << 0.0 << false << qint64{256};
+        QTest::newRow("half-way, every row read") << 0.5 << false << qint64{600};
+        QTest::newRow("while writing") << 0.6 << false << qint64{856};
+        QTest::newRow("last call, the copy complete") << 1.0 << false << qint64{1200};
+        QTest::newRow("while writing, in place") << 0.6 << true << qint64{856};
+        QTest::newRow("last call, in place") << 1.0 << true << qint64{1200};
+    }
+    void aCancelStopsAtOnceAndLeavesNothingBehind() {
+        QFETCH(double, from);
+        QFETCH(bool, inPlace);
+        QFETCH(qint64, cancelledAt);
+        std::vector<Section> many;
+        for (qint64 id = 1; id <= 600; ++id) {
+            many.push_back({id, id, std::nullopt, QStringLiteral("Words. ").repeated(50), {}});
+        }
+        const QByteArray original = oldBook(many);
+        const QString source = inPlace ? target_ : old_;
+        QVERIFY(writeBytes(source, original));
+        const QString folder = QFileInfo(target_).path();
+
+        qint64 at = -1;
+        int callsAfter = 0;
+        QStringList filesWhenCancelled;
+        ConversionOptions options;
+        options.progress = [&](qint64 done, qint64 total) {
+            if (at >= 0) {
+                ++callsAfter;
+            } else if (static_cast<double>(done) >= from * static_cast<double>(total)) {
+                at = done;
+                filesWhenCancelled = filesIn(folder);
+            }
+            return at < 0;
+        };
+        const Result<void> converted = convertAccessBook(source, target_, options);
+        QVERIFY(!converted);
+        QVERIFY(converted.error().cancelled);
+        QCOMPARE(converted.message(),
+                 QStringLiteral("The conversion of the book file %1 was cancelled: no converted "
+                                "copy was made, and the original file is unchanged.")
+                     .arg(source));
+        QCOMPARE(at, cancelledAt);
+        QCOMPARE(callsAfter, 0);
+        // The copy was there, half or wholly made (with its journal while writing), when the
+        // reader cancelled.
+        QVERIFY2(!filesWhenCancelled.filter(QStringLiteral(".tavi.mdb.converting-")).isEmpty(),
+                 qPrintable(filesWhenCancelled.join(QLatin1Char(' '))));
+
+        QCOMPARE(filesIn(folder), inPlace ? QStringList{"tavi.mdb"} : QStringList());
+        QCOMPARE(contentOf(source), original);
+        // Nothing of the cancelled conversion is in the way of the next one.
+        options.progress = {};
+        QVERIFY(convertAccessBook(source, target_, options));
+        const auto book = openBook(target_);
+        QVERIFY(book);
+        QCOMPARE(book->table().size(), 600);
+    }
+
     void aFolderThatCannotBeWrittenIsNamed() {
         QVERIFY(writeBytes(old_, oldBook()));
         const QString folder = QFileInfo(target_).path();
