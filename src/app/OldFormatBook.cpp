@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include <memory>
@@ -29,6 +30,8 @@ class ConversionProgress {
         dialog_.setMinimumDuration(progressDelayMs);
         dialog_.setAutoClose(false);
         dialog_.setAutoReset(false);
+        // Escape would only hide the dialog and let the work go on unseen.
+        QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
         dialog_.setValue(0);
     }
     engine::ProgressCallback callback() {
@@ -71,6 +74,7 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 
     if (answer == platform::MessageAnswer::Yes) {
+        const bool folderWasThere = QFileInfo(folder).isDir();
         if (!QDir().mkpath(folder)) {
             core.message(QStringLiteral("The book file %1 could not be converted: the folder %2 "
                                         "cannot be made. The original file is unchanged.")
@@ -87,6 +91,9 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
             options.progress = progress.callback();
             return engine::convertAccessBook(path, target, options);
         }();
+        if (!converted && !folderWasThere) {
+            QDir().rmdir(folder);  // made for the copy alone; rmdir leaves a folder not empty
+        }
         if (!converted && converted.error().cancelled) {
             core.message(converted.message() + QStringLiteral("\r\n\r\n") +
                              QStringLiteral("Orlenta will now close. To read the book without "
