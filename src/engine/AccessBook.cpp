@@ -96,7 +96,7 @@ bool sendRows(int fd, const std::vector<Section>& rows) {
         writeText(*out, row.roman);
         writeText(*out, row.body);
         writeText(*out, row.note);
-        size += textBytes(row.roman) + textBytes(row.body) + textBytes(row.note);
+        size += 32 + textBytes(row.roman) + textBytes(row.body) + textBytes(row.note);
         if (size >= kBatchBytes || i + 1 == rows.size()) {
             out.reset();
             if (!sendFrame(fd, Frame::Rows, batch)) {

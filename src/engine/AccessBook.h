@@ -42,8 +42,9 @@ class ProgressCallback {
 bool isAccessFormatFile(const QString& path);
 
 // Reads tblMain of an old-format book whole, in ascending ID, without ever writing to the
-// file. Memos come across at any length; NULL stays apart from the empty text. When progress
-// answers false the read stops at once with the cancelledReading error.
+// file. Memos come across at any length; NULL stays apart from the empty text. Progress counts
+// rows read, and is told again while they are handed over from the reading process; when it
+// answers false the read stops at once with an error marked cancelled.
 Result<std::vector<Section>> readAccessBook(const QString& path,
                                             const ProgressCallback& progress = {});
 
