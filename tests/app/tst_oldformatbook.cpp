@@ -1,5 +1,5 @@
 // Start-up over a book in the old Access format: the question, the converted copy, the
-// read-only original, and what is left on disk when either goes wrong.
+// read-only original, and what is left on disk when either goes wrong or is cancelled.
 #include "AppHarness.h"
 #include "JetFile.h"
 
