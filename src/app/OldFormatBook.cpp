@@ -39,10 +39,9 @@ class ConversionProgress {
             if (total > 0) {
                 dialog_.setValue(static_cast<int>(done * 100 / total));
             }
-            // The dialog itself takes in a click only when its value changes.
-            if (dialog_.isVisible()) {
-                QCoreApplication::processEvents();
-            }
+            // On its own the dialog takes in a click only when its value changes, and shows
+            // after the delay only on a new value: neither happens while the work waits.
+            QCoreApplication::processEvents();
             return !dialog_.wasCanceled();
         };
     }

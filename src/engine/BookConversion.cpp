@@ -27,20 +27,29 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Holds the target folder locked for as long as a conversion into it runs.
+// Holds the target folder locked for as long as a conversion into it runs. While another
+// conversion holds it, progress is told (0 of 0) between short waits and may cancel.
 class FolderLock {
   public:
-    explicit FolderLock(const QString& folder) {
+    FolderLock(const QString& folder, const ProgressCallback& progress) {
         fd_ = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) {
             error_ = errno;
             return;
         }
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
                 error_ = errno;
                 return;
             }
+            if (!progress(0, 0)) {
+                cancelled_ = true;
+                return;
+            }
+            ::usleep(kLockPollMicroseconds);
         }
     }
     ~FolderLock() {
@@ -52,11 +61,15 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 
     int error() const { return error_; }
+    bool cancelled() const { return cancelled_; }
     bool sync() const { return ::fsync(fd_) == 0; }
 
   private:
+    static constexpr useconds_t kLockPollMicroseconds = 50'000;
+
     int fd_ = -1;
     int error_ = 0;
+    bool cancelled_ = false;
 };
 
 bool sameFile(const QString& a, const QString& b) {
@@ -255,7 +268,10 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                const ConversionOptions& options) {
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
-    const FolderLock lock(folder);
+    const FolderLock lock(folder, options.progress);
+    if (lock.cancelled()) {
+        return cancelledConversion(source);
+    }
     if (lock.error() != 0) {
         return notConverted(source, QStringLiteral("the folder %1 cannot be used (%2)")
                                         .arg(folder, systemReason(lock.error())));

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace orlenta;
 using testing::AppHarness;
 using Place = AppHarness::Place;
@@ -166,6 +170,7 @@ class OldFormatBookTest : public QObject {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("told");            // %1 is the book's path
         QTest::addColumn<QStringList>("leftAtHome");  // in ~/tavi; empty: no such folder
+        QTest::addColumn<bool>("held");               // another instance is converting into ~/tavi
         const QString converting = QStringLiteral("Converting the book to Orlenta's format...");
         const QString convertingCancelled = QStringLiteral(
             "The conversion of the book file %1 was cancelled: no converted copy was made, and "
@@ -177,16 +182,19 @@ class OldFormatBookTest : public QObject {
             "has been saved, and the book file is unchanged.");
         QTest::newRow("converting, Cancel clicked")
             << platform::MessageAnswer::Yes << Place::DataDir << CancelBy::Click << converting
-            << convertingCancelled << QStringList();
+            << convertingCancelled << QStringList() << false;
         QTest::newRow("converting the book at the reader's own path, Escape")
             << platform::MessageAnswer::Yes << Place::Home << CancelBy::Escape << converting
-            << convertingCancelled << QStringList{"tavi.mdb"};
+            << convertingCancelled << QStringList{"tavi.mdb"} << false;
+        QTest::newRow("waiting for another instance's conversion, Cancel clicked")
+            << platform::MessageAnswer::Yes << Place::Home << CancelBy::Click << converting
+            << convertingCancelled << QStringList{"tavi.mdb"} << true;
         QTest::newRow("reading, Cancel clicked")
             << platform::MessageAnswer::No << Place::DataDir << CancelBy::Click << reading
-            << readingCancelled << QStringList();
+            << readingCancelled << QStringList() << false;
         QTest::newRow("reading the book at the reader's own path, Escape")
             << platform::MessageAnswer::No << Place::Home << CancelBy::Escape << reading
-            << readingCancelled << QStringList{"tavi.mdb"};
+            << readingCancelled << QStringList{"tavi.mdb"} << false;
     }
     void cancellingWritesNothingAndEndsTheProgram() {
         QFETCH(platform::MessageAnswer, answer);
@@ -195,9 +203,19 @@ class OldFormatBookTest : public QObject {
         QFETCH(QString, label);
         QFETCH(QString, told);
         QFETCH(QStringList, leftAtHome);
+        QFETCH(bool, held);
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
         const QString path = placeOldBook(app, original, place);
+        const QString folder = app.home + QStringLiteral("/tavi");
+        const int other =
+            held ? ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY) : -1;
+        const auto otherDone = qScopeGuard([other] {
+            if (other >= 0) {
+                ::close(other);
+            }
+        });
+        QVERIFY(!held || ::flock(other, LOCK_EX) == 0);
         app.scripted.messages.answer(answer);
         app::SetOldFormatProgressDelay(0);
         const auto usualDelay = qScopeGuard([] { app::SetOldFormatProgressDelay(500); });
@@ -233,7 +251,6 @@ class OldFormatBookTest : public QObject {
             QVERIFY2(!window->isVisible(), window->metaObject()->className());
         }
 
-        const QString folder = app.home + QStringLiteral("/tavi");
         if (leftAtHome.isEmpty()) {
             QVERIFY(!QFileInfo::exists(folder));
         } else {

@@ -9,13 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -258,6 +262,52 @@ class TestBookConversion : public QObject {
         const auto book = openBook(target_);
         QVERIFY(book);
         QCOMPARE(book->table().size(), 600);
+    }
+
+    // Another conversion into the same folder holds it: the wait is told, and can be
+    // cancelled; when the other lets go, this one goes on.
+    void aWaitForAnotherConversionCanBeCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled while waiting") << true;
+        QTest::newRow("the other lets go") << false;
+    }
+    void aWaitForAnotherConversionCanBeCancelled() {
+        QFETCH(bool, cancel);
+        const QByteArray original = oldBook();
+        QVERIFY(writeBytes(old_, original));
+        const QString folder = QFileInfo(target_).path();
+        int held = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0) {
+                ::close(held);
+            }
+        });
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+
+        int waits = 0;
+        ConversionOptions options;
+        options.progress = [&](qint64, qint64 total) {
+            if (total == 0 && ++waits == 3) {
+                if (cancel) {
+                    return false;
+                }
+                ::close(held);
+                held = -1;
+            }
+            return true;
+        };
+        const Result<void> converted = convertAccessBook(old_, target_, options);
+        QCOMPARE(waits, 3);
+        if (cancel) {
+            QVERIFY(!converted);
+            QVERIFY(converted.error().cancelled);
+            QVERIFY(filesIn(folder).isEmpty());
+        } else {
+            QVERIFY2(converted, qPrintable(converted.message()));
+            QCOMPARE(filesIn(folder), QStringList{"tavi.mdb"});
+        }
+        QCOMPARE(contentOf(old_), original);
     }
 
     void aFolderThatCannotBeWrittenIsNamed() {
