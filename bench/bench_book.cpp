@@ -3,9 +3,9 @@
 // writes the sample book at each scale into FOLDER when it is not there yet, then measures
 // each scale in a process of its own (so that peak memory is that book's alone) and prints
 // one table per scale. Every row ends with its ratio. Times are medians.
+#include "BenchOptions.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
-#include "sample_book/SampleBook.h"
 #include "sample_book/SampleProse.h"
 
 #include <QApplication>
@@ -330,44 +330,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QString dir;
-    QString book;
-    QList<int> scales{1, 10, 49};
-    int oneScale = 0;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray option = argv[i];
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
-        if (option == "--dir") {
-            dir = value;
-        } else if (option == "--scales") {
-            scales.clear();
-            for (const QString& scale : value.split(u',')) {
-                scales << scale.toInt();
-            }
-        } else if (option == "--book") {
-            book = value;
-        } else if (option == "--one") {
-            oneScale = value.toInt();
-        }
+    bench::BenchOptions options(argc, argv, {1, 10, 49});
+    if (const int oneScale = options.number("--one", 0); oneScale > 0) {
+        return measureOneScale(argc, argv, options.value("--book"), oneScale);
     }
-    if (oneScale > 0) {
-        return measureOneScale(argc, argv, book, oneScale);
-    }
-
-    QTemporaryDir scratch;
-    if (dir.isEmpty()) {
-        dir = scratch.path();
-    }
-    QDir().mkpath(dir);
-    for (int scale : scales) {
-        const QString path = QDir(dir).filePath(QStringLiteral("sample-%1.mdb").arg(scale));
-        if (!QFileInfo::exists(path)) {
-            tools::SampleBookOptions options;
-            options.scale = scale;
-            if (const QString error = tools::writeSampleBook(path, options); !error.isEmpty()) {
-                say(error);
-                return 1;
-            }
+    for (int scale : options.scales()) {
+        QString error;
+        const QString path = options.sampleBook(scale, error);
+        if (path.isEmpty()) {
+            say(error);
+            return 1;
         }
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);

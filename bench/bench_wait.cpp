@@ -6,6 +6,7 @@
 // a find pressed at once after the first page (an absent word with common letters, so the
 // whole book is scanned), and a find pressed once the load is done, then again warm.
 // Times are medians; every row ends with its ratio.
+#include "BenchOptions.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
@@ -14,7 +15,6 @@
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
-#include "sample_book/SampleBook.h"
 #include "search/FindFrame.h"
 
 #include <QApplication>
@@ -221,47 +221,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QString dir, book;
-    QByteArray once;
-    QList<int> scales{10, 49, 100};
-    int count = 5;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray option = argv[i];
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
-        if (option == "--dir") {
-            dir = value;
-        } else if (option == "--scales") {
-            scales.clear();
-            for (const QString& scale : value.split(u',')) {
-                scales << scale.toInt();
-            }
-        } else if (option == "--runs") {
-            count = std::max(1, value.toInt());
-        } else if (option == "--book") {
-            book = value;
-        } else if (option == "--once") {
-            once = argv[i + 1];
-        }
-    }
-    if (!once.isEmpty()) {
-        return runOnce(argc, argv, book, once);
+    bench::BenchOptions options(argc, argv, {10, 49, 100});
+    const int count = std::max(1, options.number("--runs", 5));
+    if (const QString once = options.value("--once"); !once.isEmpty()) {
+        return runOnce(argc, argv, options.value("--book"), once.toLocal8Bit());
     }
 
-    QTemporaryDir scratch;
-    if (dir.isEmpty()) {
-        dir = scratch.path();
-    }
-    QDir().mkpath(dir);
     const QString self = QString::fromLocal8Bit(argv[0]);
-    for (int scale : scales) {
-        const QString path = QDir(dir).filePath(QStringLiteral("sample-%1.mdb").arg(scale));
-        if (!QFileInfo::exists(path)) {
-            tools::SampleBookOptions options;
-            options.scale = scale;
-            if (const QString error = tools::writeSampleBook(path, options); !error.isEmpty()) {
-                say(error);
-                return 1;
-            }
+    for (int scale : options.scales()) {
+        QString error;
+        const QString path = options.sampleBook(scale, error);
+        if (path.isEmpty()) {
+            say(error);
+            return 1;
         }
         Runs runs;
         runChild(self, path, QStringLiteral("after-load"), runs);  // warms the page cache

@@ -1,6 +1,7 @@
 // The criteria parser and evaluator on any text. Reference checks that follow from the
 // logic alone: (x) OR (x) and (x) AND (x) select what x selects, and no section is
-// selected by both x and NOT (x).
+// selected by both x and NOT (x); all matches, the first and the last are those of asking
+// row by row.
 #include "FuzzSupport.h"
 #include "engine/Criteria.h"
 
@@ -29,6 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::vector<bool> plain = selection(parsed.value());
+    std::vector<int> chosen;
+    for (size_t row = 0; row < plain.size(); ++row) {
+        if (plain[row]) {
+            chosen.push_back(static_cast<int>(row));
+        }
+    }
+    const engine::BookTable& table = fuzz::sampleTable();
+    if (parsed.value().allMatches(table) != chosen ||
+        parsed.value().firstMatch(table, 0, table.size()) !=
+            (chosen.empty() ? -1 : chosen.front()) ||
+        parsed.value().lastMatch(table, 0, table.size()) != (chosen.empty() ? -1 : chosen.back())) {
+        fuzz::mismatch("asking over all rows differs from asking row by row", text);
+    }
     const QString wrapped = QLatin1Char('(') + text + QLatin1Char(')');
     for (const char* join : {" OR ", " AND "}) {
         const auto doubled = engine::Criterion::parse(wrapped + QLatin1String(join) + wrapped);

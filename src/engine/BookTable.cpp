@@ -266,11 +266,6 @@ FoldedText BookTable::folded(int row, Field field) const {
     return column->texts[at];
 }
 
-bool BookTable::mayContain(int row, Field field, const BigramSignature& needle) const {
-    const FoldedColumn* column = foldedColumn(field);
-    return !column || column->signatures[static_cast<size_t>(row)].covers(needle);
-}
-
 int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first,
                                   int end) const {
     const FoldedColumn* column = foldedColumn(field);

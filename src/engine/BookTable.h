@@ -114,9 +114,9 @@ class BookTable {
     // foldCase of roman, body or note (empty for NULL), 8-bit where it fits.
     FoldedText folded(int row, Field field) const;
 
-    // False when the folded text surely lacks one of the needle's pairs of characters,
-    // so a scan can skip the row unread; true means only that it may contain them.
-    bool mayContain(int row, Field field, const BigramSignature& needle) const;
+    // The folded column of a text field, whole (folded on first use); null for the number
+    // fields. For work over many rows, which would otherwise ask for it row by row.
+    const FoldedColumn* foldedColumn(Field field) const;
     // The first of rows [first, end) whose folded text holds the needle, or -1; a scan of
     // the whole column at once, far cheaper than asking row by row.
     int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end) const;
@@ -124,8 +124,6 @@ class BookTable {
     void setNote(int row, const std::optional<QString>& note);
 
   private:
-    // The column of a text field, folded on first use; null for the number fields.
-    const FoldedColumn* foldedColumn(Field field) const;
     size_t rowCount() const;
     const Section& rowAt(size_t row) const;
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orlenta::engine {
 
@@ -22,6 +23,10 @@ class Criterion {
     bool matches(const BookTable& table, int row) const;
     // The first of rows [first, end) that matches, or -1.
     int firstMatch(const BookTable& table, int first, int end) const;
+    // The last of rows [first, end) that matches, or -1.
+    int lastMatch(const BookTable& table, int first, int end) const;
+    // Every row of the table that matches, in order.
+    std::vector<int> allMatches(const BookTable& table) const;
 
     Criterion(const Criterion&);
     Criterion& operator=(const Criterion&);

@@ -2,6 +2,8 @@
 
 #include "engine/SubstringSearch.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace orlenta::engine {
@@ -54,6 +56,33 @@ bool isNull(const Section& section, Field field) {
     return true;
 }
 
+// The folded column of each text field, looked up once for a whole run of rows rather than
+// for every row and term.
+class Columns {
+  public:
+    explicit Columns(const BookTable& table) : table(table) {}
+
+    const FoldedColumn& of(Field field) {
+        const FoldedColumn*& column = columns_[static_cast<size_t>(field)];
+        if (!column) {
+            column = table.foldedColumn(field);
+        }
+        return *column;
+    }
+    // The folded text of a text field, and whether it is NULL. A folded text is as long as
+    // its text, so only an empty one leaves the row itself to be read.
+    const FoldedText& text(Field field, int row, bool& null) {
+        const FoldedText& folded = of(field).texts[static_cast<size_t>(row)];
+        null = folded.isEmpty() && isNull(table.at(row), field);
+        return folded;
+    }
+
+    const BookTable& table;
+
+  private:
+    std::array<const FoldedColumn*, 5> columns_{};
+};
+
 bool holds(Node::Comparison comparison, int order) {
     switch (comparison) {
         case Node::Comparison::Equal:
@@ -77,22 +106,29 @@ int threeWay(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-Truth compare(const Node& node, const BookTable& table, int row) {
-    const Section& section = table.at(row);
-    if (isNull(section, node.field)) {
-        return Truth::Unknown;
-    }
-    if (isNumberField(node.field) != node.literalIsNumber) {
-        return Truth::False;  // a number is never equal to, nor ordered with, a text
-    }
-    if (node.literalIsNumber) {
+Truth compare(const Node& node, Columns& columns, int row) {
+    if (isNumberField(node.field)) {
+        const Section& section = columns.table.at(row);
+        if (isNull(section, node.field)) {
+            return Truth::Unknown;
+        }
+        if (!node.literalIsNumber) {
+            return Truth::False;  // a number is never equal to, nor ordered with, a text
+        }
         const qint64 value = *numberOf(section, node.field);
         const int order = node.literalIsInteger ? threeWay(value, node.integer)
                                                 : threeWay(static_cast<double>(value), node.number);
         return truth(holds(node.comparison, order));
     }
-    const int order = table.folded(row, node.field).compare(QStringView(node.foldedText));
-    return truth(holds(node.comparison, order));
+    bool null = false;
+    const FoldedText& text = columns.text(node.field, row, null);
+    if (null) {
+        return Truth::Unknown;
+    }
+    if (node.literalIsNumber) {
+        return Truth::False;
+    }
+    return truth(holds(node.comparison, text.compare(QStringView(node.foldedText))));
 }
 
 // LIKE on a number compares its decimal digits, which need no folding and no heap.
@@ -111,23 +147,38 @@ bool numberMatches(const LikePattern& pattern, qint64 value) {
     return pattern.matchesFolded(QStringView(digits + at, 24 - at));
 }
 
-Truth like(const Node& node, const BookTable& table, int row) {
-    const Section& section = table.at(row);
-    if (isNull(section, node.field)) {
-        return Truth::Unknown;
-    }
+Truth like(const Node& node, Columns& columns, int row) {
     if (isNumberField(node.field)) {
+        const Section& section = columns.table.at(row);
+        if (isNull(section, node.field)) {
+            return Truth::Unknown;
+        }
         const bool matched = numberMatches(*node.pattern, *numberOf(section, node.field));
         return truth(matched != node.negated);
     }
-    if (node.prefilter && !table.mayContain(row, node.field, *node.prefilter)) {
+    bool null = false;
+    const FoldedText& text = columns.text(node.field, row, null);
+    if (null) {
+        return Truth::Unknown;
+    }
+    if (node.prefilter &&
+        !columns.of(node.field).signatures[static_cast<size_t>(row)].covers(*node.prefilter)) {
         return truth(node.negated);  // the text lacks the pattern's required part
     }
-    const bool matched = node.pattern->matchesFolded(table.folded(row, node.field));
+    const bool matched = node.pattern->matchesFolded(text);
     return truth(matched != node.negated);
 }
 
-Truth evaluate(const Node& node, const BookTable& table, int row) {
+bool isNullAt(Field field, Columns& columns, int row) {
+    if (isNumberField(field)) {
+        return isNull(columns.table.at(row), field);
+    }
+    bool null = false;
+    columns.text(field, row, null);
+    return null;
+}
+
+Truth evaluate(const Node& node, Columns& columns, int row) {
     switch (node.kind) {
         case Node::Kind::And:
         case Node::Kind::Or: {
@@ -136,7 +187,7 @@ Truth evaluate(const Node& node, const BookTable& table, int row) {
             const Truth decisive = node.kind == Node::Kind::And ? Truth::False : Truth::True;
             Truth outcome = negate(decisive);
             for (const auto& term : node.terms) {
-                const Truth value = evaluate(*term, table, row);
+                const Truth value = evaluate(*term, columns, row);
                 if (value == decisive) {
                     return decisive;
                 }
@@ -147,42 +198,107 @@ Truth evaluate(const Node& node, const BookTable& table, int row) {
             return outcome;
         }
         case Node::Kind::Not:
-            return negate(evaluate(*node.operand, table, row));
+            return negate(evaluate(*node.operand, columns, row));
         case Node::Kind::Compare:
-            return compare(node, table, row);
+            return compare(node, columns, row);
         case Node::Kind::Like:
-            return like(node, table, row);
+            return like(node, columns, row);
         case Node::Kind::IsNull:
-            return truth(isNull(table.at(row), node.field) != node.negated);
+            return truth(isNullAt(node.field, columns, row) != node.negated);
     }
     return Truth::Unknown;
+}
+
+// `field LIKE '*text*'` alone, as every find asks, can be answered by scans down the
+// column. NULL texts are folded empty and so hold nothing, as LIKE on NULL is never true.
+const SubstringSearcher* scannedText(const Node& node) {
+    if (node.kind != Node::Kind::Like || node.negated || isNumberField(node.field)) {
+        return nullptr;
+    }
+    const SubstringSearcher* text = node.pattern->containedText();
+    return text && text->size() > 0 ? text : nullptr;
 }
 
 }  // namespace
 
 bool Criterion::matches(const BookTable& table, int row) const {
-    return root_ && evaluate(*root_, table, row) == Truth::True;
+    Columns columns(table);
+    return root_ && evaluate(*root_, columns, row) == Truth::True;
 }
 
 int Criterion::firstMatch(const BookTable& table, int first, int end) const {
     if (!root_) {
         return -1;
     }
-    // `field LIKE '*text*'` alone, as every find asks: one scan down the column. NULL
-    // texts are folded empty and so hold nothing, as LIKE on NULL is never true.
     const Node& node = *root_;
-    if (node.kind == Node::Kind::Like && !node.negated && !isNumberField(node.field)) {
-        const SubstringSearcher* text = node.pattern->containedText();
-        if (text && text->size() > 0) {
-            return table.firstRowContaining(node.field, *text, first, end);
-        }
+    if (const SubstringSearcher* text = scannedText(node)) {
+        return table.firstRowContaining(node.field, *text, first, end);
     }
+    Columns columns(table);
     for (int row = first; row < end; ++row) {
-        if (evaluate(node, table, row) == Truth::True) {
+        if (evaluate(node, columns, row) == Truth::True) {
             return row;
         }
     }
     return -1;
+}
+
+int Criterion::lastMatch(const BookTable& table, int first, int end) const {
+    if (!root_) {
+        return -1;
+    }
+    const Node& node = *root_;
+    if (const SubstringSearcher* text = scannedText(node)) {
+        // Scans run forward: windows of rows back from the end, each the last hit in it,
+        // growing so that a text found nowhere costs about one scan of the whole range. The
+        // cap bounds the hits one window may walk through.
+        constexpr int kFirstWindow = 64;
+        constexpr int kLongestWindow = 4096;
+        int window = kFirstWindow;
+        for (int past = end; past > first;
+             past -= window, window = std::min(window * 2, kLongestWindow)) {
+            const int from = std::max(first, past - window);
+            int last = -1;
+            for (int row = table.firstRowContaining(node.field, *text, from, past); row >= 0;
+                 row = table.firstRowContaining(node.field, *text, row + 1, past)) {
+                last = row;
+            }
+            if (last >= 0) {
+                return last;
+            }
+        }
+        return -1;
+    }
+    Columns columns(table);
+    for (int row = end - 1; row >= first; --row) {
+        if (evaluate(node, columns, row) == Truth::True) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> Criterion::allMatches(const BookTable& table) const {
+    std::vector<int> rows;
+    if (!root_) {
+        return rows;
+    }
+    const Node& node = *root_;
+    const int end = table.size();
+    if (const SubstringSearcher* text = scannedText(node)) {
+        for (int row = table.firstRowContaining(node.field, *text, 0, end); row >= 0;
+             row = table.firstRowContaining(node.field, *text, row + 1, end)) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    Columns columns(table);
+    for (int row = 0; row < end; ++row) {
+        if (evaluate(node, columns, row) == Truth::True) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 Criterion::Criterion(std::shared_ptr<const Node> root) : root_(std::move(root)) {}

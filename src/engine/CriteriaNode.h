@@ -38,7 +38,7 @@ struct Criterion::Node {
 
     std::optional<LikePattern> pattern;  // Like
     // Like: the pairs of characters of the pattern's required text, when it has any.
-    std::optional<BigramSignature> prefilter;
+    std::optional<BigramSignature::Words> prefilter;
 };
 
 }  // namespace orlenta::engine

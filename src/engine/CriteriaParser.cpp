@@ -200,8 +200,9 @@ class ConditionParser {
             }
             node->pattern = std::move(pattern.value());
             if (node->pattern->requiredText().size() >= 2) {
-                node->prefilter.emplace();
-                node->prefilter->add(node->pattern->requiredText());
+                BigramSignature required;
+                required.add(node->pattern->requiredText());
+                node->prefilter = required.words();
             }
             advance();
             return node;

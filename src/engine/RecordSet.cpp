@@ -170,6 +170,13 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
     return {};
 }
 
+namespace {
+
+// Fewer consecutive rows than this are searched row by row: a scan would not pay for them.
+constexpr int kShortestRange = 8;
+
+}  // namespace
+
 int RecordSet::findForward(const BookTable& table, int start, int count) const {
     if (start < 0 || start >= count) {
         return -1;
@@ -179,7 +186,6 @@ int RecordSet::findForward(const BookTable& table, int start, int count) const {
     }
     // Positions over consecutive rows are searched as one range of rows; short ones, which
     // a scan would not pay for, row by row.
-    constexpr int kShortestRange = 8;
     for (int pos = start; pos < count;) {
         int past = pos + 1;
         while (rowsAscending_ && past < count && rowAt(past) == rowAt(past - 1) + 1) {
@@ -203,10 +209,31 @@ int RecordSet::findForward(const BookTable& table, int start, int count) const {
 }
 
 int RecordSet::findBackward(const BookTable& table, int start, int count) const {
-    for (int pos = start; pos >= 0 && pos < count; --pos) {
-        if (lastCriterion_->matches(table, rowAt(pos))) {
-            return pos;
+    if (start < 0 || start >= count) {
+        return -1;
+    }
+    if (wholeTable_) {
+        return lastCriterion_->lastMatch(table, 0, start + 1);
+    }
+    // As forward: runs of consecutive rows as one range, short ones row by row.
+    for (int pos = start; pos >= 0;) {
+        int first = pos;
+        while (rowsAscending_ && first > 0 && rowAt(first - 1) == rowAt(first) - 1) {
+            --first;
         }
+        if (pos - first + 1 >= kShortestRange) {
+            const int row = lastCriterion_->lastMatch(table, rowAt(first), rowAt(pos) + 1);
+            if (row >= 0) {
+                return first + (row - rowAt(first));
+            }
+        } else {
+            for (; pos >= first; --pos) {
+                if (lastCriterion_->matches(table, rowAt(pos))) {
+                    return pos;
+                }
+            }
+        }
+        pos = first - 1;
     }
     return -1;
 }
@@ -283,12 +310,7 @@ Result<void> DataControl::refresh() {
     const std::optional<Criterion>& where = source.value().where;
     std::vector<int> rows;
     if (where) {
-        const BookTable& table = file->table();
-        for (int row = 0; row < table.size(); ++row) {
-            if (where->matches(table, row)) {
-                rows.push_back(row);
-            }
-        }
+        rows = where->allMatches(file->table());
     }
 
     // The record set being replaced still stands on a record whose note may be pending;

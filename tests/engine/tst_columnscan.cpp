@@ -119,6 +119,11 @@ class TestColumnScan : public QObject {
                         QStringLiteral("%1 in rows %2..%3").arg(needle).arg(first).arg(end);
                     QCOMPARE(criterion.firstMatch(table, first, end),
                              static_cast<int>(plainFind(texts, needle, first, 0, end).row));
+                    int last = end - 1;
+                    while (last >= first && !plainFind(texts, needle, last, 0, last + 1).found()) {
+                        --last;
+                    }
+                    QCOMPARE(criterion.lastMatch(table, first, end), last >= first ? last : -1);
                     if (first == n) {
                         continue;
                     }
@@ -162,6 +167,38 @@ class TestColumnScan : public QObject {
             const QString wide = QString(shift, u'x') + text;
             QCOMPARE(searcher.find(QStringView(wide).mid(shift), from), expected);
         }
+    }
+
+    // The last match is looked for in windows of rows back from the end, growing as they
+    // go: a hit on either side of any window's edge, and several in one window.
+    void lastMatchAcrossWindows_data() {
+        QTest::addColumn<QList<int>>("holding");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QList<int>{} << 9000 << -1;
+        QTest::newRow("first row only") << QList<int>{0} << 9000 << 0;
+        QTest::newRow("the last row") << QList<int>{5, 8999} << 9000 << 8999;
+        QTest::newRow("either side of the first window's edge")
+            << QList<int>{8935, 8936} << 9000 << 8936;
+        QTest::newRow("just before the first window") << QList<int>{8935} << 9000 << 8935;
+        QTest::newRow("far back, beyond the longest window") << QList<int>{17, 18} << 9000 << 18;
+        QTest::newRow("hits past the end are not seen") << QList<int>{100, 4000} << 4000 << 100;
+    }
+    void lastMatchAcrossWindows() {
+        QFETCH(QList<int>, holding);
+        QFETCH(int, end);
+        QFETCH(int, expected);
+        std::vector<Section> sections;
+        for (int i = 0; i < 9000; ++i) {
+            sections.push_back({i + 1, 1, std::nullopt,
+                                holding.contains(i) ? QStringLiteral("a Lantern here")
+                                                    : QStringLiteral("nothing much"),
+                                std::nullopt});
+        }
+        const BookTable table(std::move(sections));
+        const Criterion criterion = Criterion::parse(ContainsCriterion("body", "lantern")).value();
+        QCOMPARE(criterion.lastMatch(table, 0, end), expected);
+        QCOMPARE(criterion.lastMatch(table, expected + 1, end), -1);
     }
 
     // A changed note is folded again at the end of the arena, away from its neighbours; the

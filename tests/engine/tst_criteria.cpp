@@ -8,6 +8,8 @@ using namespace orlenta::engine;
 
 namespace {
 
+using Ids = QList<qint64>;
+
 // Rows out of ID order, NULLs beside empty texts, a negative ID and accented text.
 BookTable fixtureBook() {
     return BookTable({
@@ -31,8 +33,28 @@ QList<qint64> matchingIds(const BookTable& table, const std::optional<Criterion>
     return ids;
 }
 
-using Ids = QList<qint64>;
-const Ids kAll{-2, 1, 2, 3, 4, 5};
+QList<qint64> idsOf(const BookTable& table, const std::vector<int>& rows) {
+    QList<qint64> ids;
+    for (int row : rows) {
+        ids << table.at(row).id;
+    }
+    return ids;
+}
+
+// Every way of asking over many rows gives what asking row by row gives.
+void checkEveryWayOfAsking(const BookTable& table, const Criterion& criterion,
+                           const Ids& expected) {
+    QCOMPARE(matchingIds(table, criterion), expected);
+    QCOMPARE(idsOf(table, criterion.allMatches(table)), expected);
+    const int first = criterion.firstMatch(table, 0, table.size());
+    QCOMPARE(first < 0 ? std::optional<qint64>() : table.at(first).id,
+             expected.isEmpty() ? std::optional<qint64>() : expected.first());
+    const int last = criterion.lastMatch(table, 0, table.size());
+    QCOMPARE(last < 0 ? std::optional<qint64>() : table.at(last).id,
+             expected.isEmpty() ? std::optional<qint64>() : expected.last());
+}
+
+const QList<qint64> kAll{-2, 1, 2, 3, 4, 5};
 
 }  // namespace
 
@@ -102,7 +124,41 @@ class TestCriteria : public QObject {
         const BookTable table = fixtureBook();
         const Result<Criterion> parsed = Criterion::parse(criteria);
         QVERIFY2(parsed.ok(), qPrintable(parsed.message()));
-        QCOMPARE(matchingIds(table, parsed.value()), expected);
+        checkEveryWayOfAsking(table, parsed.value(), expected);
+    }
+
+    // A NULL body, an empty one and one all in capitals (held as a plain copy, not as folded
+    // bytes and capitals) each answer as themselves, whether NULL is asked of the row or of
+    // its folded copy.
+    void nullEmptyAndCapitalBodies_data() {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<Ids>("expected");
+        QTest::newRow("is null") << "body IS NULL" << Ids{1};
+        QTest::newRow("is not null") << "body IS NOT NULL" << Ids{2, 3, 4};
+        QTest::newRow("equal to empty") << "body = ''" << Ids{2};
+        QTest::newRow("greater than empty") << "body > ''" << Ids{3, 4};
+        QTest::newRow("like anything") << "body LIKE '*'" << Ids{2, 3, 4};
+        QTest::newRow("like empty") << "body LIKE ''" << Ids{2};
+        QTest::newRow("contains, found in capitals") << "body LIKE '*capitals*'" << Ids{3, 4};
+        QTest::newRow("not contains") << "NOT body LIKE '*only*'" << Ids{2, 4};
+        QTest::newRow("capitals compared folded") << "body = 'only capitals'" << Ids{3};
+        QTest::newRow("or with a null term") << "body IS NULL OR body LIKE '*mixed*'" << Ids{1, 4};
+        QTest::newRow("and, unknown on NULL") << "NOT (body LIKE '*only*' AND ID > 0)" << Ids{2, 4};
+    }
+    void nullEmptyAndCapitalBodies() {
+        QFETCH(QString, criteria);
+        QFETCH(Ids, expected);
+        const BookTable table({
+            {1, 1, std::nullopt, std::nullopt, std::nullopt},
+            {2, 1, std::nullopt, QString(""), std::nullopt},
+            {3, 1, std::nullopt, QStringLiteral("ONLY CAPITALS"), std::nullopt},
+            {4, 1, std::nullopt, QStringLiteral("Mixed capitals, a longer text"), std::nullopt},
+        });
+        QCOMPARE(table.at(2).body.form(), CompactText::Form::Latin1);
+        QCOMPARE(table.at(3).body.form(), CompactText::Form::Folded);
+        const Result<Criterion> parsed = Criterion::parse(criteria);
+        QVERIFY2(parsed.ok(), qPrintable(parsed.message()));
+        checkEveryWayOfAsking(table, parsed.value(), expected);
     }
 
     void rejectsCriteria_data() {

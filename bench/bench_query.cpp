@@ -1,0 +1,179 @@
+// Queries and the finds that do not take the column scan, at each scale:
+//   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N]
+// The seven-term OR query as the query dialog writes it, against SQLite; a one-term query,
+// Find Previous over the whole book and a find within a selection, each against the
+// forward whole-book find of the same text. Times are medians after one warm-up run.
+// --only-or runs the OR query N times and nothing else, for a profiler.
+#include "BenchOptions.h"
+#include "engine/BookFile.h"
+#include "engine/RecordSet.h"
+#include "sample_book/SampleProse.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace orlenta;
+using Clock = std::chrono::steady_clock;
+
+void say(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+double medianOf(int runs, const std::function<void()>& work) {
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString timeText(double seconds) {
+    if (seconds < 1e-3) {
+        return QString::number(seconds * 1e6, 'f', 1) + " us";
+    }
+    return QString::number(seconds * 1e3, 'f', 2) + " ms";
+}
+
+void row(const QString& what, double ours, const QString& peerName, double peer) {
+    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+            .arg(what, -48)
+            .arg(timeText(ours), 11)
+            .arg(peerName, -30)
+            .arg(timeText(peer), 11)
+            .arg(QString::number(ours / peer, 'f', 2) + "x", 7));
+}
+
+int sqliteCount(const QString& path, const QString& sql, int runs, double& seconds) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
+    const QByteArray text = sql.toUtf8();
+    int rows = 0;
+    seconds = medianOf(runs, [&] {
+        rows = 0;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                ++rows;
+            }
+        }
+        sqlite3_finalize(statement);
+    });
+    sqlite3_close(db);
+    return rows;
+}
+
+int measure(const QString& path, int scale, int runs, int onlyOr) {
+    engine::DataControl data;
+    data.setDatabaseName(path);
+    if (!data.refresh()) {
+        say(QStringLiteral("cannot open %1").arg(path));
+        return 1;
+    }
+    const engine::BookTable& table = data.file()->table();
+    table.complete();
+    say(QStringLiteral("\n### Scale %1: %2 (%3 sections), %4 runs")
+            .arg(scale)
+            .arg(QFileInfo(path).fileName())
+            .arg(table.size())
+            .arg(runs));
+    say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
+    say(QStringLiteral("|---|---:|---|---:|---:|"));
+
+    const auto query = [&](const QString& where) {
+        return medianOf(runs, [&] {
+            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + where);
+            data.refresh();
+        });
+    };
+    QStringList ours, theirs;
+    for (const QString& term : tools::sampleRareWords().mid(0, 7)) {
+        ours << engine::ContainsCriterion(QStringLiteral("body"), term);
+        theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
+    }
+    if (onlyOr > 0) {
+        say(timeText(medianOf(onlyOr, [&] {
+            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                                 ours.join(QStringLiteral(" OR ")));
+            data.refresh();
+        })));
+        return 0;
+    }
+    const double orQuery = query(ours.join(QStringLiteral(" OR ")));
+    const int selected = data.recordset().recordCount();
+    double sqlite = 0;
+    const int sqliteRows = sqliteCount(
+        path, QStringLiteral("SELECT ID FROM tblMain WHERE ") + theirs.join(QStringLiteral(" OR ")),
+        runs, sqlite);
+    row(QStringLiteral("7-term OR query (%1 sections)").arg(selected), orQuery,
+        QStringLiteral("SQLite (%1 sections)").arg(sqliteRows), sqlite);
+
+    // Within the selection the query made, forward and back.
+    const QString absent = engine::ContainsCriterion(QStringLiteral("body"), "the the the");
+    engine::RecordSet& chosen = data.recordset();
+    const double selectionForward = medianOf(runs, [&] {
+        chosen.moveFirst();
+        chosen.findNext(absent);
+    });
+    const double selectionBackward = medianOf(runs, [&] {
+        chosen.moveLast();
+        chosen.findPrevious(absent);
+    });
+
+    const double oneTerm = query(absent);
+    data.setRecordSource(engine::kWholeTable);
+    data.refresh();
+    engine::RecordSet& records = data.recordset();
+    const double forward = medianOf(runs, [&] {
+        records.moveFirst();
+        records.findNext(absent);
+    });
+    const double backward = medianOf(runs, [&] {
+        records.moveLast();
+        records.findPrevious(absent);
+    });
+    const QString peer = QStringLiteral("find forward, whole book");
+    row(QStringLiteral("query body LIKE \"*the the the*\""), oneTerm, peer, forward);
+    row(QStringLiteral("Find Previous \"the the the\", whole book"), backward, peer, forward);
+    row(QStringLiteral("find \"the the the\" in the selection"), selectionForward, peer, forward);
+    row(QStringLiteral("Find Previous \"the the the\" in the selection"), selectionBackward, peer,
+        forward);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::BenchOptions options(argc, argv, {1, 10, 49});
+    const int runs = std::max(1, options.number("--runs", 15));
+    const int onlyOr = options.number("--only-or", 0);
+    for (int scale : options.scales()) {
+        QString error;
+        const QString path = options.sampleBook(scale, error);
+        if (path.isEmpty()) {
+            say(error);
+            return 1;
+        }
+        if (const int status = measure(path, scale, runs, onlyOr); status != 0) {
+            return status;
+        }
+    }
+    return 0;
+}
