@@ -7,7 +7,9 @@
 #include "engine/RecordSet.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include <memory>
@@ -16,25 +18,31 @@ namespace orlenta::app {
 
 namespace {
 
-// Shown only when the work takes longer than half a second.
+int progressDelayMs = 500;
+
+// Shown only when the work takes longer than the delay; its Cancel stops the work.
 class ConversionProgress {
   public:
     explicit ConversionProgress(QWidget* parent, const QString& label)
-        : dialog_(label, QString(), 0, 100, parent) {
+        : dialog_(label, QStringLiteral("Cancel"), 0, 100, parent) {
         dialog_.setWindowTitle(platform::kApplicationTitle);
         dialog_.setWindowModality(Qt::ApplicationModal);
-        dialog_.setCancelButton(nullptr);
-        dialog_.setMinimumDuration(500);
+        dialog_.setMinimumDuration(progressDelayMs);
         dialog_.setAutoClose(false);
         dialog_.setAutoReset(false);
+        // Escape would only hide the dialog and let the work go on unseen.
+        QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
         dialog_.setValue(0);
     }
     engine::ProgressCallback callback() {
         return [this](qint64 done, qint64 total) {
-            if (total <= 0) {
-                return;
+            if (total > 0) {
+                dialog_.setValue(static_cast<int>(done * 100 / total));
             }
-            dialog_.setValue(static_cast<int>(done * 100 / total));
+            // On its own the dialog takes in a click only when its value changes, and shows
+            // after the delay only on a new value: neither happens while the work waits.
+            QCoreApplication::processEvents();
+            return !dialog_.wasCanceled();
         };
     }
 
@@ -65,6 +73,7 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 
     if (answer == platform::MessageAnswer::Yes) {
+        const bool folderWasThere = QFileInfo(folder).isDir();
         if (!QDir().mkpath(folder)) {
             core.message(QStringLiteral("The book file %1 could not be converted: the folder %2 "
                                         "cannot be made. The original file is unchanged.")
@@ -72,12 +81,25 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
                          platform::MessageIcon::Critical);
             return false;
         }
-        ConversionProgress progress(core.messageParent,
-                                    QStringLiteral("Converting the book to Orlenta's format..."));
-        engine::ConversionOptions options;
-        options.acceptConvertedTarget = true;
-        options.progress = progress.callback();
-        const engine::Result<void> converted = engine::convertAccessBook(path, target, options);
+        // The progress goes before the outcome is told.
+        const engine::Result<void> converted = [&] {
+            ConversionProgress progress(
+                core.messageParent, QStringLiteral("Converting the book to Orlenta's format..."));
+            engine::ConversionOptions options;
+            options.acceptConvertedTarget = true;
+            options.progress = progress.callback();
+            return engine::convertAccessBook(path, target, options);
+        }();
+        if (!converted && !folderWasThere) {
+            QDir().rmdir(folder);  // made for the copy alone; rmdir leaves a folder not empty
+        }
+        if (!converted && converted.error().cancelled) {
+            core.message(converted.message() + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral("Orlenta will now close. To read the book without "
+                                            "converting it, start Orlenta again and answer No."),
+                         platform::MessageIcon::Information);
+            return false;
+        }
         if (!converted) {
             core.message(converted.message(), platform::MessageIcon::Critical);
             return false;
@@ -86,8 +108,18 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         return true;
     }
 
-    ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
-    auto opened = engine::BookFile::openOldFormat(path, progress.callback());
+    auto opened = [&] {
+        ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
+        return engine::BookFile::openOldFormat(path, progress.callback());
+    }();
+    if (auto* problem = std::get_if<engine::OpenError>(&opened);
+        problem && problem->kind == engine::OpenFailure::Cancelled) {
+        core.message(problem->message + QStringLiteral("\r\n\r\n") +
+                         QStringLiteral("Orlenta will now close. Nothing has been saved, and the "
+                                        "book file is unchanged."),
+                     platform::MessageIcon::Information);
+        return false;
+    }
     if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
         core.message(QStringLiteral("Orlenta cannot open the book file ") + path +
                          QStringLiteral("\r\n\r\n") + problem->message,
@@ -96,6 +128,10 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     }
     data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
     return true;
+}
+
+void SetOldFormatProgressDelay(int milliseconds) {
+    progressDelayMs = milliseconds;
 }
 
 }  // namespace orlenta::app

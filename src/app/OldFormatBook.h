@@ -11,7 +11,12 @@ namespace orlenta::app {
 
 // When the book found is in the old Access format, asks the reader: Yes converts it into
 // ~/tavi/tavi.mdb and the data control opens the copy; No opens the original read-only.
-// Returns false when the program must end (the reader has been told why).
+// Either shows its progress with a Cancel button; a cancel writes nothing and ends the
+// program. Returns false when the program must end (the reader has been told why).
 bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data);
+
+// How long the progress waits before it shows, so that a small book never flashes a
+// dialog; tests make it show at once.
+void SetOldFormatProgressDelay(int milliseconds);
 
 }  // namespace orlenta::app

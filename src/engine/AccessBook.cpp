@@ -7,6 +7,8 @@
 #include <QIODevice>
 
 #include <cerrno>
+#include <csignal>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,8 +18,12 @@ namespace orlenta::engine {
 
 namespace {
 
-// The child reports in frames: a kind, a length, and a QDataStream payload.
-enum class Frame : quint8 { Progress = 1, Rows = 2, Failure = 3 };
+// The child reports in frames: a kind, a length, and a QDataStream payload. The rows come
+// over in batches, then a frame with their count, so that a cancel is taken in between.
+enum class Frame : quint8 { Progress = 1, Rows = 2, Failure = 3, RowsEnd = 4 };
+
+// About this many bytes of rows go in one frame.
+constexpr qsizetype kBatchBytes = 1 << 20;
 
 bool writeAll(int fd, const QByteArray& bytes) {
     qsizetype written = 0;
@@ -75,26 +81,41 @@ std::optional<QString> readText(QDataStream& in) {
     return text;
 }
 
-QByteArray encodeRows(const std::vector<Section>& rows) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << static_cast<quint64>(rows.size());
-    for (const Section& row : rows) {
-        out << row.id << row.page.has_value() << row.page.value_or(0);
-        writeText(out, row.roman);
-        writeText(out, row.body);
-        writeText(out, row.note);
-    }
-    return bytes;
+qsizetype textBytes(const std::optional<QString>& text) {
+    return text ? 2 * text->size() : 0;
 }
 
-std::optional<std::vector<Section>> decodeRows(const QByteArray& bytes) {
+// Sends the rows in batches of about kBatchBytes, then their count.
+bool sendRows(int fd, const std::vector<Section>& rows) {
+    QByteArray batch;
+    auto out = std::make_unique<QDataStream>(&batch, QIODevice::WriteOnly);
+    qsizetype size = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Section& row = rows[i];
+        *out << row.id << row.page.has_value() << row.page.value_or(0);
+        writeText(*out, row.roman);
+        writeText(*out, row.body);
+        writeText(*out, row.note);
+        size += 32 + textBytes(row.roman) + textBytes(row.body) + textBytes(row.note);
+        if (size >= kBatchBytes || i + 1 == rows.size()) {
+            out.reset();
+            if (!sendFrame(fd, Frame::Rows, batch)) {
+                return false;
+            }
+            batch.clear();
+            out = std::make_unique<QDataStream>(&batch, QIODevice::WriteOnly);
+            size = 0;
+        }
+    }
+    QByteArray count;
+    QDataStream(&count, QIODevice::WriteOnly) << static_cast<quint64>(rows.size());
+    return sendFrame(fd, Frame::RowsEnd, count);
+}
+
+// Appends a batch of rows to rows; false when the bytes are not whole rows.
+bool decodeRows(const QByteArray& bytes, std::vector<Section>& rows) {
     QDataStream in(bytes);
-    quint64 count = 0;
-    in >> count;
-    std::vector<Section> rows;
-    rows.reserve(static_cast<size_t>(std::min<quint64>(count, bytes.size() / 8)));
-    for (quint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
         Section row;
         bool hasPage = false;
         qint64 page = 0;
@@ -103,12 +124,11 @@ std::optional<std::vector<Section>> decodeRows(const QByteArray& bytes) {
         row.roman = readText(in);
         row.body = readText(in);
         row.note = readText(in);
-        rows.push_back(std::move(row));
+        if (in.status() == QDataStream::Ok) {
+            rows.push_back(std::move(row));
+        }
     }
-    if (in.status() != QDataStream::Ok || rows.size() != count) {
-        return std::nullopt;
-    }
-    return rows;
+    return in.status() == QDataStream::Ok;
 }
 
 [[noreturn]] void readAsChild(const QString& path, int fd) {
@@ -122,8 +142,7 @@ std::optional<std::vector<Section>> decodeRows(const QByteArray& bytes) {
     QByteArray message;
     QDataStream messageOut(&message, QIODevice::WriteOnly);
     messageOut << rows.message();
-    const bool sent = rows ? sendFrame(fd, Frame::Rows, encodeRows(rows.value()))
-                           : sendFrame(fd, Frame::Failure, message);
+    const bool sent = rows ? sendRows(fd, rows.value()) : sendFrame(fd, Frame::Failure, message);
     ::_exit(sent ? 0 : 1);
 }
 
@@ -163,6 +182,19 @@ Result<std::vector<Section>> readAccessBook(const QString& path, const ProgressC
     ::close(pipeEnds[1]);
 
     std::optional<Result<std::vector<Section>>> outcome;
+    std::vector<Section> rows;
+    qint64 lastDone = 0;
+    qint64 lastTotal = 0;
+    const auto goOn = [&](qint64 done, qint64 total) {
+        lastDone = done;
+        lastTotal = total;
+        if (progress(done, total)) {
+            return true;
+        }
+        ::kill(child, SIGKILL);  // nothing of it is wanted: no need to let it finish
+        outcome = Result<std::vector<Section>>(cancelledReading(path));
+        return false;
+    };
     while (!outcome) {
         QByteArray head(9, '\0');
         if (!readAll(pipeEnds[0], head.data(), head.size())) {
@@ -182,13 +214,18 @@ Result<std::vector<Section>> readAccessBook(const QString& path, const ProgressC
             qint64 done = 0;
             qint64 total = 0;
             in >> done >> total;
-            if (progress) {
-                progress(done, total);
-            }
+            goOn(done, total);
         } else if (kind == static_cast<quint8>(Frame::Rows)) {
-            auto rows = decodeRows(payload);
-            outcome = rows ? Result<std::vector<Section>>(std::move(*rows))
-                           : Result<std::vector<Section>>(damaged(path));
+            if (!decodeRows(payload, rows)) {
+                outcome = Result<std::vector<Section>>(damaged(path));
+            } else {
+                goOn(lastDone, lastTotal);  // every row is read; the hand-over can be cancelled
+            }
+        } else if (kind == static_cast<quint8>(Frame::RowsEnd)) {
+            quint64 count = 0;
+            in >> count;
+            outcome = count == rows.size() ? Result<std::vector<Section>>(std::move(rows))
+                                           : Result<std::vector<Section>>(damaged(path));
         } else if (kind == static_cast<quint8>(Frame::Failure)) {
             QString message;
             in >> message;

@@ -241,6 +241,10 @@ bool wholePages(const QString& path, MdbHandle* mdb) {
 
 }  // namespace
 
+Error cancelledReading(const QString& path) {
+    return Error{QStringLiteral("Reading the book file %1 was cancelled.").arg(path), true};
+}
+
 Result<std::vector<Section>> readAccessTable(const QString& path,
                                              const ProgressCallback& progress) {
     const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -340,8 +344,8 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
         section.body = std::move(texts[3]);
         section.note = std::move(texts[4]);
         rows.push_back(std::move(section));
-        if (progress && rows.size() % 256 == 0) {
-            progress(static_cast<qint64>(rows.size()), expected);
+        if (rows.size() % 256 == 0 && !progress(static_cast<qint64>(rows.size()), expected)) {
+            return cancelledReading(path);
         }
     }
     // A page that cannot be read ends the library's scan early without a word.
@@ -358,8 +362,8 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                              .arg(rows[i].id)};
         }
     }
-    if (progress) {
-        progress(expected, expected);
+    if (!progress(expected, expected)) {
+        return cancelledReading(path);
     }
     return rows;
 }

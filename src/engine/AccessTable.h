@@ -10,4 +10,7 @@ namespace orlenta::engine {
 Result<std::vector<Section>> readAccessTable(const QString& path,
                                              const ProgressCallback& progress = {});
 
+// What a read the reader cancelled returns, marked cancelled.
+Error cancelledReading(const QString& path);
+
 }  // namespace orlenta::engine

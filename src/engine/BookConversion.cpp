@@ -27,20 +27,29 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Holds the target folder locked for as long as a conversion into it runs.
+// Holds the target folder locked for as long as a conversion into it runs. While another
+// conversion holds it, progress is told (0 of 0) between short waits and may cancel.
 class FolderLock {
   public:
-    explicit FolderLock(const QString& folder) {
+    FolderLock(const QString& folder, const ProgressCallback& progress) {
         fd_ = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) {
             error_ = errno;
             return;
         }
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
                 error_ = errno;
                 return;
             }
+            if (!progress(0, 0)) {
+                cancelled_ = true;
+                return;
+            }
+            ::usleep(kLockPollMicroseconds);
         }
     }
     ~FolderLock() {
@@ -52,11 +61,15 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 
     int error() const { return error_; }
+    bool cancelled() const { return cancelled_; }
     bool sync() const { return ::fsync(fd_) == 0; }
 
   private:
+    static constexpr useconds_t kLockPollMicroseconds = 50'000;
+
     int fd_ = -1;
     int error_ = 0;
+    bool cancelled_ = false;
 };
 
 bool sameFile(const QString& a, const QString& b) {
@@ -117,9 +130,10 @@ int bindText(sqlite3_stmt* statement, int index, const std::optional<QString>& t
                              SQLITE_TRANSIENT);
 }
 
-// Writes the rows into a new SQLite book at path; an empty string on success, else the reason.
-QString writeBook(const QString& path, const std::vector<Section>& rows,
-                  const ProgressCallback& progress) {
+// Writes the rows into a new SQLite book at path. A failure's message is the reason alone;
+// when progress answers false the write stops with a cancelled error, nothing committed.
+Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
+                       const ProgressCallback& progress) {
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(native(path).constData(), &db,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -137,7 +151,8 @@ QString writeBook(const QString& path, const std::vector<Section>& rows,
             &insert, nullptr);
     }
     const auto total = static_cast<qint64>(rows.size());
-    for (qint64 done = 0; code == SQLITE_OK && done < total; ++done) {
+    bool cancelled = false;
+    for (qint64 done = 0; code == SQLITE_OK && !cancelled && done < total; ++done) {
         const Section& row = rows[static_cast<size_t>(done)];
         sqlite3_reset(insert);
         code = sqlite3_bind_int64(insert, 1, row.id);
@@ -157,21 +172,28 @@ QString writeBook(const QString& path, const std::vector<Section>& rows,
         if (code == SQLITE_OK) {
             code = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
         }
-        if (progress && (done + 1) % 256 == 0) {
-            progress(total + done + 1, 2 * total);
+        if ((done + 1) % 256 == 0) {
+            cancelled = !progress(total + done + 1, 2 * total);
         }
     }
     sqlite3_finalize(insert);
-    if (code == SQLITE_OK) {
+    if (code == SQLITE_OK && !cancelled) {
         code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     if (code != SQLITE_OK) {
         reason = writeFailure(code, db);
     }
+    // Closing with the transaction still open rolls it back.
     if (sqlite3_close(db) != SQLITE_OK && reason.isEmpty()) {
         reason = writeFailure(SQLITE_IOERR, nullptr);
     }
-    return reason;
+    if (!reason.isEmpty()) {
+        return Error{reason};
+    }
+    if (cancelled) {
+        return Error{QString(), true};
+    }
+    return {};
 }
 
 class TemporaryBook {
@@ -227,6 +249,13 @@ Error notConverted(const QString& source, const QString& reason) {
                      .arg(source, reason)};
 }
 
+Error cancelledConversion(const QString& source) {
+    return Error{QStringLiteral("The conversion of the book file %1 was cancelled: no converted "
+                                "copy was made, and the original file is unchanged.")
+                     .arg(source),
+                 true};
+}
+
 }  // namespace
 
 QString setAsidePath(const QString& target) {
@@ -239,7 +268,10 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                const ConversionOptions& options) {
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
-    const FolderLock lock(folder);
+    const FolderLock lock(folder, options.progress);
+    if (lock.cancelled()) {
+        return cancelledConversion(source);
+    }
     if (lock.error() != 0) {
         return notConverted(source, QStringLiteral("the folder %1 cannot be used (%2)")
                                         .arg(folder, systemReason(lock.error())));
@@ -269,16 +301,24 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                         .arg(folder, systemReason(copy.error())));
     }
 
+    // Reading is the first half of the work, writing the second.
     ProgressCallback reading;
     if (options.progress) {
-        reading = [&](qint64 done, qint64 total) { options.progress(done, 2 * total); };
+        reading = [&](qint64 done, qint64 total) { return options.progress(done, 2 * total); };
     }
     auto rows = readAccessBook(source, reading);
     if (!rows) {
+        if (rows.error().cancelled) {
+            return cancelledConversion(source);
+        }
         return Error{rows.message() + QStringLiteral(" The original file is unchanged.")};
     }
-    if (const QString reason = writeBook(copy.path(), rows.value(), options.progress);
-        !reason.isEmpty()) {
+    if (const Result<void> written = writeBook(copy.path(), rows.value(), options.progress);
+        !written) {
+        if (written.error().cancelled) {
+            return cancelledConversion(source);
+        }
+        const QString reason = written.message();
         return notConverted(source,
                             QStringLiteral("the converted copy %1 %2")
                                 .arg(target, reason.startsWith(QStringLiteral("it "))
@@ -288,6 +328,11 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
     if (!syncFile(copy.path())) {
         return notConverted(source,
                             QStringLiteral("the converted copy could not be saved to the disk"));
+    }
+    // The last moment a cancel can still leave everything as it was.
+    const auto total = static_cast<qint64>(rows.value().size());
+    if (!options.progress(2 * total, 2 * total)) {
+        return cancelledConversion(source);
     }
 
     // Only now, with the copy complete on disk, does the original give up its name: the two
@@ -319,10 +364,6 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
     }
     copy.keep();
     lock.sync();
-    if (options.progress) {
-        const auto total = static_cast<qint64>(rows.value().size());
-        options.progress(2 * total, 2 * total);
-    }
     return {};
 }
 

@@ -12,6 +12,8 @@ struct ConversionOptions {
     bool replaceExisting = false;
     // A target that is already a book counts as converted: another instance got there first.
     bool acceptConvertedTarget = false;
+    // Answering false cancels: the conversion stops at once and leaves nothing behind. Its
+    // last call (done equal to total) comes just before the copy takes its name.
     ProgressCallback progress;
 };
 
@@ -24,7 +26,8 @@ QString setAsidePath(const QString& target);
 // place; the folder is locked meanwhile, so two conversions never mix. When source is target
 // itself, the original is set aside (its bytes untouched) just before the copy takes its
 // name, and put back if that fails.
-// On failure nothing new is left behind and the message names the file and the reason.
+// On failure nothing new is left behind and the message names the file and the reason; a
+// cancelled conversion's error is marked cancelled.
 Result<void> convertAccessBook(const QString& source, const QString& target,
                                const ConversionOptions& options = {});
 

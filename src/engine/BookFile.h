@@ -22,6 +22,7 @@ enum class OpenFailure {
     NotADatabase,  // neither an SQLite database nor an old-format book
     Locked,        // another program holds the file and would not let go in time
     Corrupt,       // an SQLite file that cannot be read through, or without tblMain
+    Cancelled,     // the reader stopped reading an old-format book
 };
 
 struct OpenError {
@@ -47,6 +48,7 @@ class BookFile {
         const QString& path, int busyTimeoutMs = defaultBusyTimeoutMs,
         const BookOpening& opening = {});
     // An old-format book, read whole and opened read-only: nothing is ever written to it.
+    // A progress that answers false stops the read (OpenFailure::Cancelled).
     static std::variant<std::unique_ptr<BookFile>, OpenError> openOldFormat(
         const QString& path, const ProgressCallback& progress = {});
     ~BookFile();

@@ -6,7 +6,8 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::openOldFormat(
     const QString& path, const ProgressCallback& progress) {
     auto rows = readAccessBook(path, progress);
     if (!rows) {
-        return OpenError{OpenFailure::Corrupt, rows.message()};
+        return OpenError{rows.error().cancelled ? OpenFailure::Cancelled : OpenFailure::Corrupt,
+                         rows.message()};
     }
     std::unique_ptr<BookFile> book(new BookFile());
     book->path_ = path;

@@ -11,6 +11,8 @@ namespace orlenta::engine {
 // A failure the caller can show to the reader as it stands.
 struct Error {
     QString message;
+    // The reader stopped the work: nothing is wrong with the file.
+    bool cancelled = false;
 };
 
 // Either a value or an Error; the engine never throws across its interface.

@@ -1,20 +1,33 @@
 // Start-up over a book in the old Access format: the question, the converted copy, the
-// read-only original, and what is left on disk when either goes wrong.
+// read-only original, and what is left on disk when either goes wrong or is cancelled.
 #include "AppHarness.h"
 #include "JetFile.h"
 
+#include "app/OldFormatBook.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace orlenta;
 using testing::AppHarness;
 using Place = AppHarness::Place;
 
 Q_DECLARE_METATYPE(AppHarness::Place)
+Q_DECLARE_METATYPE(platform::MessageAnswer)
+
+enum class CancelBy { Click, Escape };
+Q_DECLARE_METATYPE(CancelBy)
 
 namespace {
 
@@ -148,6 +161,103 @@ class OldFormatBookTest : public QObject {
         app.main.reset();
         QCOMPARE(contentOf(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
+    }
+
+    void cancellingWritesNothingAndEndsTheProgram_data() {
+        QTest::addColumn<platform::MessageAnswer>("answer");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<CancelBy>("by");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("told");            // %1 is the book's path
+        QTest::addColumn<QStringList>("leftAtHome");  // in ~/tavi; empty: no such folder
+        QTest::addColumn<bool>("held");               // another instance is converting into ~/tavi
+        const QString converting = QStringLiteral("Converting the book to Orlenta's format...");
+        const QString convertingCancelled = QStringLiteral(
+            "The conversion of the book file %1 was cancelled: no converted copy was made, and "
+            "the original file is unchanged.\r\n\r\nOrlenta will now close. To read the book "
+            "without converting it, start Orlenta again and answer No.");
+        const QString reading = QStringLiteral("Reading the book...");
+        const QString readingCancelled = QStringLiteral(
+            "Reading the book file %1 was cancelled.\r\n\r\nOrlenta will now close. Nothing "
+            "has been saved, and the book file is unchanged.");
+        QTest::newRow("converting, Cancel clicked")
+            << platform::MessageAnswer::Yes << Place::DataDir << CancelBy::Click << converting
+            << convertingCancelled << QStringList() << false;
+        QTest::newRow("converting the book at the reader's own path, Escape")
+            << platform::MessageAnswer::Yes << Place::Home << CancelBy::Escape << converting
+            << convertingCancelled << QStringList{"tavi.mdb"} << false;
+        QTest::newRow("waiting for another instance's conversion, Cancel clicked")
+            << platform::MessageAnswer::Yes << Place::Home << CancelBy::Click << converting
+            << convertingCancelled << QStringList{"tavi.mdb"} << true;
+        QTest::newRow("reading, Cancel clicked")
+            << platform::MessageAnswer::No << Place::DataDir << CancelBy::Click << reading
+            << readingCancelled << QStringList() << false;
+        QTest::newRow("reading the book at the reader's own path, Escape")
+            << platform::MessageAnswer::No << Place::Home << CancelBy::Escape << reading
+            << readingCancelled << QStringList{"tavi.mdb"} << false;
+    }
+    void cancellingWritesNothingAndEndsTheProgram() {
+        QFETCH(platform::MessageAnswer, answer);
+        QFETCH(Place, place);
+        QFETCH(CancelBy, by);
+        QFETCH(QString, label);
+        QFETCH(QString, told);
+        QFETCH(QStringList, leftAtHome);
+        QFETCH(bool, held);
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, place);
+        const QString folder = app.home + QStringLiteral("/tavi");
+        const int other =
+            held ? ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY) : -1;
+        const auto otherDone = qScopeGuard([other] {
+            if (other >= 0) {
+                ::close(other);
+            }
+        });
+        QVERIFY(!held || ::flock(other, LOCK_EX) == 0);
+        app.scripted.messages.answer(answer);
+        app::SetOldFormatProgressDelay(0);
+        const auto usualDelay = qScopeGuard([] { app::SetOldFormatProgressDelay(500); });
+
+        QString labelShown;
+        QString buttonShown;
+        QTimer whenShown;
+        QObject::connect(&whenShown, &QTimer::timeout, [&] {
+            auto* dialog = testing::openWindow<QProgressDialog>();
+            if (dialog == nullptr) {
+                return;
+            }
+            whenShown.stop();
+            labelShown = dialog->labelText();
+            auto* cancel = dialog->findChild<QPushButton*>();
+            buttonShown = cancel != nullptr ? cancel->text() : QString();
+            if (by == CancelBy::Click && cancel != nullptr) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        whenShown.start(0);
+
+        QVERIFY(!app.start());
+        QCOMPARE(labelShown, label);
+        QCOMPARE(buttonShown, QStringLiteral("Cancel"));
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        const testing::ShownMessage& toldNow = app.scripted.messages.shown.last();
+        QCOMPARE(toldNow.icon, platform::MessageIcon::Information);
+        QCOMPARE(toldNow.text, told.arg(path));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+        }
+
+        if (leftAtHome.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(folder));
+        } else {
+            QCOMPARE(filesIn(folder), leftAtHome);
+        }
+        QCOMPARE(contentOf(path), original);
+        QVERIFY(!app.settingsFileExists());
     }
 
     void damagedBookOpenedReadOnlyIsRefusedByName() {

@@ -3,10 +3,16 @@
 #include "MdbExport.h"
 
 #include "engine/AccessBook.h"
+#include "engine/AccessTable.h"
+#include "engine/BookFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+
+#include <sys/wait.h>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -70,10 +76,14 @@ enum class Damage {
     UnreadableAce
 };
 
+// How the book is read: through the child process, in this process, or opened as a book.
+enum class Reader { ChildProcess, ThisProcess, OpenedReadOnly };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(JetVersion)
+Q_DECLARE_METATYPE(Reader)
 
 class TestAccessBook : public QObject {
     Q_OBJECT
@@ -293,6 +303,60 @@ class TestAccessBook : public QObject {
         QVERIFY2(rows.message().contains(path_), qPrintable(rows.message()));
         QVERIFY2(rows.message().contains(reason), qPrintable(rows.message()));
         QCOMPARE(readAll(), bytes);
+    }
+
+    void aCancelStopsTheReadAtOnceAndSaysSo_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<double>("from");  // cancels at the first call past this share
+        QTest::newRow("first call") << Reader::ChildProcess << 0.0;
+        QTest::newRow("half-way") << Reader::ChildProcess << 0.5;
+        QTest::newRow("last call, every row read") << Reader::ChildProcess << 1.0;
+        QTest::newRow("half-way, in this process") << Reader::ThisProcess << 0.5;
+        QTest::newRow("last call, in this process") << Reader::ThisProcess << 1.0;
+        QTest::newRow("opened as a book, half-way") << Reader::OpenedReadOnly << 0.5;
+        QTest::newRow("opened as a book, last call") << Reader::OpenedReadOnly << 1.0;
+    }
+    void aCancelStopsTheReadAtOnceAndSaysSo() {
+        QFETCH(Reader, reader);
+        QFETCH(double, from);
+        std::vector<Section> sections;
+        for (qint64 id = 1; id <= 1000; ++id) {
+            sections.push_back({id, id, std::nullopt, QStringLiteral("Body %1.").arg(id), {}});
+        }
+        QVERIFY(writeJetFile(path_, tableOf(sections)));
+        const QByteArray before = readAll();
+
+        qint64 cancelledAt = -1;
+        int callsAfter = 0;
+        const ProgressCallback progress = [&](qint64 done, qint64 total) {
+            if (cancelledAt >= 0) {
+                ++callsAfter;
+            } else if (static_cast<double>(done) >= from * static_cast<double>(total)) {
+                cancelledAt = done;
+            }
+            return cancelledAt < 0;
+        };
+        Error error;
+        if (reader == Reader::OpenedReadOnly) {
+            auto opened = BookFile::openOldFormat(path_, progress);
+            QVERIFY(std::holds_alternative<OpenError>(opened));
+            QCOMPARE(std::get<OpenError>(opened).kind, OpenFailure::Cancelled);
+            error = Error{std::get<OpenError>(opened).message, true};
+        } else {
+            const auto rows = reader == Reader::ChildProcess ? readAccessBook(path_, progress)
+                                                             : readAccessTable(path_, progress);
+            QVERIFY(!rows);
+            error = rows.error();
+        }
+        QVERIFY(error.cancelled);
+        QCOMPARE(error.message,
+                 QStringLiteral("Reading the book file %1 was cancelled.").arg(path_));
+        QCOMPARE(cancelledAt, from == 0.0 ? 256 : from == 0.5 ? 512 : 1000);
+        QCOMPARE(callsAfter, 0);
+        // The child that was reading is gone, not left running or unreaped.
+        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+        QCOMPARE(errno, ECHILD);
+        QCOMPARE(readAll(), before);
     }
 
   private:

@@ -9,13 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -195,6 +199,115 @@ class TestBookConversion : public QObject {
                  qPrintable(converted.message()));
         QCOMPARE(filesIn(QFileInfo(target_).path()), QStringList{"tavi.mdb"});
         QCOMPARE(contentOf(target_), original);
+    }
+
+    // Reading reports at rows 256, 512 and 600 of the 1200 steps, writing at 856, 1112, and
+    // its last call comes with the copy complete, just before it would take its name.
+    void aCancelStopsAtOnceAndLeavesNothingBehind_data() {
+        QTest::addColumn<double>("from");  // cancels at the first call past this share
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<qint64>("cancelledAt");
+        QTest::newRow("first call") << 0.0 << false << qint64{256};
+        QTest::newRow("half-way, every row read") << 0.5 << false << qint64{600};
+        QTest::newRow("while writing") << 0.6 << false << qint64{856};
+        QTest::newRow("last call, the copy complete") << 1.0 << false << qint64{1200};
+        QTest::newRow("while writing, in place") << 0.6 << true << qint64{856};
+        QTest::newRow("last call, in place") << 1.0 << true << qint64{1200};
+    }
+    void aCancelStopsAtOnceAndLeavesNothingBehind() {
+        QFETCH(double, from);
+        QFETCH(bool, inPlace);
+        QFETCH(qint64, cancelledAt);
+        std::vector<Section> many;
+        for (qint64 id = 1; id <= 600; ++id) {
+            many.push_back({id, id, std::nullopt, QStringLiteral("Words. ").repeated(50), {}});
+        }
+        const QByteArray original = oldBook(many);
+        const QString source = inPlace ? target_ : old_;
+        QVERIFY(writeBytes(source, original));
+        const QString folder = QFileInfo(target_).path();
+
+        qint64 at = -1;
+        int callsAfter = 0;
+        QStringList filesWhenCancelled;
+        ConversionOptions options;
+        options.progress = [&](qint64 done, qint64 total) {
+            if (at >= 0) {
+                ++callsAfter;
+            } else if (static_cast<double>(done) >= from * static_cast<double>(total)) {
+                at = done;
+                filesWhenCancelled = filesIn(folder);
+            }
+            return at < 0;
+        };
+        const Result<void> converted = convertAccessBook(source, target_, options);
+        QVERIFY(!converted);
+        QVERIFY(converted.error().cancelled);
+        QCOMPARE(converted.message(),
+                 QStringLiteral("The conversion of the book file %1 was cancelled: no converted "
+                                "copy was made, and the original file is unchanged.")
+                     .arg(source));
+        QCOMPARE(at, cancelledAt);
+        QCOMPARE(callsAfter, 0);
+        // The copy was there, half or wholly made (with its journal while writing), when the
+        // reader cancelled.
+        QVERIFY2(!filesWhenCancelled.filter(QStringLiteral(".tavi.mdb.converting-")).isEmpty(),
+                 qPrintable(filesWhenCancelled.join(QLatin1Char(' '))));
+
+        QCOMPARE(filesIn(folder), inPlace ? QStringList{"tavi.mdb"} : QStringList());
+        QCOMPARE(contentOf(source), original);
+        // Nothing of the cancelled conversion is in the way of the next one.
+        options.progress = {};
+        QVERIFY(convertAccessBook(source, target_, options));
+        const auto book = openBook(target_);
+        QVERIFY(book);
+        QCOMPARE(book->table().size(), 600);
+    }
+
+    // Another conversion into the same folder holds it: the wait is told, and can be
+    // cancelled; when the other lets go, this one goes on.
+    void aWaitForAnotherConversionCanBeCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled while waiting") << true;
+        QTest::newRow("the other lets go") << false;
+    }
+    void aWaitForAnotherConversionCanBeCancelled() {
+        QFETCH(bool, cancel);
+        const QByteArray original = oldBook();
+        QVERIFY(writeBytes(old_, original));
+        const QString folder = QFileInfo(target_).path();
+        int held = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0) {
+                ::close(held);
+            }
+        });
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+
+        int waits = 0;
+        ConversionOptions options;
+        options.progress = [&](qint64, qint64 total) {
+            if (total == 0 && ++waits == 3) {
+                if (cancel) {
+                    return false;
+                }
+                ::close(held);
+                held = -1;
+            }
+            return true;
+        };
+        const Result<void> converted = convertAccessBook(old_, target_, options);
+        QCOMPARE(waits, 3);
+        if (cancel) {
+            QVERIFY(!converted);
+            QVERIFY(converted.error().cancelled);
+            QVERIFY(filesIn(folder).isEmpty());
+        } else {
+            QVERIFY2(converted, qPrintable(converted.message()));
+            QCOMPARE(filesIn(folder), QStringList{"tavi.mdb"});
+        }
+        QCOMPARE(contentOf(old_), original);
     }
 
     void aFolderThatCannotBeWrittenIsNamed() {
