@@ -4,6 +4,7 @@
 // each scale in a process of its own (so that peak memory is that book's alone) and prints
 // one table per scale. Every row ends with its ratio. Times are medians.
 #include "BenchOptions.h"
+#include "BenchReport.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 #include "sample_book/SampleProse.h"
@@ -31,46 +32,9 @@
 
 namespace {
 
+using namespace orlenta::bench;
+
 using namespace orlenta;
-using Clock = std::chrono::steady_clock;
-
-void say(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double medianOf(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        times.push_back(secondsOf(work));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-QString timeText(double seconds) {
-    if (seconds < 1e-3) {
-        return QString::number(seconds * 1e6, 'f', 1) + " us";
-    }
-    return QString::number(seconds * 1e3, 'f', 2) + " ms";
-}
-
-void row(const QString& what, const QString& ours, const QString& peerName, const QString& peer,
-         double ratio) {
-    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
-            .arg(what, -44)
-            .arg(ours, 11)
-            .arg(peerName, -22)
-            .arg(peer, 11)
-            .arg(QString::number(ratio, 'f', 2) + "x", 7));
-}
 
 class Sqlite {
   public:

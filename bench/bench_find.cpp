@@ -1,6 +1,7 @@
 // Times the engine's whole-book find and a seven-term selection against SQLite on the
 // same file, in the same run: bench_find [book path]. Without a path (or with a path
 // where no file is yet) a sample book of at least 100 MB of body text is written first.
+#include "BenchReport.h"
 #include "engine/BookFile.h"
 #include "engine/Criteria.h"
 #include "engine/RecordSet.h"
@@ -24,23 +25,12 @@
 
 namespace {
 
+using namespace orlenta::bench;
+
 using namespace orlenta;
-using Clock = std::chrono::steady_clock;
 
 constexpr qint64 kMinimumBodyBytes = 100LL * 1024 * 1024;
 constexpr int kRepetitions = 15;
-
-void say(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Best of several runs after one warm-up run: the figure least disturbed by the machine.
 double bestOf(const std::function<void()>& work) {

@@ -5,6 +5,7 @@
 // forward whole-book find of the same text. Times are medians after one warm-up run.
 // --only-or runs the OR query N times and nothing else, for a profiler.
 #include "BenchOptions.h"
+#include "BenchReport.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
 #include "sample_book/SampleProse.h"
@@ -23,42 +24,15 @@
 
 namespace {
 
-using namespace orlenta;
-using Clock = std::chrono::steady_clock;
+using namespace orlenta::bench;
 
-void say(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-double medianOf(int runs, const std::function<void()>& work) {
+// After one run that warms the caches.
+double warmMedianOf(int runs, const std::function<void()>& work) {
     work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medianOf(runs, work);
 }
 
-QString timeText(double seconds) {
-    if (seconds < 1e-3) {
-        return QString::number(seconds * 1e6, 'f', 1) + " us";
-    }
-    return QString::number(seconds * 1e3, 'f', 2) + " ms";
-}
-
-void row(const QString& what, double ours, const QString& peerName, double peer) {
-    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
-            .arg(what, -48)
-            .arg(timeText(ours), 11)
-            .arg(peerName, -30)
-            .arg(timeText(peer), 11)
-            .arg(QString::number(ours / peer, 'f', 2) + "x", 7));
-}
+using namespace orlenta;
 
 int sqliteCount(const QString& path, const QString& sql, int runs, double& seconds) {
     sqlite3* db = nullptr;
@@ -66,7 +40,7 @@ int sqliteCount(const QString& path, const QString& sql, int runs, double& secon
     sqlite3_exec(db, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
     const QByteArray text = sql.toUtf8();
     int rows = 0;
-    seconds = medianOf(runs, [&] {
+    seconds = warmMedianOf(runs, [&] {
         rows = 0;
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) == SQLITE_OK) {
@@ -98,7 +72,7 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     say(QStringLiteral("|---|---:|---|---:|---:|"));
 
     const auto query = [&](const QString& where) {
-        return medianOf(runs, [&] {
+        return warmMedianOf(runs, [&] {
             data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + where);
             data.refresh();
         });
@@ -109,7 +83,7 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
         theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
     }
     if (onlyOr > 0) {
-        say(timeText(medianOf(onlyOr, [&] {
+        say(timeText(warmMedianOf(onlyOr, [&] {
             data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
                                  ours.join(QStringLiteral(" OR ")));
             data.refresh();
@@ -128,11 +102,11 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     // Within the selection the query made, forward and back.
     const QString absent = engine::ContainsCriterion(QStringLiteral("body"), "the the the");
     engine::RecordSet& chosen = data.recordset();
-    const double selectionForward = medianOf(runs, [&] {
+    const double selectionForward = warmMedianOf(runs, [&] {
         chosen.moveFirst();
         chosen.findNext(absent);
     });
-    const double selectionBackward = medianOf(runs, [&] {
+    const double selectionBackward = warmMedianOf(runs, [&] {
         chosen.moveLast();
         chosen.findPrevious(absent);
     });
@@ -141,11 +115,11 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     data.setRecordSource(engine::kWholeTable);
     data.refresh();
     engine::RecordSet& records = data.recordset();
-    const double forward = medianOf(runs, [&] {
+    const double forward = warmMedianOf(runs, [&] {
         records.moveFirst();
         records.findNext(absent);
     });
-    const double backward = medianOf(runs, [&] {
+    const double backward = warmMedianOf(runs, [&] {
         records.moveLast();
         records.findPrevious(absent);
     });

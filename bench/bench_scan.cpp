@@ -2,6 +2,7 @@
 // alternated round by round so that a busy machine slows both alike:
 //   bench_scan [--rounds N] BOOK...
 // Prints, per book and word, the median and the fastest round of each and their ratios.
+#include "BenchReport.h"
 #include "engine/BookFile.h"
 #include "engine/CaseFold.h"
 #include "engine/RecordSet.h"
@@ -20,14 +21,9 @@
 
 namespace {
 
-using namespace orlenta;
-using Clock = std::chrono::steady_clock;
+using namespace orlenta::bench;
 
-double secondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using namespace orlenta;
 
 // The last of three runs back to back.
 double warm(const std::function<void()>& work) {

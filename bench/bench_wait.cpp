@@ -7,6 +7,7 @@
 // whole book is scanned), and a find pressed once the load is done, then again warm.
 // Times are medians; every row ends with its ratio.
 #include "BenchOptions.h"
+#include "BenchReport.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
@@ -36,32 +37,14 @@
 
 namespace {
 
+using namespace orlenta::bench;
+
 using namespace orlenta;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kAbsentWord = "the the the";
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void say(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-QString ms(double seconds) {
-    return QString::number(seconds * 1e3, 'f', 1) + " ms";
-}
-
-void row(const QString& what, double ours, const QString& peerName, double peer) {
-    say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
-            .arg(what, -52)
-            .arg(ms(ours), 10)
-            .arg(peerName, -30)
-            .arg(ms(peer), 10)
-            .arg(QString::number(ours / peer, 'f', 2) + "x", 7));
 }
 
 // Answers every message at once, as a reader who reads nothing.
