@@ -1,6 +1,7 @@
-// Bookmarks: the BookMark menu, the add and edit dialogs, following a bookmark, and the
-// marks reaching the settings file as soon as a dialog's OK confirms them.
+// Bookmarks: the BookMark menu, the add dialog, following a bookmark, and the marks reaching
+// the settings file as soon as a dialog's OK confirms them.
 #include "AppHarness.h"
+#include "BookmarkFixture.h"
 
 #include "notes/frmAddBookMark.h"
 #include "notes/frmBookMark.h"
@@ -16,95 +17,11 @@
 #include <QTest>
 
 using namespace orlenta;
+using namespace orlenta::testing::bookmarks;
 using notes::frmAddBookMark;
 using notes::frmBookMark;
 using testing::AppHarness;
-using testing::FixtureRow;
 using testing::openWindow;
-
-namespace {
-
-std::vector<FixtureRow> romanRows() {
-    return {
-        {1, 3, QStringLiteral("I"), QStringLiteral("One."), std::nullopt},
-        {2, 4, QStringLiteral(" II "), QStringLiteral("Two."), std::nullopt},
-        {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt},
-        {4, 6, QStringLiteral("IV"), QStringLiteral("Four."), std::nullopt},
-        {5, std::nullopt, QStringLiteral("V"), QStringLiteral("Five."), std::nullopt},
-        {6, 8, QStringLiteral("VI"), QStringLiteral("Six."), std::nullopt},
-    };
-}
-
-// Slots as the settings file gives them: "text|section|page|id" per slot, from slot 0.
-QByteArray slotLines(const QStringList& marks) {
-    QByteArray lines;
-    for (int i = 0; i < marks.size(); ++i) {
-        const QStringList parts = marks[i].split(QLatin1Char('|'));
-        lines += QStringLiteral(
-                     "BookMarkText%1=%2\nBookMarkSection%1=%3\nBookMarkPage%1=%4\n"
-                     "BookMarkID%1=%5\n")
-                     .arg(i)
-                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3))
-                     .toUtf8();
-    }
-    return lines;
-}
-
-bool start(AppHarness& app, const QStringList& marks = {}) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n" + slotLines(marks));
-    return app.startWith(romanRows());
-}
-
-bool standOn(AppHarness& app, qint64 id) {
-    return static_cast<bool>(app.records().findFirst(QStringLiteral("ID = %1").arg(id))) &&
-           app.currentId() == id;
-}
-
-// The captions of items 3 to 11 with their indexes; a hidden item must have none.
-QStringList menuCaptions(AppHarness& app) {
-    QStringList captions;
-    for (size_t i = 3; i <= 11; ++i) {
-        QAction* item = app.window().mnuBookMark[i];
-        if (item->isVisible()) {
-            captions << QStringLiteral("%1:%2").arg(i).arg(item->text());
-        } else if (!item->text().isEmpty()) {
-            captions << QStringLiteral("hidden %1:%2").arg(i).arg(item->text());
-        }
-    }
-    return captions;
-}
-
-// Slots 0 to 8 as "text|section|page|id".
-QStringList slotsNow(AppHarness& app) {
-    QStringList out;
-    const core::BookmarkSlots& b = app.core->bookmarks;
-    for (size_t k = 0; k < 9; ++k) {
-        out << b.text[k] + '|' + b.section[k] + '|' + b.page[k] + '|' + b.id[k].toString();
-    }
-    return out;
-}
-
-QStringList cleared(int count) {
-    return QStringList(count, QStringLiteral("|||-1"));
-}
-
-frmAddBookMark* openAdd(AppHarness& app) {
-    app.window().mnuBookMark[0]->trigger();
-    return openWindow<frmAddBookMark>();
-}
-
-frmBookMark* openEdit(AppHarness& app) {
-    app.window().mnuBookMark[1]->trigger();
-    return openWindow<frmBookMark>();
-}
-
-void checkFixedModeless(QDialog* dialog) {
-    QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
-}
-
-}  // namespace
 
 class BookmarksTest : public QObject {
     Q_OBJECT
@@ -253,132 +170,6 @@ class BookmarksTest : public QObject {
         QCOMPARE(slotsNow(app), before);
         QCOMPARE(menuCaptions(app), QStringList({"3:I A", "4:II B"}));
         QVERIFY(app.scripted.messages.shown.isEmpty());
-    }
-
-    void editDialogListsTheSlotsInUse() {
-        AppHarness app;
-        QVERIFY(start(app, {"Ghost|I|3|", "Alpha|II|4|2", "Zero|I|3|0", "Text|I|3|abc",
-                            "Beta| |5| 3 ", "|IV|6|4"}));
-        // The menu shows every slot with a description, in use or not.
-        QCOMPARE(menuCaptions(app),
-                 QStringList({"3:I Ghost", "4:II Alpha", "5:I Zero", "6:I Text", "7:  Beta"}));
-        frmBookMark* dialog = openEdit(app);
-        QVERIFY(dialog);
-        checkFixedModeless(dialog);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Bookmarks"));
-        QCOMPARE(dialog->famBookMark->title(), QStringLiteral("Edit/Remove your bookmark"));
-        QCOMPARE(dialog->lblTitleSection[2]->text(), QStringLiteral("Description:"));
-        QVERIFY(dialog->cmdBookmark[frmBookMark::Ok]->isDefault());
-        QVERIFY(app.scripted.messages.shown.isEmpty());
-        const std::vector<bool> shown = {false, true,  false, false, true,
-                                         true,  false, false, false};
-        for (size_t r = 0; r < 9; ++r) {
-            QCOMPARE(dialog->txtBookmark[r]->isVisible(), bool(shown[r]));
-            QCOMPARE(dialog->cmdClear[r]->isVisible(), bool(shown[r]));
-            QCOMPARE(dialog->lblSection[r]->isVisible(), bool(shown[r]));
-        }
-        QCOMPARE(dialog->lblSection[1]->text(), QStringLiteral("II"));
-        QVERIFY(dialog->lblSection[1]->font().bold());
-        QCOMPARE(dialog->lblSection[1]->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(dialog->Label1[1]->text(), QStringLiteral("4"));
-        QCOMPARE(dialog->txtID[4]->text(), QStringLiteral(" 3 "));
-        QVERIFY(!dialog->txtID[4]->isVisible());
-        QCOMPARE(dialog->txtBookmark[5]->text(), QString());  // in use, no description
-    }
-
-    void noBookmarkToEdit() {
-        AppHarness app;
-        QVERIFY(start(app, {"Ghost|I|3|-2"}));
-        frmBookMark* dialog = openEdit(app);
-        QVERIFY(dialog);
-        QCOMPARE(app.scripted.messages.texts(),
-                 QStringList{" There are no Bookmarks to edit/remove. Please add at least one."});
-        QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
-        for (size_t r = 0; r < 9; ++r) {
-            QVERIFY(!dialog->txtBookmark[r]->isVisible());
-        }
-    }
-
-    void editWalk_data() {
-        QTest::addColumn<QStringList>("stored");
-        QTest::addColumn<QStringList>("edits");  // "clear r" or "type r text"
-        QTest::addColumn<QStringList>("marks");
-        QTest::addColumn<QStringList>("menu");
-        const QStringList three = {"A|I|3|1", "B|II|4|2", "C|IV|6|4"};
-        QTest::newRow("clear the middle of three")
-            << three << QStringList{"clear 1"} << QStringList{"A|I|3|1", "C|IV|6|4"}
-            << QStringList{"3:I A", "4:IV C"};
-        QTest::newRow("a row emptied by hand goes like a cleared one")
-            << three << QStringList{"type 0 "} << QStringList{"B|II|4|2", "C|IV|6|4"}
-            << QStringList{"3:II B", "4:IV C"};
-        QTest::newRow("edited text kept as typed, not trimmed")
-            << three << QStringList{"type 2   new  "}
-            << QStringList{"A|I|3|1", "B|II|4|2", "  new  |IV|6|4"}
-            << QStringList{"3:I A", "4:II B", "5:IV   new  "};
-        QTest::newRow("a loaded slot without a positive ID is dropped")
-            << QStringList{"Ghost|I|3|", "Alpha|II|4|2", "Minus|I|3|-5", "Beta|IV|6|4"}
-            << QStringList() << QStringList{"Alpha|II|4|2", "Beta|IV|6|4"}
-            << QStringList{"3:II Alpha", "4:IV Beta"};
-        QTest::newRow("spaces-only description listed empty, then dropped")
-            << QStringList{"|I|3|1", "B|II|4|2"} << QStringList() << QStringList{"B|II|4|2"}
-            << QStringList{"3:II B"};
-        QTest::newRow("clear all") << three << QStringList{"clear 0", "clear 2", "type 1 "}
-                                   << QStringList() << QStringList();
-    }
-    void editWalk() {
-        QFETCH(QStringList, stored);
-        QFETCH(QStringList, edits);
-        QFETCH(QStringList, marks);
-        QFETCH(QStringList, menu);
-        AppHarness app;
-        QVERIFY(start(app, stored));
-        frmBookMark* dialog = openEdit(app);
-        QVERIFY(dialog);
-        QPointer<frmBookMark> alive(dialog);
-        for (const QString& edit : edits) {
-            const size_t row = edit.section(' ', 1, 1).toUInt();
-            if (edit.startsWith("clear")) {
-                QTest::mouseClick(dialog->cmdClear[row], Qt::LeftButton);
-                QVERIFY(!dialog->txtBookmark[row]->isVisible());
-                QVERIFY(!dialog->cmdClear[row]->isVisible());
-                QVERIFY(dialog->lblSection[row]->text().isEmpty());
-                QVERIFY(dialog->txtID[row]->text().isEmpty());
-            } else {
-                dialog->txtBookmark[row]->selectAll();
-                QTest::keyClick(dialog->txtBookmark[row], Qt::Key_Delete);
-                QTest::keyClicks(dialog->txtBookmark[row], edit.section(' ', 2));
-            }
-        }
-        QTest::mouseClick(dialog->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);
-        QTRY_VERIFY(!alive);
-        const qsizetype kept = marks.size();
-        marks << cleared(9 - static_cast<int>(kept));
-        QCOMPARE(slotsNow(app), marks);
-        QCOMPARE(menuCaptions(app), menu);
-        // Written at once, slot by slot as the exit writes them.
-        const QString ini = QString::fromUtf8(app.settingsFileContent());
-        QCOMPARE(ini.count(QStringLiteral("BookMark")), 40);
-        QVERIFY(ini.contains(QStringLiteral("BookMarkID8=-1\n")));
-        if (kept > 0) {
-            QVERIFY(ini.contains(QStringLiteral("BookMarkText%1=%2\n")
-                                     .arg(kept - 1)
-                                     .arg(marks[kept - 1].section('|', 0, 0))));
-        }
-    }
-
-    void bookmarkAddedWhileTheEditDialogIsOpenSurvivesItsOk() {
-        AppHarness app;
-        QVERIFY(start(app, {"A|I|3|1"}));
-        frmBookMark* edit = openEdit(app);
-        QPointer<frmBookMark> alive(edit);
-        QVERIFY(standOn(app, 4));
-        frmAddBookMark* add = openAdd(app);
-        QTest::keyClicks(add->txtAddBookMark, QStringLiteral("New"));
-        QTest::mouseClick(add->cmdAddBookMark[0], Qt::LeftButton);
-        QVERIFY(edit->txtBookmark[1]->isVisible());
-        QTest::mouseClick(edit->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);
-        QTRY_VERIFY(!alive);
-        QCOMPARE(menuCaptions(app), QStringList({"3:I A", "4:IV New"}));
     }
 
     void following_data() {
