@@ -3,6 +3,7 @@
 // The command line the book benchmarks share: [--dir FOLDER] [--scales 1,10,49] and
 // options of their own (--runs, and those a parent passes to its child), and the sample
 // book at each scale, written into FOLDER when it is not there yet.
+#include "BenchReport.h"
 #include "sample_book/SampleBook.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace orlenta::bench {
@@ -64,6 +66,23 @@ class BenchOptions {
             }
         }
         return path;
+    }
+
+    // Runs measure on the sample book of each scale in turn; the first status that is not
+    // 0 ends the walk, and a book that cannot be written ends it with 1, said why.
+    int forEachSampleBook(const std::function<int(int scale, const QString& path)>& measure) {
+        for (int scale : scales_) {
+            QString error;
+            const QString path = sampleBook(scale, error);
+            if (path.isEmpty()) {
+                say(error);
+                return 1;
+            }
+            if (const int status = measure(scale, path); status != 0) {
+                return status;
+            }
+        }
+        return 0;
     }
 
   private:

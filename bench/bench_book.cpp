@@ -298,21 +298,12 @@ int main(int argc, char** argv) {
     if (const int oneScale = options.number("--one", 0); oneScale > 0) {
         return measureOneScale(argc, argv, options.value("--book"), oneScale);
     }
-    for (int scale : options.scales()) {
-        QString error;
-        const QString path = options.sampleBook(scale, error);
-        if (path.isEmpty()) {
-            say(error);
-            return 1;
-        }
+    return options.forEachSampleBook([&](int scale, const QString& path) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(
             QString::fromLocal8Bit(argv[0]),
             {QStringLiteral("--one"), QString::number(scale), QStringLiteral("--book"), path});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            return 1;
-        }
-    }
-    return 0;
+        return child.waitForFinished(-1) && child.exitCode() == 0 ? 0 : 1;
+    });
 }

@@ -138,16 +138,6 @@ int main(int argc, char** argv) {
     bench::BenchOptions options(argc, argv, {1, 10, 49});
     const int runs = std::max(1, options.number("--runs", 15));
     const int onlyOr = options.number("--only-or", 0);
-    for (int scale : options.scales()) {
-        QString error;
-        const QString path = options.sampleBook(scale, error);
-        if (path.isEmpty()) {
-            say(error);
-            return 1;
-        }
-        if (const int status = measure(path, scale, runs, onlyOr); status != 0) {
-            return status;
-        }
-    }
-    return 0;
+    return options.forEachSampleBook(
+        [&](int scale, const QString& path) { return measure(path, scale, runs, onlyOr); });
 }

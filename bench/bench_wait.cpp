@@ -211,13 +211,7 @@ int main(int argc, char** argv) {
     }
 
     const QString self = QString::fromLocal8Bit(argv[0]);
-    for (int scale : options.scales()) {
-        QString error;
-        const QString path = options.sampleBook(scale, error);
-        if (path.isEmpty()) {
-            say(error);
-            return 1;
-        }
+    return options.forEachSampleBook([&](int scale, const QString& path) {
         Runs runs;
         runChild(self, path, QStringLiteral("after-load"), runs);  // warms the page cache
         runs = Runs();
@@ -248,6 +242,6 @@ int main(int argc, char** argv) {
                 QStringLiteral("\")"),
             runs.median(QStringLiteral("firstFind")), QStringLiteral("same find, warm"),
             runs.median(QStringLiteral("warmFind")));
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -80,7 +80,7 @@ class Columns {
     const BookTable& table;
 
   private:
-    std::array<const FoldedColumn*, 5> columns_{};
+    std::array<const FoldedColumn*, static_cast<size_t>(Field::Note) + 1> columns_{};
 };
 
 bool holds(Node::Comparison comparison, int order) {
