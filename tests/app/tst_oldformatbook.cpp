@@ -6,6 +6,7 @@
 #include "app/OldFormatBook.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
+#include "wizard/frmFeast.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,30 @@ class OldFormatBookTest : public QObject {
         // A kept note's retry never turns the old file into a book to write to.
         QVERIFY(!app.window().data().file()->reopenIfWritable());
         QVERIFY(app.window().data().file()->isReadOnly());
+        app.main.reset();
+        QCOMPARE(contentOf(path), original);
+        QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
+    }
+
+    // The wizard reads the book through a data control of its own, from the same old file.
+    void theWizardReadsTheOriginalOpenedReadOnly() {
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, Place::DataDir);
+        app.scripted.messages.answer(platform::MessageAnswer::No);
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+
+        app.window().mnuTools[6]->trigger();
+        auto* wizard = testing::openWindow<wizard::frmFeast>();
+        QVERIFY2(app.scripted.messages.shown.size() == 2,
+                 qPrintable(app.scripted.messages.shown.last().text));
+        QVERIFY(wizard);
+        QCOMPARE(wizard->data().databaseName(), path);
+        QVERIFY(wizard->data().file()->isReadOnly());
+        QCOMPARE(wizard->data().recordset().recordCount(), 2);
+        QCOMPARE(wizard->data().recordset().current()->body,
+                 std::optional(QStringLiteral("It's the \"first\" section, café.")));
         app.main.reset();
         QCOMPARE(contentOf(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
