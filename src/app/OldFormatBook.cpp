@@ -51,12 +51,19 @@ class ConversionProgress {
 };
 
 QString ConversionQuestion(const QString& path, const QString& target) {
-    return QStringLiteral("The book file ") + path +
-           QStringLiteral(
-               " is in the old Access format. Orlenta keeps your notes in its own "
-               "format, so it will make a converted copy at ") +
-           target + QStringLiteral(". The original file is not changed.") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
+    const QString intro = QStringLiteral("The book file ") + path +
+                          QStringLiteral(
+                              " is in the old Access format. Orlenta keeps your notes in its own "
+                              "format, so it will make a converted copy ");
+    // Where the old file has the copy's own name it must give it up: the reader is told
+    // where the original goes.
+    const QString where =
+        QFileInfo(path).absoluteFilePath() == QFileInfo(target).absoluteFilePath()
+            ? QStringLiteral("under that name and keep the original file, unchanged, as ") +
+                  engine::setAsidePath(target) + QStringLiteral(".")
+            : QStringLiteral("at ") + target +
+                  QStringLiteral(". The original file is not changed.");
+    return intro + where + QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
 }
 
 std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> ReadWhole(core::AppCore& core,

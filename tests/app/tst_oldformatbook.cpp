@@ -69,6 +69,16 @@ QString question(const QString& path, const QString& target) {
            target + QStringLiteral(". The original file is not changed.\r\n\r\nConvert it now?");
 }
 
+// The old file has the converted copy's own name, so it keeps its bytes under another.
+QString inPlaceQuestion(const QString& path, const QString& aside) {
+    return QStringLiteral("The book file ") + path +
+           QStringLiteral(
+               " is in the old Access format. Orlenta keeps your notes in its own "
+               "format, so it will make a converted copy under that name and keep the "
+               "original file, unchanged, as ") +
+           aside + QStringLiteral(".\r\n\r\nConvert it now?");
+}
+
 }  // namespace
 
 class OldFormatBookTest : public QObject {
@@ -96,7 +106,9 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(asked.caption, QStringLiteral("Orlenta"));
         QCOMPARE(asked.icon, platform::MessageIcon::Question);
         QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
-        QCOMPARE(asked.text, question(path, target));
+        QCOMPARE(asked.text, place == Place::Home
+                                 ? inPlaceQuestion(path, app.home + "/tavi/tavi.access.mdb")
+                                 : question(path, target));
 
         QCOMPARE(app.window().data().databaseName(), target);
         QVERIFY(!app.window().data().file()->isReadOnly());
