@@ -20,7 +20,7 @@ bool SaveTextFile(platform::Platform& platform, QWidget* parent,
                                platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return false;
     }
-    const QString failure = platform::WriteFileAtomically(*chosen, TextFileBytes(text));
+    const QString failure = platform::WriteChosenFileAtomically(*chosen, TextFileBytes(text));
     if (!failure.isEmpty()) {
         platform.messages.inform(parent, failure, platform::MessageIcon::Critical);
         return false;

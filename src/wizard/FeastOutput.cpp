@@ -51,7 +51,7 @@ void frmFeast::savetofile() {
         return;
     }
     if (const QString failure =
-            platform::WriteFileAtomically(path, FeastFileBytes(core_.FeastWritings));
+            platform::WriteChosenFileAtomically(path, FeastFileBytes(core_.FeastWritings));
         !failure.isEmpty()) {
         core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + failure,
                       platform::MessageIcon::Critical, this);

@@ -184,6 +184,34 @@ class ExportTest : public QObject {
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("page.txt")});
     }
 
+    void aReadOnlyFileIsNotReplaced() {
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString target = dir.filePath(QStringLiteral("page.txt"));
+        writeFile(target, "kept by the reader");
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+
+        const testing::Outcome outcome = testing::runWithoutRoot([target] {
+            testing::ScriptedPlatform scripted;
+            scripted.dialogs.saveAnswers.push_back(target);
+            scripted.messages.answer(platform::MessageAnswer::Yes);
+            const bool written =
+                output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
+            const QStringList texts = scripted.messages.texts();
+            if (written || texts.size() != 2 || !texts[1].contains(target) ||
+                !texts[1].contains(QStringLiteral("read-only"))) {
+                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+                return false;
+            }
+            return true;
+        });
+        if (outcome == testing::Outcome::Unavailable) {
+            QSKIP("no unprivileged user to run the check as");
+        }
+        QCOMPARE(outcome, testing::Outcome::Passed);
+        QCOMPARE(readFile(target), QByteArray("kept by the reader"));
+    }
+
     void allNotesInReadingOrder() {
         AppHarness app;
         // Declared out of order: the file follows the IDs.
