@@ -16,6 +16,9 @@ class QWidget;
 
 namespace orlenta::core {
 
+// The largest font size the panes are given: beyond it they show only the background.
+inline constexpr qint16 kLargestFontSize = 400;
+
 // How the page and the note pane look, and how many sections make a page.
 struct DisplaySettings {
     QString FontName;
