@@ -132,6 +132,29 @@ class ExportTest : public QObject {
         }
     }
 
+    // Replacing the open book with one page of text would take every note with it, and
+    // the notes written after it would go nowhere.
+    void theOpenBookIsNeverWrittenOver() {
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(2)));
+        const QByteArray book = readFile(app.bookPath);
+        const QString throughLink = app.home + QStringLiteral("/book-link.mdb");
+        QVERIFY(QFile::link(app.bookPath, throughLink));
+        for (const QString& target : {app.bookPath, throughLink}) {
+            app.scripted.messages.clear();
+            app.scripted.dialogs.saveAnswers.push_back(target);
+            app.scripted.messages.answer(platform::MessageAnswer::Yes);
+            app.window().mnuFile[2]->trigger();
+            // Refused before any question about replacing it.
+            const QStringList said = app.scripted.messages.texts();
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said[0].contains(target) && said[0].contains(QStringLiteral("your notes")),
+                     qPrintable(said[0]));
+            QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Critical);
+            QCOMPARE(readFile(app.bookPath), book);
+        }
+    }
+
     void aFolderInTheWayIsReported() {
         AppHarness app;
         QVERIFY(startActive(app, testing::simpleRows(2)));

@@ -126,6 +126,23 @@ class FeastOutputTest : public QObject {
         QCOMPARE(saved.count('\r'), saved.count("\r\n"));
     }
 
+    void theOpenBookIsNeverWrittenOver() {
+        WizardFixture f;
+        QVERIFY(f.open(twoPassages()));
+        QVERIFY(f.walkToOutput(QStringLiteral("lamp"), {0}));
+        const QByteArray book = readFile(f.app.bookPath);
+        f.app.scripted.dialogs.saveAnswers.push_back(f.app.bookPath);
+        f.app.scripted.messages.answer(MessageAnswer::Yes);
+        f.click(f.w().cmdOutput[1]);
+
+        const QStringList said = f.app.scripted.messages.texts();
+        QCOMPARE(said.size(), 1);  // why not, before any question; no "Done"
+        QVERIFY2(said[0].contains(f.app.bookPath) && said[0].contains(QStringLiteral("your notes")),
+                 qPrintable(said[0]));
+        QCOMPARE(readFile(f.app.bookPath), book);
+        QVERIFY(!f.wizard->isVisible());
+    }
+
     void anExistingFileIsReplacedOnlyWhenAllowed_data() {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("replaced");
