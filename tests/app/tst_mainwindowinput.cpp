@@ -261,7 +261,7 @@ class MainWindowInputTest : public QObject {
     void tabWalksTheControlsInScreenOrder_data() {
         QTest::addColumn<bool>("noteShown");
         QTest::addColumn<QStringList>("order");
-        const QStringList rest = {"txtFind",  "optFind0", "cmdFind0",  "cmdFind1",
+        const QStringList rest = {"txtFind",  "optFind0", "cmdFind1",  "cmdFind0",
                                   "cmdFind2", "cmdFind3", "cmdQuery0", "cmdQuery1",
                                   "cmbGoto",  "cmdGoTo",  "txtMain"};
         QTest::newRow("note pane shown") << true << QStringList{"txtNote"} + rest;
