@@ -1,6 +1,7 @@
 #include "notes/frmNoteSearch.h"
 
 #include "core/AppCore.h"
+#include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
@@ -87,6 +88,12 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     if (text.isEmpty()) {
         core_.message(QStringLiteral("Please enter text to search for."),
                       platform::MessageIcon::Information, this);
+        txtNoteSearch->setFocus();
+        return;
+    }
+    // A text the matcher cannot take is the reader's to mend, not a failure of the book.
+    if (const auto pattern = engine::LikePattern::compile(text); !pattern) {
+        core_.message(pattern.message(), platform::MessageIcon::Exclamation, this);
         txtNoteSearch->setFocus();
         return;
     }
