@@ -25,7 +25,8 @@ QString NoteCriterion(const QString& text) {
 }
 
 frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
-                             platform::TextBox& txtNote, QWidget& window)
+                             platform::TextBox& txtNote, QWidget& window,
+                             std::function<void()> showNotePane)
     // A tool window has no task-bar button; without the system menu hint it has no
     // control box and no minimise or maximise box either.
     : QDialog(&window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -33,7 +34,8 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
       data_(data),
       binding_(binding),
       txtNote_(txtNote),
-      window_(window) {
+      window_(window),
+      showNotePane_(std::move(showNotePane)) {
     setObjectName(QStringLiteral("frmNoteSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Search Notes"));
@@ -123,6 +125,10 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         return static_cast<bool>(data_.recordset().setBookmark(before));
     }
 
+    // The reader may have hidden the pane since the dialog opened; the note found is shown.
+    if (showNotePane_) {
+        showNotePane_();
+    }
     window_.activateWindow();
     txtNote_.setFocus();
     const qsizetype found = txtNote_.text().indexOf(text, 0, Qt::CaseSensitive);

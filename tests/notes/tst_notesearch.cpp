@@ -109,6 +109,24 @@ class NoteSearchTest : public QObject {
         QCOMPARE(platform::twipRect(app.window().famHidden->txtNoteEditor).left, 50.0);
     }
 
+    void aNoteFoundWhileTheNoteWindowIsOffIsShown() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        frmNoteSearch* dialog = openDialog(app);
+        app.window().mnuView[2]->trigger();  // the reader hides the pane again
+        QVERIFY(!app.core->displaySettings.ViewNote);
+
+        searchNotes(dialog, QStringLiteral("garden"), frmNoteSearch::FindFirst);
+        QCOMPARE(app.currentId(), 2);
+        // The note is selected where the reader can see it, and the keys go where they show.
+        QVERIFY(app.core->displaySettings.ViewNote);
+        QVERIFY(app.window().mnuView[2]->isChecked());
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        QCOMPARE(platform::twipRect(pane).left, 50.0);
+        QTRY_COMPARE(QApplication::focusWidget(), pane);
+        QCOMPARE(app.window().famHidden->txtNote->selText(), QStringLiteral("garden"));
+    }
+
     void stepsThroughTheMatchingNotes() {
         AppHarness app;
         QVERIFY(startActive(app));
