@@ -74,6 +74,7 @@ QString TextFind::takeFindText() {
     }
     if (core::TrimBlanks(text).isEmpty()) {
         core_.message(QStringLiteral("Please enter some text to first look for."));
+        frame_.txtFind->setFocus();  // where the text asked for is typed
         return QString();
     }
     return text;
