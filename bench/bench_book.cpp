@@ -110,17 +110,19 @@ constexpr Word kWords[] = {
 };
 
 // Whole processes (bench_startup), from the start of the process to its first window: the
-// program on the book (found in a home of its own) against a bare Qt window with a text box.
-// Each child tells when its first paint event came and when the whole window was painted;
-// its teardown is not counted. Alternated, so drift hits both alike.
+// program on the book (found in a home of its own) against a bare Qt window with a one-line
+// text box, and against a bare text box holding the program's first page at its size. Each
+// child tells when its first paint event came and when the whole window was painted; its
+// teardown is not counted. Alternated, so drift hits all alike.
 void measureStartUp(const QString& self, const QString& path) {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("tavi"));
     QFile::link(QFileInfo(path).absoluteFilePath(), home.filePath(QStringLiteral("tavi/tavi.mdb")));
+    const QString pageFile = home.filePath(QStringLiteral("first-page"));
     struct Times {
         std::vector<double> firstEvent, painted;
     };
-    const auto run = [&](const QString& mode, Times* times) {
+    const auto run = [&](const QStringList& arguments, Times* times) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -128,13 +130,14 @@ void measureStartUp(const QString& self, const QString& path) {
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(home.path());
         const auto start = Clock::now();
-        child.start(self, {mode});
+        child.start(self, arguments);
         child.waitForFinished(-1);
         const QList<QByteArray> marks = child.readAllStandardOutput().simplified().split(' ');
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
             marks.size() != 2) {
             say(QStringLiteral("the %1 start-up failed: %2")
-                    .arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
+                    .arg(arguments.join(u' '),
+                         QString::fromLocal8Bit(child.readAllStandardError())));
             std::exit(1);
         }
         const double from = double(
@@ -144,12 +147,17 @@ void measureStartUp(const QString& self, const QString& path) {
             times->painted.push_back((marks[1].toDouble() - from) / 1e9);
         }
     };
-    run(QStringLiteral("bare"), nullptr);
-    run(QStringLiteral("book"), nullptr);
-    Times bare, book;
+    const QStringList bareRun{QStringLiteral("bare")}, bookRun{QStringLiteral("book")},
+        pageRun{QStringLiteral("page"), pageFile};
+    // The warm-up: the book's run also keeps its first page for the page runs.
+    run(bareRun, nullptr);
+    run({QStringLiteral("book"), QStringLiteral("--page-out"), pageFile}, nullptr);
+    run(pageRun, nullptr);
+    Times bare, page, book;
     for (int i = 0; i < 21; ++i) {
-        run(QStringLiteral("bare"), &bare);
-        run(QStringLiteral("book"), &book);
+        run(bareRun, &bare);
+        run(pageRun, &page);
+        run(bookRun, &book);
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
@@ -157,10 +165,14 @@ void measureStartUp(const QString& self, const QString& path) {
     };
     const double bareEvent = median(bare.firstEvent), bookEvent = median(book.firstEvent);
     const double barePainted = median(bare.painted), bookPainted = median(book.painted);
+    const double pagePainted = median(page.painted);
     row(QStringLiteral("start-up to the first paint event"), timeText(bookEvent),
         QStringLiteral("bare Qt text box"), timeText(bareEvent), bookEvent / bareEvent);
     row(QStringLiteral("start-up to first page painted"), timeText(bookPainted),
         QStringLiteral("bare Qt text box"), timeText(barePainted), bookPainted / barePainted);
+    row(QStringLiteral("start-up to first page painted"), timeText(bookPainted),
+        QStringLiteral("bare Qt text box, same page"), timeText(pagePainted),
+        bookPainted / pagePainted);
 }
 
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {

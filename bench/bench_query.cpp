@@ -1,7 +1,8 @@
 // Queries and the finds that do not take the column scan, at each scale:
 //   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N]
-// The seven-term OR query as the query dialog writes it, against SQLite; a one-term query,
-// Find Previous over the whole book and a find within a selection, each against the
+// The seven-term OR query as the query dialog writes it, against SQLite; a one-term query
+// of a text in nearly every section, against the same query asked row by row; a one-term
+// query, Find Previous over the whole book and a find within a selection, each against the
 // forward whole-book find of the same text. Times are medians after one warm-up run.
 // --only-or runs the OR query N times and nothing else, for a profiler.
 #include "BenchOptions.h"
@@ -112,6 +113,13 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     });
 
     const double oneTerm = query(absent);
+    // A text in nearly every section: the column scan must not cost more than asking each
+    // section in turn, which the double NOT forces.
+    const QString common = engine::ContainsCriterion(QStringLiteral("body"), "the");
+    const double commonQuery = query(common);
+    const int commonRows = data.recordset().recordCount();
+    const double commonRowByRow = query(QStringLiteral("NOT NOT ") + common);
+    const int commonRowByRowRows = data.recordset().recordCount();
     data.setRecordSource(engine::kWholeTable);
     data.refresh();
     engine::RecordSet& records = data.recordset();
@@ -124,6 +132,8 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
         records.findPrevious(absent);
     });
     const QString peer = QStringLiteral("find forward, whole book");
+    row(QStringLiteral("query body LIKE \"*the*\" (%1 sections)").arg(commonRows), commonQuery,
+        QStringLiteral("the same, row by row (%1)").arg(commonRowByRowRows), commonRowByRow);
     row(QStringLiteral("query body LIKE \"*the the the*\""), oneTerm, peer, forward);
     row(QStringLiteral("Find Previous \"the the the\", whole book"), backward, peer, forward);
     row(QStringLiteral("find \"the the the\" in the selection"), selectionForward, peer, forward);

@@ -1,6 +1,9 @@
-// One start-up, up to its first window painted: bench_startup bare|book. "book" starts the
-// program as its main does (the book is looked for in its usual places); "bare" shows a Qt
-// window with a text box. bench_book times both, whole processes side by side.
+// One start-up, up to its first window painted: bench_startup bare | book [--page-out FILE] |
+// page FILE. "book" starts the program as its main does (the book is looked for in its usual
+// places) and with --page-out keeps its first page, the text box's size and font in FILE;
+// "bare" shows a Qt window with a one-line text box; "page" shows a bare Qt text box holding
+// that kept page, at that size and in that font, so what the program adds to Qt's own cost
+// of drawing the page can be told apart. bench_book times them, whole processes side by side.
 #include "app/DatabaseLocation.h"
 #include "app/Startup.h"
 #include "app/TerminationClose.h"
@@ -12,18 +15,49 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
 using namespace orlenta;
 
-int startOnce(int argc, char** argv, const QByteArray& mode) {
+// The first page as the program shows it: what a bare text box needs to draw the same.
+struct KeptPage {
+    QSize size;
+    QFont font;
+    QString text;
+};
+
+bool keepPage(const QWidget& main, const QString& path) {
+    const auto* box = main.findChild<QPlainTextEdit*>(QStringLiteral("txtMain"));
+    QFile file(path);
+    if (!box || !file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QDataStream out(&file);
+    out << box->size() << box->font() << box->toPlainText();
+    return out.status() == QDataStream::Ok;
+}
+
+KeptPage keptPage(const QString& path) {
+    KeptPage page;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in >> page.size >> page.font >> page.text;
+    }
+    return page;
+}
+
+int startOnce(int argc, char** argv, const QByteArray& mode, const QString& pageFile) {
     QApplication application(argc, argv);
     // Prints when the first paint event arrives (before anything is drawn) and when the
     // whole window has been painted and flushed, on the clock the parent started from; the
@@ -35,9 +69,12 @@ int startOnce(int argc, char** argv, const QByteArray& mode) {
                 std::printf("%lld ", nowNs());
                 QMetaObject::invokeMethod(
                     qApp,
-                    [] {
+                    [this] {
                         std::printf("%lld\n", nowNs());
                         std::fflush(stdout);
+                        if (afterPainted) {
+                            afterPainted();
+                        }
                         std::_Exit(0);
                     },
                     Qt::QueuedConnection);
@@ -50,10 +87,22 @@ int startOnce(int argc, char** argv, const QByteArray& mode) {
                 .count();
         }
         bool painted = false;
+        std::function<void()> afterPainted;
     } spy;
-    if (mode == "bare") {
+    if (mode == "bare" || mode == "page") {
         QPlainTextEdit window;
-        window.setPlainText(QStringLiteral("A bare window."));
+        if (mode == "page") {
+            const KeptPage page = keptPage(pageFile);
+            if (page.text.isEmpty()) {
+                std::fprintf(stderr, "no page kept in %s\n", qPrintable(pageFile));
+                return 1;
+            }
+            window.setFont(page.font);
+            window.resize(page.size);
+            window.setPlainText(page.text);
+        } else {
+            window.setPlainText(QStringLiteral("A bare window."));
+        }
         application.installEventFilter(&spy);
         window.show();
         return QApplication::exec();
@@ -77,6 +126,16 @@ int startOnce(int argc, char** argv, const QByteArray& mode) {
         return 1;
     }
     const auto termination = app::CloseOnTermination(*main);
+    if (!pageFile.isEmpty()) {
+        // Kept once the window is painted, so the page is the one the reader sees.
+        spy.afterPainted = [&main, pageFile] {
+            if (!keepPage(*main, pageFile)) {
+                std::fprintf(stderr, "the first page could not be kept in %s\n",
+                             qPrintable(pageFile));
+                std::_Exit(1);
+            }
+        };
+    }
     application.installEventFilter(&spy);
     return QApplication::exec();
 }
@@ -87,5 +146,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    return startOnce(argc, argv, argc > 1 ? QByteArray(argv[1]) : QByteArray("book"));
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("book");
+    QString pageFile;
+    if (mode == "page" && argc > 2) {
+        pageFile = QString::fromLocal8Bit(argv[2]);
+    } else if (mode == "book" && argc > 3 && QByteArray(argv[2]) == "--page-out") {
+        pageFile = QString::fromLocal8Bit(argv[3]);
+    }
+    return startOnce(argc, argv, mode, pageFile);
 }

@@ -49,8 +49,10 @@ class ColumnScanner {
 
     // Scans the rows from `row`, which may hold the needle, as far as they lie side by
     // side in one width and within `budget` units; leaves `row` where the next scan goes on.
-    template <typename Unit>
-    ColumnHit findInStretch(size_t& row, qsizetype budget) {
+    // Hands each row holding the needle to `take`, in order, with its first offset, until
+    // `take` says it has enough; returns whether it did.
+    template <typename Unit, typename Take>
+    bool findInStretch(size_t& row, qsizetype budget, Take& take) {
         const size_t begin = row;
         const Unit* const base = unitsOf<Unit>(texts_[row]);
 #if defined(__GNUC__)
@@ -89,21 +91,23 @@ class ColumnScanner {
         for (qsizetype pos = 0;;) {
             const qsizetype at = findUnits(base, length, pos);
             if (at < 0) {
-                return {};
+                return false;
             }
             // The first row not wholly before the hit; one that starts after it means the
             // hit began in padding.
-            for (;; ++owner) {
-                const FoldedText& text = texts_[owner];
-                const qsizetype start = text.isEmpty() ? -1 : unitsOf<Unit>(text) - base;
-                if (start >= 0 && at < start + text.size()) {
-                    if (at >= start && at + m <= start + text.size()) {
-                        return {static_cast<qsizetype>(owner), at - start};
-                    }
-                    break;  // across the end of a text, or from the padding before one
-                }
+            qsizetype start = startOf<Unit>(owner, base);
+            while (start < 0 || at >= start + texts_[owner].size()) {
+                start = startOf<Unit>(++owner, base);
             }
-            pos = at + 1;
+            const qsizetype stop = start + texts_[owner].size();
+            if (at < start || at + m > stop) {
+                pos = at + 1;  // across the end of a text, or from the padding before one
+                continue;
+            }
+            if (take(ColumnHit{static_cast<qsizetype>(owner), at - start})) {
+                return true;
+            }
+            pos = stop;  // a second hit in the same row would add nothing
         }
     }
 
@@ -118,6 +122,13 @@ class ColumnScanner {
         const bool out = !signatures_[row].covers(wanted_);
         ruledOut_ += out ? 1 : 0;
         return out;
+    }
+
+    // Where the row's text starts in the stretch from `base`; -1 for an empty one.
+    template <typename Unit>
+    qsizetype startOf(size_t row, const Unit* base) const {
+        const FoldedText& text = texts_[row];
+        return text.isEmpty() ? -1 : unitsOf<Unit>(text) - base;
     }
 
     static constexpr int kAskedBeforeJudging = 64;
@@ -139,6 +150,28 @@ class ColumnScanner {
     int ruledOut_ = 0;
 };
 
+// Scans rows [row, end) stretch by stretch, handing each row holding the needle to
+// `take` as ColumnScanner::findInStretch does.
+template <typename Take>
+bool scanStretches(const FoldedColumn& column, ColumnScanner& scanner, size_t row, size_t end,
+                   Take& take) {
+    qsizetype budget = kFirstStretchUnits;
+    while (row < end) {
+        if (!scanner.mayHold(row)) {
+            ++row;
+            continue;
+        }
+        const bool enough = column.texts[row].isNarrow()
+                                ? scanner.findInStretch<unsigned char>(row, budget, take)
+                                : scanner.findInStretch<char16_t>(row, budget, take);
+        if (enough) {
+            return true;
+        }
+        budget = std::min(budget * 2, kLongestStretchUnits);
+    }
+    return false;
+}
+
 }  // namespace
 
 ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
@@ -156,21 +189,27 @@ ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& need
         }
         ++row;
     }
-    qsizetype budget = kFirstStretchUnits;
-    while (row < end) {
-        if (!scanner.mayHold(row)) {
-            ++row;
-            continue;
-        }
-        const ColumnHit hit = column.texts[row].isNarrow()
-                                  ? scanner.findInStretch<unsigned char>(row, budget)
-                                  : scanner.findInStretch<char16_t>(row, budget);
-        if (hit.found()) {
-            return hit;
-        }
-        budget = std::min(budget * 2, kLongestStretchUnits);
+    ColumnHit found;
+    auto takeFirst = [&found](const ColumnHit& hit) {
+        found = hit;
+        return true;
+    };
+    scanStretches(column, scanner, row, end, takeFirst);
+    return found;
+}
+
+void forEachRowContaining(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                          size_t end, const std::function<void(size_t row)>& take) {
+    end = std::min(end, column.texts.size());
+    if (first >= end) {
+        return;
     }
-    return {};
+    ColumnScanner scanner(column, needle, end);
+    auto takeEvery = [&take](const ColumnHit& hit) {
+        take(static_cast<size_t>(hit.row));
+        return false;
+    };
+    scanStretches(column, scanner, first, end, takeEvery);
 }
 
 }  // namespace orlenta::engine

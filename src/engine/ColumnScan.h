@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 
 namespace orlenta::engine {
 
@@ -23,5 +24,10 @@ struct ColumnHit {
 // The needle must not be empty.
 ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
                        size_t end, qsizetype from = 0);
+// Every row of [first, end) whose text holds the needle wholly, handed to `take` in order:
+// one scan down the column, going on after a hit from the end of its row, rather than a
+// scan set up afresh for each hit. The needle must not be empty.
+void forEachRowContaining(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                          size_t end, const std::function<void(size_t row)>& take);
 
 }  // namespace orlenta::engine

@@ -1,5 +1,6 @@
 #include "engine/CriteriaNode.h"
 
+#include "engine/ColumnScan.h"
 #include "engine/SubstringSearch.h"
 
 #include <algorithm>
@@ -254,15 +255,15 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         // cap bounds the hits one window may walk through.
         constexpr int kFirstWindow = 64;
         constexpr int kLongestWindow = 4096;
+        const FoldedColumn& column = *table.foldedColumn(node.field);
         int window = kFirstWindow;
         for (int past = end; past > first;
              past -= window, window = std::min(window * 2, kLongestWindow)) {
             const int from = std::max(first, past - window);
             int last = -1;
-            for (int row = table.firstRowContaining(node.field, *text, from, past); row >= 0;
-                 row = table.firstRowContaining(node.field, *text, row + 1, past)) {
-                last = row;
-            }
+            forEachRowContaining(column, *text, static_cast<size_t>(from),
+                                 static_cast<size_t>(past),
+                                 [&last](size_t row) { last = static_cast<int>(row); });
             if (last >= 0) {
                 return last;
             }
@@ -286,10 +287,8 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
     const Node& node = *root_;
     const int end = table.size();
     if (const SubstringSearcher* text = scannedText(node)) {
-        for (int row = table.firstRowContaining(node.field, *text, 0, end); row >= 0;
-             row = table.firstRowContaining(node.field, *text, row + 1, end)) {
-            rows.push_back(row);
-        }
+        forEachRowContaining(*table.foldedColumn(node.field), *text, 0, static_cast<size_t>(end),
+                             [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }
     Columns columns(table);

@@ -113,6 +113,13 @@ class TestColumnScan : public QObject {
         for (const QString& needle : needles) {
             const Criterion criterion = Criterion::parse(ContainsCriterion("body", needle)).value();
             const SubstringSearcher searcher(foldCase(needle).toStdU16String());
+            std::vector<int> holding;
+            for (int row = 0; row < n; ++row) {
+                if (plainFind(texts, needle, row, 0, row + 1).found()) {
+                    holding.push_back(row);
+                }
+            }
+            QCOMPARE(criterion.allMatches(table), holding);
             for (int first = 0; first <= n; ++first) {
                 for (int end : {n, (first + n) / 2}) {
                     const QString where =
@@ -124,6 +131,16 @@ class TestColumnScan : public QObject {
                         --last;
                     }
                     QCOMPARE(criterion.lastMatch(table, first, end), last >= first ? last : -1);
+                    // Every holding row in one scan, going on after each hit.
+                    std::vector<size_t> every, expectedEvery;
+                    forEachRowContaining(column, searcher, size_t(first), size_t(end),
+                                         [&every](size_t row) { every.push_back(row); });
+                    for (int row : holding) {
+                        if (row >= first && row < end) {
+                            expectedEvery.push_back(size_t(row));
+                        }
+                    }
+                    QVERIFY2(every == expectedEvery, qPrintable(where));
                     if (first == n) {
                         continue;
                     }

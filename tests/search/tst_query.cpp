@@ -1,58 +1,25 @@
-// The query dialog and UnQuery: building and running a query, its count, the empty
-// selection, a term the matcher cannot take, remembering terms, and staying in front.
-#include "AppHarness.h"
+// Running a query and UnQuery: the statement the boxes make, its count and first page, the
+// empty selection, a term the matcher cannot take, and the whole book back again.
+#include "QueryFixture.h"
 
 #include "reader/DataNavigator.h"
-#include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
-#include "search/QueryFrame.h"
-#include "search/frmHeaders.h"
-#include "search/frmQuery.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
 using namespace orlenta;
-using search::frmQuery;
+using namespace orlenta::testing::queries;
 using testing::activate;
 using testing::AppHarness;
-using testing::FixtureRow;
 using testing::openWindow;
 
 namespace {
-
-frmQuery* clickQuery(AppHarness& app) {
-    QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
-    return openWindow<frmQuery>();
-}
-
-// Forty sections, two per page; every third of the first 36 (3, 6, ... 36) mentions a lamp.
-std::vector<FixtureRow> lampRows() {
-    std::vector<FixtureRow> rows;
-    for (int i = 1; i <= 40; ++i) {
-        const QString body = i % 3 == 0 && i <= 36
-                                 ? QStringLiteral("The lamp of section %1.").arg(i)
-                                 : QStringLiteral("Section %1 in the dark.").arg(i);
-        rows.push_back({i, 3 + (i - 1) / 2, std::nullopt, body, std::nullopt});
-    }
-    return rows;
-}
-
-// The lamp book shown two sections a page.
-bool startOnLampBook(AppHarness& app) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=2\n");
-    return app.startWith(lampRows());
-}
 
 const QString kFirstPage =
     QStringLiteral("Section 1 in the dark.\r\n\r\nSection 2 in the dark.\r\n\r\n");
@@ -206,80 +173,6 @@ class QueryTest : public QObject {
         QCOMPARE(app.scripted.pointer.depth, 0);
     }
 
-    void theCheckBoxOpensTheIndexInstead() {
-        AppHarness app;
-        QVERIFY(startOnLampBook(app));
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QVERIFY(activate(query));
-        query->txtQuery[0]->setText(QStringLiteral("lamp"));
-        QTest::mouseClick(query->chkHeader, Qt::LeftButton);
-        QVERIFY(query->chkHeader->isChecked());
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
-
-        QVERIFY(app.scripted.messages.shown.isEmpty());
-        auto* headers = openWindow<search::frmHeaders>();
-        QVERIFY(headers);
-        QCOMPARE(headers->windowTitle(),
-                 QStringLiteral("Headers from your 'Query' (12 displayed)"));
-        QCOMPARE(headers->HeaderIDs[11], qint16(36));
-        QTest::qWait(100);  // the dialog does not come back over the index it opened
-        QVERIFY(!openWindow<frmQuery>());
-        QVERIFY(headers->isVisible());
-        QCOMPARE(app.currentId(), 3);
-        QVERIFY(app.core->InQuery);
-        QCOMPARE(app.scripted.beeper.beeps, 0);
-    }
-
-    void anOpenIndexIsClosedBeforeTheNextQuery() {
-        AppHarness app;
-        QVERIFY(startOnLampBook(app));
-        QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
-        QPointer<search::frmHeaders> before = openWindow<search::frmHeaders>();
-        QVERIFY(before);
-        QCOMPARE(before->lstAll->count(), 40);
-
-        // Only one of the windows that must be finished with first is open at a time.
-        QVERIFY(!clickQuery(app));
-        QVERIFY(before->isVisible());
-        QTest::mouseClick(before->cmdAll, Qt::LeftButton);
-        QTRY_VERIFY(!before);
-
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        query->txtQuery[0]->setText(QStringLiteral("lamp"));
-        query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
-        auto* headers = openWindow<search::frmHeaders>();
-        QVERIFY(headers);
-        QCOMPARE(headers->windowTitle(),
-                 QStringLiteral("Headers from your 'Query' (12 displayed)"));
-        QCOMPARE(headers->lstAll->count(), 12);
-    }
-
-    void theEnterThatRunsTheQueryChoosesNoLine() {
-        AppHarness app;
-        QVERIFY(startOnLampBook(app));
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QVERIFY(activate(query));
-        query->txtQuery[0]->setText(QStringLiteral("lamp"));
-        query->chkHeader->setChecked(true);
-        query->txtQuery[0]->setFocus();
-        // Enter goes down in the term box; by the time it comes up the index has the focus.
-        QTest::keyPress(query->txtQuery[0], Qt::Key_Return);
-        auto* headers = openWindow<search::frmHeaders>();
-        QVERIFY(headers);
-        QPointer<search::frmHeaders> alive(headers);
-        QTest::keyRelease(headers->lstAll, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QVERIFY(alive && alive->isVisible());
-        QCOMPARE(app.currentId(), 3);
-        QCOMPARE(app.pageText(),
-                 QStringLiteral("The lamp of section 3.\r\n\r\nThe lamp of section 6.\r\n\r\n"));
-        QCOMPARE(app.window().famTextToLookFor->txtFind->text(), QStringLiteral("lamp"));
-    }
-
     void aTermTheMatcherCannotTakeIsReported() {
         AppHarness app;
         QVERIFY(startOnLampBook(app));
@@ -311,102 +204,6 @@ class QueryTest : public QObject {
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.pageText(), kFirstPage);
-    }
-
-    void cancelRemembersTheTermsOnly_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Cancel button") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void cancelRemembersTheTermsOnly() {
-        QFETCH(bool, escape);
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(8)));
-        QVERIFY(app.records().findFirst(QStringLiteral("ID = 4")));
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QVERIFY(activate(query));
-        QCOMPARE(query->windowTitle(), QStringLiteral("Query to view only certain paragraphs"));
-        query->txtQuery[0]->setText(QStringLiteral("first"));
-        query->txtQuery[2]->setText(QStringLiteral(" third "));
-        query->cboAndOr[1]->setCurrentIndex(1);
-        query->chkHeader->setChecked(true);
-        QPointer<frmQuery> alive(query);
-        if (escape) {
-            QTest::keyClick(query->txtQuery[2], Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
-        }
-        QTRY_VERIFY(!alive);
-        QTRY_COMPARE(QApplication::activeWindow(), &app.window());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("first"));
-        QCOMPARE(app.core->QueryTerms[2], QStringLiteral(" third "));
-        QCOMPARE(app.currentId(), 4);
-        QVERIFY(!app.core->InQuery);
-
-        query = clickQuery(app);
-        QVERIFY(query);
-        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("first"));
-        QCOMPARE(query->txtQuery[1]->text(), QString());
-        QCOMPARE(query->txtQuery[2]->text(), QStringLiteral(" third "));
-        for (QComboBox* list : query->cboAndOr) {
-            QCOMPARE(list->currentText(), QStringLiteral("AND"));
-        }
-        QVERIFY(!query->chkHeader->isChecked());
-        QVERIFY(app.scripted.messages.shown.isEmpty());
-    }
-
-    void clearFormEmptiesTheBoxesAndSetsOr() {
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[0] = QStringLiteral("kept");
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
-        query->txtQuery[5]->setText(QStringLiteral("more"));
-        query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[1], Qt::LeftButton);
-        for (QLineEdit* box : query->txtQuery) {
-            QCOMPARE(box->text(), QString());
-        }
-        for (QComboBox* list : query->cboAndOr) {
-            QCOMPARE(list->currentText(), QStringLiteral("OR"));
-        }
-        QVERIFY(query->chkHeader->isChecked());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("kept"));  // until the dialog unloads
-    }
-
-    void reloadsWhenAnotherProgramWindowBecomesActive() {
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(3)));
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QVERIFY(activate(query));
-        query->txtQuery[0]->setText(QStringLiteral("alpha"));
-        query->cboAndOr[0]->setCurrentIndex(1);
-        query->chkHeader->setChecked(true);
-
-        app.window().activateWindow();
-        QTRY_COMPARE(app.core->QueryTerms[0], QStringLiteral("alpha"));
-        QTRY_COMPARE(QApplication::activeWindow(), query);
-        QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("alpha"));
-        QCOMPARE(query->cboAndOr[0]->currentText(), QStringLiteral("AND"));
-        QVERIFY(!query->chkHeader->isChecked());
-        QVERIFY(!app.core->InQuery);
-    }
-
-    void aTermBoxSelectsItsTextOnFocus() {
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[3] = QStringLiteral("fourth term");
-        frmQuery* query = clickQuery(app);
-        QVERIFY(query);
-        QVERIFY(activate(query));
-        query->txtQuery[3]->setCursorPosition(2);
-        query->txtQuery[3]->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), query->txtQuery[3]);
-        QCOMPARE(query->txtQuery[3]->selectedText(), QStringLiteral("fourth term"));
-        QCOMPARE(query->txtQuery[3]->selectionStart(), 0);
     }
 
     void unQueryShowsTheWholeBook_data() {

@@ -1,15 +1,19 @@
-// orlenta-convert-book as an installer runs it: exit codes, one-line reasons, --force, and
-// two copies of it converting into the same place at once.
+// orlenta-convert-book as an installer runs it: exit codes, one-line reasons, --force, two
+// copies of it converting into the same place at once, and a conversion interrupted.
 #include "FixtureBook.h"
 #include "JetFile.h"
 
 #include "engine/BookFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
 
 using namespace orlenta::testing;
 
@@ -137,6 +141,41 @@ class TestConvertBook : public QObject {
         QCOMPARE(contentOf(old_), big);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"tavi-old.mdb", "tavi.mdb"}));
+    }
+
+    void stopsCleanlyWhenInterrupted_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("interrupt") << SIGINT;
+        QTest::newRow("termination") << SIGTERM;
+        QTest::newRow("hang-up") << SIGHUP;
+    }
+    void stopsCleanlyWhenInterrupted() {
+        QFETCH(int, signal);
+        const QByteArray big = oldBook(20000);
+        QVERIFY(writeBytes(old_, big));
+        QProcess tool;
+        tool.start(QStringLiteral(ORLENTA_CONVERT_BOOK), {old_, new_});
+        QVERIFY(tool.waitForStarted());
+        // Under way once its temporary copy is in the folder: the whole read is still ahead.
+        QElapsedTimer waited;
+        waited.start();
+        const QDir folder(dir_->path());
+        const QStringList converting{QStringLiteral(".tavi.mdb.converting-*")};
+        while (folder.entryList(converting, QDir::Files | QDir::Hidden).isEmpty()) {
+            QVERIFY2(tool.state() == QProcess::Running && waited.elapsed() < 60000,
+                     "the conversion never got under way");
+            QThread::usleep(200);
+        }
+        QCOMPARE(::kill(static_cast<pid_t>(tool.processId()), signal), 0);
+        QVERIFY(tool.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 128 + signal);
+        QCOMPARE(errors.count(u'\n'), 1);
+        QVERIFY2(errors.contains(QStringLiteral("was cancelled")) && errors.contains(old_),
+                 qPrintable(errors));
+        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"tavi-old.mdb"}));
     }
 
   private:

@@ -1,5 +1,6 @@
 // orlenta-convert-book OLD NEW [--force]: makes an Orlenta book out of an old-format
-// (Access) one, for whoever installs the book for all users. OLD is only ever read.
+// (Access) one, for whoever installs the book for all users. OLD is only ever read. An
+// interrupt or a termination request cancels the conversion cleanly: nothing is left behind.
 #include "engine/AccessBook.h"
 #include "engine/BookConversion.h"
 
@@ -7,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -14,6 +18,24 @@ namespace {
 constexpr int kConverted = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) {
+    stopSignal = signal;
+}
+
+// The work stops at its next progress report, which leaves nothing behind. The handler is
+// reset by the first signal, so a second one still ends a conversion stuck somewhere at once.
+void stopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 int fail(const QString& reason) {
     QString line = reason;
@@ -49,8 +71,21 @@ int main(int argc, char* argv[]) {
     }
     orlenta::engine::ConversionOptions options;
     options.replaceExisting = force;
+    options.progress = [](qint64, qint64) { return stopSignal == 0; };
+    stopOnSignals();
     const orlenta::engine::Result<void> converted =
         orlenta::engine::convertAccessBook(old, book, options);
+    if (!converted && converted.error().cancelled) {
+        fail(converted.message());
+        // The exit status a shell expects of a program ended by that signal.
+        return 128 + stopSignal;
+    }
+    if (converted && stopSignal != 0) {
+        std::fprintf(stderr,
+                     "orlenta-convert-book: the book was already converted when the "
+                     "request to stop came; %s is complete.\n",
+                     book.toLocal8Bit().constData());
+    }
     if (!converted) {
         const bool wasThere = converted.message().contains(QStringLiteral("is already there"));
         return fail(
