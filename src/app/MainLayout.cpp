@@ -70,7 +70,13 @@ void frmMain::MainFormResize() {
         setTwipLeft(cmdBar, t, twipRect(txtMain).left);
         setTwipWidth(cmdBar, t, twipRect(txtMain).width);
         setTwipTop(cmdBar, t, twipRect(txtNote).top - barHeight);
+        txtNote->setFocusPolicy(Qt::StrongFocus);
     } else {
+        // Out of view is out of reach too: keys must not go into a note nobody sees.
+        txtNote->setFocusPolicy(Qt::NoFocus);
+        if (txtNote->hasFocus()) {
+            txtMain->setFocus();
+        }
         setTwipHeight(txtNote, t, noteHeight);
         setTwipHeight(txtMain, t, areaHeight - 1.5 * twipRect(txtMain).top);
         setTwipLeft(txtNote, t, -20000);

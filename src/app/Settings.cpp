@@ -9,7 +9,6 @@ namespace orlenta::app {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr qint16 kLargestFontSize = 400;
 
 const QString kDefaultCommunityName =
     QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");
@@ -34,8 +33,7 @@ void LoadSettings(core::AppCore& core) {
     const platform::SettingsStore& store = core.settings;
     core::DisplaySettings& s = core.displaySettings;
     s.FontName = store.value(QStringLiteral("FontName"), QStringLiteral("Times New Roman"));
-    // A size beyond any a pane can draw would show only the background.
-    s.FontSize = readInt16(store, QStringLiteral("FontSize"), 12, 1, kLargestFontSize);
+    s.FontSize = readInt16(store, QStringLiteral("FontSize"), 12, 1, core::kLargestFontSize);
     s.FontBold = readFlag(store, QStringLiteral("FontBold"), false);
     s.FontItalic = readFlag(store, QStringLiteral("FontItalic"), false);
     s.ParagraphsPerPage = readInt16(store, QStringLiteral("ParagraphsPerPage"), 4, 1, 10);

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace orlenta::core {
 
+// The largest font size the panes are given: beyond it they show only the background.
+inline constexpr qint16 kLargestFontSize = 400;
+
 // How the page and the note pane look, and how many sections make a page.
 struct DisplaySettings {
     QString FontName;
@@ -106,5 +109,8 @@ void ApplyDisplayLook(QWidget* widget, const DisplaySettings& settings);
 // it is refused only for lack of permission (another program holds it). Pipes, devices and
 // sockets are never opened, so this never blocks. Never fails.
 bool FileExists(const QString& path);
+
+// True when both paths name one existing file, through links or not.
+bool IsSameFile(const QString& one, const QString& other);
 
 }  // namespace orlenta::core

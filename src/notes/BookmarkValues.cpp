@@ -47,11 +47,12 @@ std::optional<QString> FollowCriterion(const QVariant& id) {
 
 QString BookmarkCaption(const QString& section, const QString& description) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QString shown = description;
+    QString shown = section + QLatin1Char(' ') + description;
     shown.replace(lineBreak, QStringLiteral(" "));
-    // A menu reads a lone ampersand as the mark of a key letter.
+    // A menu reads a lone ampersand as the mark of a key letter, in the label as in the
+    // description.
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return section + QLatin1Char(' ') + shown;
+    return shown;
 }
 
 QVariant IdFromLabel(const QString& label) {

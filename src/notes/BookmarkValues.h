@@ -20,7 +20,7 @@ std::optional<QString> FollowCriterion(const QVariant& id);
 
 // A BookMark menu caption: the section label, one space and the description, with any
 // line break pasted into the description shown as one space so the item keeps one line,
-// and an ampersand shown as itself rather than as a key letter.
+// and an ampersand in either shown as itself rather than as a key letter.
 QString BookmarkCaption(const QString& section, const QString& description);
 
 // The value the edit dialog stores from its hidden ID label: a whole number when the

@@ -130,14 +130,19 @@ void NotePane::ToggleNoteWindow() {
     relayout_();
 }
 
-void NotePane::ShowNoteSearch() {
+void NotePane::ShowNoteWindow() {
     if (!noteWindowItem_.isChecked()) {
         ToggleNoteWindow();
     }
+}
+
+void NotePane::ShowNoteSearch() {
+    ShowNoteWindow();
     if (noteSearch_) {
         noteSearch_->raise();
     } else {
-        noteSearch_ = new frmNoteSearch(core_, data_, binding_, controls_.txtNote, window_);
+        noteSearch_ = new frmNoteSearch(core_, data_, binding_, controls_.txtNote, window_,
+                                        [this] { ShowNoteWindow(); });
         noteSearch_->show();
     }
     noteSearch_->activateWindow();

@@ -56,6 +56,8 @@ class NotePane : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Turns the note window on when it is off.
+    void ShowNoteWindow();
     void ApplyEmptyNoteRule();
     void cmdBar_MouseMove(const QMouseEvent& event);
     void cmdBar_MouseUp(const QMouseEvent& event);

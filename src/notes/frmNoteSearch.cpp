@@ -1,6 +1,7 @@
 #include "notes/frmNoteSearch.h"
 
 #include "core/AppCore.h"
+#include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
@@ -24,7 +25,8 @@ QString NoteCriterion(const QString& text) {
 }
 
 frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
-                             platform::TextBox& txtNote, QWidget& window)
+                             platform::TextBox& txtNote, QWidget& window,
+                             std::function<void()> showNotePane)
     // A tool window has no task-bar button; without the system menu hint it has no
     // control box and no minimise or maximise box either.
     : QDialog(&window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -32,7 +34,8 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
       data_(data),
       binding_(binding),
       txtNote_(txtNote),
-      window_(window) {
+      window_(window),
+      showNotePane_(std::move(showNotePane)) {
     setObjectName(QStringLiteral("frmNoteSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Search Notes"));
@@ -90,6 +93,12 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
         txtNoteSearch->setFocus();
         return;
     }
+    // A text the matcher cannot take is the reader's to mend, not a failure of the book.
+    if (const auto pattern = engine::LikePattern::compile(text); !pattern) {
+        core_.message(pattern.message(), platform::MessageIcon::Exclamation, this);
+        txtNoteSearch->setFocus();
+        return;
+    }
     if (!Search(index, text)) {
         close();
     }
@@ -116,6 +125,10 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         return static_cast<bool>(data_.recordset().setBookmark(before));
     }
 
+    // The reader may have hidden the pane since the dialog opened; the note found is shown.
+    if (showNotePane_) {
+        showNotePane_();
+    }
     window_.activateWindow();
     txtNote_.setFocus();
     const qsizetype found = txtNote_.text().indexOf(text, 0, Qt::CaseSensitive);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -29,9 +30,9 @@ class frmNoteSearch : public QDialog {
     Q_OBJECT
   public:
     // Steps the main record set, whose note binding and pane are given; window is the main
-    // window.
+    // window; showNotePane turns the note window on when it is off.
     frmNoteSearch(core::AppCore& core, engine::DataControl& data, NoteBinding& binding,
-                  platform::TextBox& txtNote, QWidget& window);
+                  platform::TextBox& txtNote, QWidget& window, std::function<void()> showNotePane);
 
     enum Button { FindFirst = 0, Close = 1, FindNext = 2, FindPrevious = 3 };
 
@@ -54,6 +55,7 @@ class frmNoteSearch : public QDialog {
     NoteBinding& binding_;
     platform::TextBox& txtNote_;
     QWidget& window_;
+    std::function<void()> showNotePane_;
 };
 
 // "note LIKE '*text*'", the text's single quotes doubled; its pattern characters stay

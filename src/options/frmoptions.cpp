@@ -34,7 +34,7 @@ qint16 RoundFontSize(double points) {
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) {
         whole = below + 1;
     }
-    return static_cast<qint16>(std::clamp(whole, 1.0, 32767.0));
+    return static_cast<qint16>(std::clamp(whole, 1.0, double(core::kLargestFontSize)));
 }
 
 frmoptions::frmoptions(core::AppCore& core, QWidget* parent, std::function<void()> onApplied)

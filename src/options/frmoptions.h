@@ -55,7 +55,7 @@ class frmoptions : public QDialog {
 };
 
 // A size from the font dialog as a whole number of points, halves to even (10.5 is 10,
-// 11.5 is 12), kept within what the setting can hold.
+// 11.5 is 12), kept within what the panes are given.
 qint16 RoundFontSize(double points);
 
 }  // namespace orlenta::options

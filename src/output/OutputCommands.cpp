@@ -57,7 +57,7 @@ void OutputCommands::ExportText() {
     SaveTextFile(
         core_.platform, &mainWindow_,
         {kTextFilter, core_.roots.home, QStringLiteral("Save current page as text"), QString()},
-        text);
+        text, data_.databaseName());
 }
 
 void OutputCommands::ExportAllNotes() {
@@ -72,7 +72,7 @@ void OutputCommands::ExportAllNotes() {
     SaveTextFile(
         core_.platform, &mainWindow_,
         {kTextFilter, core_.roots.home, QStringLiteral("Save all your notes as text"), QString()},
-        text);
+        text, data_.databaseName());
 }
 
 void OutputCommands::Copy() {

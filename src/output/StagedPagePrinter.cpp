@@ -96,7 +96,7 @@ bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
                            .arg(QDir::toNativeSeparators(target), written.errorString());
         return false;
     }
-    lastFailure_ = platform::WriteFileAtomically(target, written.readAll());
+    lastFailure_ = platform::WriteChosenFileAtomically(target, written.readAll());
     return lastFailure_.isEmpty();
 }
 

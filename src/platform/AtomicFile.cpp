@@ -157,4 +157,13 @@ QString WriteFileAtomically(const QString& requested, const QByteArray& bytes) {
     return {};
 }
 
+QString WriteChosenFileAtomically(const QString& requested, const QByteArray& bytes) {
+    const QByteArray native = QFile::encodeName(writeTarget(requested));
+    if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0 &&
+        errno == EACCES) {
+        return QStringLiteral("%1 could not be written: the file is read-only.").arg(requested);
+    }
+    return WriteFileAtomically(requested, bytes);
+}
+
 }  // namespace orlenta::platform

@@ -12,6 +12,10 @@ namespace orlenta::platform {
 // understands (empty on success), and no temporary file remains.
 QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The same for a file the reader chose: an existing one they may not write is refused, as
+// an editor refuses it, even where its folder would let it be replaced.
+QString WriteChosenFileAtomically(const QString& path, const QByteArray& bytes);
+
 // The prefix of the temporary files WriteFileAtomically makes beside their target, so that
 // stale ones left by a killed program can be recognised and removed.
 QString AtomicTemporaryPrefix(const QString& path);

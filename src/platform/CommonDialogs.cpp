@@ -1,6 +1,7 @@
 #include "platform/CommonDialogs.h"
 
 #include "platform/Colors.h"
+#include "platform/FontFamilies.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -64,7 +65,10 @@ std::optional<QString> QtCommonDialogs::showSave(QWidget* parent, const SaveFile
 // The flags only ever ask for screen and printer fonts, which is all Qt lists anyway.
 std::optional<FontChoice> QtCommonDialogs::showFont(QWidget* parent, const FontChoice& initial,
                                                     int /*flags*/) {
-    QFont font(initial.name);
+    // The dialog lists only installed families and selects a fallback for any other name,
+    // so a Windows name is shown as its stand-in, and comes back unchanged if kept.
+    const QString shownFamily = LocalFontFamily(initial.name);
+    QFont font(shownFamily);
     if (initial.size > 0) {
         font.setPointSizeF(initial.size);
     }
@@ -76,7 +80,10 @@ std::optional<FontChoice> QtCommonDialogs::showFont(QWidget* parent, const FontC
         return std::nullopt;
     }
     const double size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : initial.size;
-    return FontChoice{chosen.family(), size, chosen.bold(), chosen.italic()};
+    const QString family = chosen.family().compare(shownFamily, Qt::CaseInsensitive) == 0
+                               ? initial.name
+                               : chosen.family();
+    return FontChoice{family, size, chosen.bold(), chosen.italic()};
 }
 
 std::optional<int> QtCommonDialogs::showColor(QWidget* parent, int initial) {

@@ -24,6 +24,9 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     txtNoteEditor = new QPlainTextEdit(this);
     txtNoteEditor->setObjectName(QStringLiteral("txtNote"));
     txtNoteEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the find box, as from every other control, rather than typing a tab
+    // over what is selected in the note.
+    txtNoteEditor->setTabChangesFocus(true);
     setTwipRect(txtNoteEditor, twips, {210, 945, 2850, 645});
     txtNote = new platform::TextBox(txtNoteEditor);
     txtNote->setText(QStringLiteral("Enter Your Note Here\r\n"));

@@ -33,6 +33,10 @@ FindFrame::FindFrame(const platform::Twips& twips, QWidget* parent)
         cmdFind[i]->setObjectName(QStringLiteral("cmdFind%1").arg(i));
         setTwipRect(cmdFind[i], twips, {lefts[i], 600, 800, 375});
     }
+    // Tab takes the buttons as they stand, left to right: Previous sits before Next.
+    setTabOrder(optFind[1], cmdFind[1]);
+    setTabOrder(cmdFind[1], cmdFind[0]);
+    setTabOrder(cmdFind[0], cmdFind[2]);
 }
 
 }  // namespace orlenta::search

@@ -74,6 +74,7 @@ QString TextFind::takeFindText() {
     }
     if (core::TrimBlanks(text).isEmpty()) {
         core_.message(QStringLiteral("Please enter some text to first look for."));
+        frame_.txtFind->setFocus();  // where the text asked for is typed
         return QString();
     }
     return text;
@@ -96,14 +97,17 @@ void TextFind::cmdFind_Click(int index) {
     }
     // The reader's own text is checked first, so that a message counts its characters rather
     // than those of the pattern built round it.
+    // A text the matcher cannot take as a pattern moves nothing; the reader mends it where
+    // it was typed.
     if (const auto typed = engine::LikePattern::compile(core::TrimBlanks(text)); !typed) {
         core_.message(typed.message(), platform::MessageIcon::Exclamation);
+        frame_.txtFind->setFocus();
         return;
     }
     const engine::Result<void> found = findByButton(records, index, BodyContainsCriterion(text));
     if (!found) {
-        // A text the matcher cannot take as a pattern; nothing has moved.
         core_.message(found.message(), platform::MessageIcon::Exclamation);
+        frame_.txtFind->setFocus();
         return;
     }
     if (!records.lastFindMatched()) {

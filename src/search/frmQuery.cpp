@@ -135,13 +135,15 @@ void frmQuery::DisplaySQLResults() {
 
     core_.InQuery = true;
     core_.platform.pointer.setWait();
-    // Each term is checked as typed, so that a message counts the characters of the term.
-    for (const QLineEdit* term : txtQuery) {
+    // Each term is checked as typed, so that a message counts the characters of the term;
+    // the focus then goes to that term, as the message cannot say which of the seven it is.
+    for (QLineEdit* term : txtQuery) {
         const auto typed = engine::LikePattern::compile(term->text());
         if (!term->text().isEmpty() && !typed) {
             core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
                               typed.message(),
                           platform::MessageIcon::None, this);
+            term->setFocus();
             core_.platform.pointer.restore();
             return;
         }

@@ -2,6 +2,7 @@
 // a word processor.
 #include "core/AppCore.h"
 #include "output/PagePrinter.h"
+#include "output/SaveTextFile.h"
 #include "platform/AtomicFile.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"
@@ -43,6 +44,11 @@ void frmFeast::savetofile() {
         return;
     }
     const QString& path = *chosen;
+    if (const QString inTheWay = output::OpenBookInTheWay(path, bookPath_); !inTheWay.isEmpty()) {
+        core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + inTheWay,
+                      platform::MessageIcon::Critical, this);
+        return;
+    }
     if (core::FileExists(path) &&
         core_.platform.messages.show(
             this, platform::kApplicationTitle, QStringLiteral("File Exists. Overwrite it?"),
@@ -51,7 +57,7 @@ void frmFeast::savetofile() {
         return;
     }
     if (const QString failure =
-            platform::WriteFileAtomically(path, FeastFileBytes(core_.FeastWritings));
+            platform::WriteChosenFileAtomically(path, FeastFileBytes(core_.FeastWritings));
         !failure.isEmpty()) {
         core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + failure,
                       platform::MessageIcon::Critical, this);

@@ -1,6 +1,7 @@
 #include "wizard/FeastWritings.h"
 
 #include "core/AppCore.h"
+#include "output/TextExport.h"
 #include "platform/MessageBox.h"
 
 namespace orlenta::wizard {
@@ -34,7 +35,8 @@ QByteArray FeastFileBytes(const QStringList& blocks) {
     for (const QString& block : blocks) {
         text += block + kLineBreak + kLineBreak + kPageBreakMarker + kLineBreak + kLineBreak;
     }
-    return text.toUtf8();
+    // A body may break its lines with LF or CR alone; the file ends every line with CR LF.
+    return output::TextFileBytes(text);
 }
 
 }  // namespace orlenta::wizard

@@ -210,6 +210,26 @@ void frmFeast::SetStep() {
     QGroupBox* current = famFeast[static_cast<size_t>(step_ - 1)];
     platform::setTwipLeft(current, twips, kPanelLeft);
     current->show();
+    // The focus would stay in the panel just hidden, and keys typed next would change it
+    // unseen: the community name, say, which heads every passage.
+    if (QWidget* input = StepInput()) {
+        input->setFocus();
+    }
+}
+
+QWidget* frmFeast::StepInput() const {
+    switch (step_) {
+        case 1:
+            return txtCommunityName->editor();
+        case 2:
+            return cmbFeastname;
+        case 3:
+            return cmbNumber;
+        case 4:
+            return txtConcept;
+        default:
+            return cmdOutput[0]->isEnabled() ? cmdOutput[0] : cmdOutput[1];
+    }
 }
 
 void frmFeast::GoToStep(int step) {

@@ -77,6 +77,8 @@ class frmFeast : public QWidget {
     void PrintWritings();
     void SaveWritings();
     void FillFeastList();
+    // What takes the keys on the current step.
+    QWidget* StepInput() const;
 
     core::AppCore& core_;
     QString bookPath_;

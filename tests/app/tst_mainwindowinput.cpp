@@ -257,6 +257,42 @@ class MainWindowInputTest : public QObject {
             QCOMPARE(w.mnuMain[m]->isVisible(), int(m) == menu);
         }
     }
+
+    void tabWalksTheControlsInScreenOrder_data() {
+        QTest::addColumn<bool>("noteShown");
+        QTest::addColumn<QStringList>("order");
+        const QStringList rest = {"txtFind",  "optFind0", "cmdFind1",  "cmdFind0",
+                                  "cmdFind2", "cmdFind3", "cmdQuery0", "cmdQuery1",
+                                  "cmbGoto",  "cmdGoTo",  "txtMain"};
+        QTest::newRow("note pane shown") << true << QStringList{"txtNote"} + rest;
+        QTest::newRow("note pane hidden") << false << rest;
+    }
+    void tabWalksTheControlsInScreenOrder() {
+        QFETCH(bool, noteShown);
+        QFETCH(QStringList, order);
+        AppHarness app;
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        app::frmMain& w = app.window();
+        QVERIFY(activate(&w));
+        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
+        note->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), note);
+        if (!noteShown) {
+            // Hiding the pane that has the focus leaves no keys going into it unseen.
+            w.mnuView[2]->trigger();
+            QTRY_COMPARE(QApplication::focusWidget(), w.famHidden->txtMainEditor);
+        }
+        w.famHidden->txtMainEditor->setFocus();
+        const QString noteBefore = app.noteText();
+
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+        QCOMPARE(app.noteText(), noteBefore);
+    }
 };
 
 QTEST_MAIN(MainWindowInputTest)

@@ -229,8 +229,10 @@ class BookmarksTest : public QObject {
 
     void descriptionShownOnOneMenuLineAndStoredExactly() {
         AppHarness app;
-        QVERIFY(start(app, {"Line one\\r\\nline two|I|3|1", "Salt & light|I|3|1"}));
-        QCOMPARE(menuCaptions(app), QStringList({"3:I Line one line two", "4:I Salt && light"}));
+        QVERIFY(start(
+            app, {"Line one\\r\\nline two|I|3|1", "Salt & light|I|3|1", "Kept|Faith & Works|3|1"}));
+        QCOMPARE(menuCaptions(app), QStringList({"3:I Line one line two", "4:I Salt && light",
+                                                 "5:Faith && Works Kept"}));
         QCOMPARE(app.core->bookmarks.text[0], QStringLiteral("Line one\r\nline two"));
         frmBookMark* dialog = openEdit(app);
         QTest::mouseClick(dialog->cmdBookmark[frmBookMark::Ok], Qt::LeftButton);

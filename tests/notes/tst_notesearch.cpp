@@ -1,5 +1,5 @@
 // Searching the notes: the dialog, first/next/previous, the selection inside the note, the
-// no-more message, the query selection and the dialog closing itself on a failure.
+// no-more message, the query selection, a text the matcher cannot take, and closing.
 #include "AppHarness.h"
 
 #include "notes/frmNoteSearch.h"
@@ -107,6 +107,24 @@ class NoteSearchTest : public QObject {
         QVERIFY(app.core->displaySettings.ViewNote);
         QVERIFY(app.window().mnuView[2]->isChecked());
         QCOMPARE(platform::twipRect(app.window().famHidden->txtNoteEditor).left, 50.0);
+    }
+
+    void aNoteFoundWhileTheNoteWindowIsOffIsShown() {
+        AppHarness app;
+        QVERIFY(startActive(app));
+        frmNoteSearch* dialog = openDialog(app);
+        app.window().mnuView[2]->trigger();  // the reader hides the pane again
+        QVERIFY(!app.core->displaySettings.ViewNote);
+
+        searchNotes(dialog, QStringLiteral("garden"), frmNoteSearch::FindFirst);
+        QCOMPARE(app.currentId(), 2);
+        // The note is selected where the reader can see it, and the keys go where they show.
+        QVERIFY(app.core->displaySettings.ViewNote);
+        QVERIFY(app.window().mnuView[2]->isChecked());
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        QCOMPARE(platform::twipRect(pane).left, 50.0);
+        QTRY_COMPARE(QApplication::focusWidget(), pane);
+        QCOMPARE(app.window().famHidden->txtNote->selText(), QStringLiteral("garden"));
     }
 
     void stepsThroughTheMatchingNotes() {
@@ -251,7 +269,6 @@ class NoteSearchTest : public QObject {
         QTest::addColumn<QString>("how");
         QTest::newRow("Close button") << "button";
         QTest::newRow("Esc") << "escape";
-        QTest::newRow("a pattern the book cannot take") << "failure";
     }
     void closes() {
         QFETCH(QString, how);
@@ -262,15 +279,45 @@ class NoteSearchTest : public QObject {
         QVERIFY(activate(dialog));
         if (how == QStringLiteral("button")) {
             QTest::mouseClick(dialog->cmdNoteSearch[1], Qt::LeftButton);
-        } else if (how == QStringLiteral("escape")) {
-            QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Escape);
         } else {
-            searchNotes(dialog, QStringLiteral("["), frmNoteSearch::FindNext);
+            QTest::keyClick(dialog->txtNoteSearch, Qt::Key_Escape);
         }
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(app.scripted.messages.shown.isEmpty());
         QCOMPARE(app.currentId(), 2);
         QVERIFY(app.window().isVisible());
+    }
+
+    void patternTheMatcherCannotTakeIsReported_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Find First") << int(frmNoteSearch::FindFirst);
+        QTest::newRow("Find Next") << int(frmNoteSearch::FindNext);
+        QTest::newRow("Find Previous") << int(frmNoteSearch::FindPrevious);
+    }
+    void patternTheMatcherCannotTakeIsReported() {
+        QFETCH(int, button);
+        AppHarness app;
+        QVERIFY(startActive(app));
+        app.records().moveNext();
+        app.records().moveNext();
+        const QString page = app.pageText();
+        QPointer<frmNoteSearch> dialog = openDialog(app);
+        QVERIFY(activate(dialog));
+
+        searchNotes(dialog, QStringLiteral("gar[den"), button);
+        QCoreApplication::processEvents();
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage shown = app.scripted.messages.shown.first();
+        QVERIFY2(shown.text.contains(QStringLiteral("character 4")), qPrintable(shown.text));
+        QCOMPARE(shown.icon, platform::MessageIcon::Exclamation);
+        // The reader can mend the text where it was typed.
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(QApplication::focusWidget(), dialog->txtNoteSearch);
+        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(app.pageText(), page);
+
+        searchNotes(dialog, QStringLiteral("garden"), frmNoteSearch::FindFirst);
+        QCOMPARE(app.currentId(), 2);
     }
 
     void criterionDoublesQuotes_data() {

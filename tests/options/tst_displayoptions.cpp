@@ -205,6 +205,8 @@ class DisplayOptionsTest : public QObject {
         QTest::newRow("12.75") << 12.75 << 13;
         QTest::newRow("whole") << 16.0 << 16;
         QTest::newRow("below one point") << 0.25 << 1;
+        // Beyond the largest a start reads back, it would be lost at the next start.
+        QTest::newRow("beyond the largest") << 512.0 << 400;
     }
     void fontSizeRoundsHalvesToEven() {
         QFETCH(double, chosen);

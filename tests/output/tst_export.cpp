@@ -132,6 +132,29 @@ class ExportTest : public QObject {
         }
     }
 
+    // Replacing the open book with one page of text would take every note with it, and
+    // the notes written after it would go nowhere.
+    void theOpenBookIsNeverWrittenOver() {
+        AppHarness app;
+        QVERIFY(startActive(app, testing::simpleRows(2)));
+        const QByteArray book = readFile(app.bookPath);
+        const QString throughLink = app.home + QStringLiteral("/book-link.mdb");
+        QVERIFY(QFile::link(app.bookPath, throughLink));
+        for (const QString& target : {app.bookPath, throughLink}) {
+            app.scripted.messages.clear();
+            app.scripted.dialogs.saveAnswers.push_back(target);
+            app.scripted.messages.answer(platform::MessageAnswer::Yes);
+            app.window().mnuFile[2]->trigger();
+            // Refused before any question about replacing it.
+            const QStringList said = app.scripted.messages.texts();
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said[0].contains(target) && said[0].contains(QStringLiteral("your notes")),
+                     qPrintable(said[0]));
+            QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Critical);
+            QCOMPARE(readFile(app.bookPath), book);
+        }
+    }
+
     void aFolderInTheWayIsReported() {
         AppHarness app;
         QVERIFY(startActive(app, testing::simpleRows(2)));
@@ -182,6 +205,34 @@ class ExportTest : public QObject {
         QCOMPARE(outcome, testing::Outcome::Passed);
         QCOMPARE(readFile(target), QByteArray("the reader's old export"));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("page.txt")});
+    }
+
+    void aReadOnlyFileIsNotReplaced() {
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString target = dir.filePath(QStringLiteral("page.txt"));
+        writeFile(target, "kept by the reader");
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+
+        const testing::Outcome outcome = testing::runWithoutRoot([target] {
+            testing::ScriptedPlatform scripted;
+            scripted.dialogs.saveAnswers.push_back(target);
+            scripted.messages.answer(platform::MessageAnswer::Yes);
+            const bool written =
+                output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
+            const QStringList texts = scripted.messages.texts();
+            if (written || texts.size() != 2 || !texts[1].contains(target) ||
+                !texts[1].contains(QStringLiteral("read-only"))) {
+                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+                return false;
+            }
+            return true;
+        });
+        if (outcome == testing::Outcome::Unavailable) {
+            QSKIP("no unprivileged user to run the check as");
+        }
+        QCOMPARE(outcome, testing::Outcome::Passed);
+        QCOMPARE(readFile(target), QByteArray("kept by the reader"));
     }
 
     void allNotesInReadingOrder() {

@@ -101,6 +101,31 @@ class AtomicFileTest : public QObject {
         QCOMPARE(outcome, testing::Outcome::Passed);
     }
 
+    // A file the reader may not write is not replaced behind their back just because its
+    // folder allows it: an editor refuses, and so does a file the reader chose.
+    void aReadOnlyFileTheReaderChoseIsRefused() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("feast.txt"));
+        const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
+        QVERIFY(writePlain(path, "the reader's own"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        const testing::Outcome outcome = testing::runWithoutRoot([&] {
+            const QString refused = platform::WriteChosenFileAtomically(path, "new");
+            return refused.startsWith(path) && refused.contains(QStringLiteral("read-only")) &&
+                   readFile(path) == "the reader's own" &&
+                   platform::WriteChosenFileAtomically(fresh, "new").isEmpty() &&
+                   readFile(fresh) == "new";
+        });
+        if (outcome == testing::Outcome::Unavailable) {
+            QSKIP("no unprivileged user to run as");
+        }
+        QCOMPARE(outcome, testing::Outcome::Passed);
+        QCOMPARE(readFile(path), QByteArray("the reader's own"));
+    }
+
     void aFolderInTheWayIsReported() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.ini"));

@@ -1,6 +1,8 @@
 #include "platform/CommonDialogs.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QtTest>
 
 #include <optional>
@@ -23,6 +25,22 @@ void answerColorDialog(std::optional<QColor> choice) {
                 } else {
                     dialog->reject();
                 }
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+
+// Presses OK in the font dialog once it is on the screen, touching nothing.
+void acceptFontDialog() {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFontDialog*>(window);
+            if (dialog && dialog->isVisible()) {
+                poll->deleteLater();
+                dialog->accept();
                 return;
             }
         }
@@ -77,6 +95,46 @@ class TestCommonDialogs : public QObject {
         orlenta::platform::QtCommonDialogs dialogs;
         answerColorDialog(choice);
         QCOMPARE(dialogs.showColor(nullptr, 16711680), stored);
+    }
+
+    // OK without a change must not swap the reader's font for whatever the dialog fell
+    // back to: a Windows name is shown as its local stand-in and comes back as it went in.
+    void fontUntouchedComesBackAsItWentIn_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shownAs");
+        QTest::newRow("Windows name") << "Times New Roman"
+                                      << "Liberation Serif";
+        QTest::newRow("local name") << "Liberation Mono"
+                                    << "Liberation Mono";
+    }
+    void fontUntouchedComesBackAsItWentIn() {
+        QFETCH(QString, family);
+        QFETCH(QString, shownAs);
+        if (!QFontDatabase::families().contains(shownAs)) {
+            QSKIP("the Liberation fonts are not installed");
+        }
+        orlenta::platform::QtCommonDialogs dialogs;
+        QString shown;
+        auto* watch = new QTimer;
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, &shown] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFontDialog*>(window);
+                    dialog && dialog->isVisible()) {
+                    shown = dialog->currentFont().family();
+                    watch->deleteLater();
+                    return;
+                }
+            }
+        });
+        watch->start(5);
+        acceptFontDialog();
+        const auto chosen = dialogs.showFont(nullptr, {family, 14, true, false}, 3);
+        QVERIFY(chosen.has_value());
+        QCOMPARE(shown, shownAs);
+        QCOMPARE(chosen->name, family);
+        QCOMPARE(chosen->size, 14.0);
+        QCOMPARE(chosen->bold, true);
+        QCOMPARE(chosen->italic, false);
     }
 };
 

@@ -264,6 +264,7 @@ class TextFindTest : public QObject {
         QVERIFY(app.startWith(lampBook()));
         Finder find{app};
         find.type(text, wholeWord);
+        QVERIFY(testing::activate(&app.window()));
         const QString page = app.pageText();
         const int compositions = find.compositions();
         if (byEnter) {
@@ -272,6 +273,7 @@ class TextFindTest : public QObject {
             find.click(Next);
         }
         QCOMPARE(app.scripted.messages.texts(), QStringList{kEmptyText});
+        QCOMPARE(QApplication::focusWidget(), find.box());  // ready for the text asked for
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);
         QCOMPARE(app.scripted.messages.shown.first().caption, QStringLiteral("Orlenta"));
         QCOMPARE(find.box()->text(), box);
@@ -341,10 +343,12 @@ class TextFindTest : public QObject {
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 3")));
         Finder find{app};
         find.type(text, wholeWord);
+        QVERIFY(testing::activate(&app.window()));
         const QString page = app.pageText();
         const int compositions = find.compositions();
         find.click(Button(button));
         QCOMPARE(app.scripted.messages.texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget(), find.box());  // where the text is mended
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Exclamation);
         QCOMPARE(app.scripted.messages.shown.first().caption, QStringLiteral("Orlenta"));
         QCOMPARE(app.currentId(), 3);

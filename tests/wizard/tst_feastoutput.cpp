@@ -109,6 +109,40 @@ class FeastOutputTest : public QObject {
         QCOMPARE(f.app.core->FeastWritings.size(), 2);
     }
 
+    // A book made elsewhere may break its lines with LF alone; the file still ends every
+    // line with CR LF, as the word processor it is made for reads it.
+    void everyLineEndsWithCrLfWhateverTheBookHolds() {
+        WizardFixture f;
+        QVERIFY(
+            f.open({{1, 12, QStringLiteral("I"), QStringLiteral("O lamp,\nO unity,\rlit."), {}}}));
+        QVERIFY(f.walkToOutput(QStringLiteral("unity"), {0}));
+        const QString path = f.app.home + QStringLiteral("/feast.txt");
+        f.app.scripted.dialogs.saveAnswers.push_back(path);
+        f.click(f.w().cmdOutput[1]);
+
+        const QByteArray saved = readFile(path);
+        QVERIFY2(saved.contains("I  O lamp,\r\nO unity,\r\nlit.\r\n"), saved.constData());
+        QCOMPARE(saved.count('\n'), saved.count("\r\n"));
+        QCOMPARE(saved.count('\r'), saved.count("\r\n"));
+    }
+
+    void theOpenBookIsNeverWrittenOver() {
+        WizardFixture f;
+        QVERIFY(f.open(twoPassages()));
+        QVERIFY(f.walkToOutput(QStringLiteral("lamp"), {0}));
+        const QByteArray book = readFile(f.app.bookPath);
+        f.app.scripted.dialogs.saveAnswers.push_back(f.app.bookPath);
+        f.app.scripted.messages.answer(MessageAnswer::Yes);
+        f.click(f.w().cmdOutput[1]);
+
+        const QStringList said = f.app.scripted.messages.texts();
+        QCOMPARE(said.size(), 1);  // why not, before any question; no "Done"
+        QVERIFY2(said[0].contains(f.app.bookPath) && said[0].contains(QStringLiteral("your notes")),
+                 qPrintable(said[0]));
+        QCOMPARE(readFile(f.app.bookPath), book);
+        QVERIFY(!f.wizard->isVisible());
+    }
+
     void anExistingFileIsReplacedOnlyWhenAllowed_data() {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("replaced");

@@ -135,6 +135,55 @@ class FeastStepsTest : public QObject {
         QTRY_VERIFY(!f.wizard);  // closing discards it
     }
 
+    // Every change of step leaves the keys with the panel in view: a key pressed after Next
+    // must never land in a panel that has gone, least of all in the community name, which
+    // heads every passage.
+    void theKeysFollowThePanelInView() {
+        WizardFixture f;
+        QVERIFY(f.open(lampBook()));
+        wizard::frmFeast& w = f.w();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto keysGoTo = [&](QWidget* expected) {
+            QWidget* focus = QApplication::focusWidget();
+            return focus == expected && focus->isVisible();
+        };
+        const auto altN = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        };
+
+        altN();
+        QTRY_COMPARE(f.step(), 2);
+        QVERIFY(keysGoTo(w.cmbFeastname));
+        const int feast = w.cmbFeastname->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+        QCOMPARE(w.cmbFeastname->currentIndex(), feast - 1);
+
+        altN();
+        QTRY_COMPARE(f.step(), 3);
+        QVERIFY(keysGoTo(w.cmbNumber));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w.cmbNumber->currentText(), QStringLiteral("6"));
+
+        altN();
+        QTRY_COMPARE(f.step(), 4);
+        QVERIFY(keysGoTo(w.txtConcept));
+
+        // Previous clicked with the mouse takes the focus along too.
+        f.click(w.cmdPrevious[2]);
+        QVERIFY(keysGoTo(w.cmbNumber));
+        f.click(w.cmdPrevious[1]);
+        QVERIFY(keysGoTo(w.cmbFeastname));
+        f.click(w.cmdPrevious[0]);
+        QVERIFY(keysGoTo(w.txtCommunityName->editor()));
+        QCOMPARE(w.txtCommunityName->text(), testing::kDefaultCommunityName);
+
+        // Back from the choosing dialog, the window's keys go to Print once it is active again.
+        QVERIFY(f.walkToOutput(QStringLiteral("lamp"), {0}));
+        QCOMPARE(w.focusWidget(), w.cmdOutput[0]);
+    }
+
     void outputStepGoesBackOrCancels() {
         WizardFixture f;
         QVERIFY(f.open(lampBook()));
