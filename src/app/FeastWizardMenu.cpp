@@ -1,5 +1,7 @@
 // Tools > Feast Preparation Wizard: one wizard at a time, beside the main window.
+#include "app/OldFormatBook.h"
 #include "app/frmMain.h"
+#include "engine/AccessBook.h"
 #include "output/StagedPagePrinter.h"
 #include "wizard/frmFeast.h"
 
@@ -16,7 +18,11 @@ void frmMain::ShowFeastWizard() {
     auto* wizard =
         new wizard::frmFeast(core_, datMain_.databaseName(), pagePrinter_.get(), clock_, this);
     feastWizard_ = wizard;
-    if (!wizard->Load()) {
+    // An old-format book opened read-only cannot be opened as a book file again: the wizard
+    // reads it whole, as the main window did.
+    const QString book = datMain_.databaseName();
+    if ((engine::isAccessFormatFile(book) && !ReadOldFormatBookInto(core_, wizard->data(), book)) ||
+        !wizard->Load()) {
         delete wizard;
     }
 }

@@ -51,12 +51,30 @@ class ConversionProgress {
 };
 
 QString ConversionQuestion(const QString& path, const QString& target) {
-    return QStringLiteral("The book file ") + path +
-           QStringLiteral(
-               " is in the old Access format. Orlenta keeps your notes in its own "
-               "format, so it will make a converted copy at ") +
-           target + QStringLiteral(". The original file is not changed.") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
+    const QString intro = QStringLiteral("The book file ") + path +
+                          QStringLiteral(
+                              " is in the old Access format. Orlenta keeps your notes in its own "
+                              "format, so it will make a converted copy ");
+    // Where the old file has the copy's own name it must give it up: the reader is told
+    // where the original goes.
+    const QString where =
+        QFileInfo(path).absoluteFilePath() == QFileInfo(target).absoluteFilePath()
+            ? QStringLiteral("under that name and keep the original file, unchanged, as ") +
+                  engine::setAsidePath(target) + QStringLiteral(".")
+            : QStringLiteral("at ") + target +
+                  QStringLiteral(". The original file is not changed.");
+    return intro + where + QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
+}
+
+std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> ReadWhole(core::AppCore& core,
+                                                                             const QString& path) {
+    ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
+    return engine::BookFile::openOldFormat(path, progress.callback());
+}
+
+QString CannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("Orlenta cannot open the book file ") + path +
+           QStringLiteral("\r\n\r\n") + reason;
 }
 
 }  // namespace
@@ -108,10 +126,7 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         return true;
     }
 
-    auto opened = [&] {
-        ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
-        return engine::BookFile::openOldFormat(path, progress.callback());
-    }();
+    auto opened = ReadWhole(core, path);
     if (auto* problem = std::get_if<engine::OpenError>(&opened);
         problem && problem->kind == engine::OpenFailure::Cancelled) {
         core.message(problem->message + QStringLiteral("\r\n\r\n") +
@@ -121,9 +136,19 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         return false;
     }
     if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
-        core.message(QStringLiteral("Orlenta cannot open the book file ") + path +
-                         QStringLiteral("\r\n\r\n") + problem->message,
-                     platform::MessageIcon::Critical);
+        core.message(CannotOpen(path, problem->message), platform::MessageIcon::Critical);
+        return false;
+    }
+    data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
+    return true;
+}
+
+bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path) {
+    auto opened = ReadWhole(core, path);
+    if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
+        if (problem->kind != engine::OpenFailure::Cancelled) {
+            core.message(CannotOpen(path, problem->message), platform::MessageIcon::Critical);
+        }
         return false;
     }
     data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace orlenta::core {
 class AppCore;
 }
@@ -14,6 +16,11 @@ namespace orlenta::app {
 // Either shows its progress with a Cancel button; a cancel writes nothing and ends the
 // program. Returns false when the program must end (the reader has been told why).
 bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data);
+
+// Reads the old-format book at path whole, read-only, with the same progress, and hands it
+// to the data control. False when the reader cancelled (nothing is said) or the book cannot
+// be read (the reader has been told).
+bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path);
 
 // How long the progress waits before it shows, so that a small book never flashes a
 // dialog; tests make it show at once.

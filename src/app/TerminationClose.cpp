@@ -2,6 +2,8 @@
 
 #include "app/frmMain.h"
 
+#include <cstdlib>
+
 namespace orlenta::app {
 
 std::unique_ptr<platform::TerminationRequests> CloseOnTermination(frmMain& main) {
@@ -11,6 +13,29 @@ std::unique_ptr<platform::TerminationRequests> CloseOnTermination(frmMain& main)
     QObject::connect(requests.get(), &platform::TerminationRequests::requested, &main,
                      [&main] { main.close(); });
     return requests;
+}
+
+namespace {
+frmMain* guarded = nullptr;
+}  // namespace
+
+NoteSaveOnExit::NoteSaveOnExit(frmMain& main) {
+    static const bool registered = std::atexit(&NoteSaveOnExit::SaveNow) == 0;
+    if (registered) {
+        guarded = &main;
+    }
+}
+
+NoteSaveOnExit::~NoteSaveOnExit() {
+    guarded = nullptr;
+}
+
+void NoteSaveOnExit::SaveNow() {
+    frmMain* main = guarded;
+    guarded = nullptr;
+    if (main) {
+        main->KeepNoteWithoutScreen();
+    }
 }
 
 }  // namespace orlenta::app

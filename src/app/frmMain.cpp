@@ -255,6 +255,13 @@ void frmMain::CreateMenu() {
     bookmarks_->CreateMenu();
 }
 
+void frmMain::KeepNoteWithoutScreen() {
+    if (loaded_ && !settingsSaved_) {
+        core_.screenGone = true;
+        noteBinding_->FlushBeforeExit();
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !settingsSaved_) {
         // A note still being typed belongs to the book before the settings are written.

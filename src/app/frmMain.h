@@ -95,6 +95,9 @@ class frmMain : public QMainWindow {
     // Whether closing the window saved the settings (a window closed before it
     // finished loading saves nothing).
     bool settingsSaved() const { return settingsSaved_; }
+    // The program is ending without a display: the note being typed is kept without a word.
+    // The settings are not written, since that would wait on the window system.
+    void KeepNoteWithoutScreen();
 
     QWidget* central;
     reader::ReadingFrame* famHidden;

@@ -35,5 +35,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const auto termination = orlenta::app::CloseOnTermination(*main);
+    const orlenta::app::NoteSaveOnExit onDisplayGone(*main);
     return QApplication::exec();
 }

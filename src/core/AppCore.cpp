@@ -66,6 +66,9 @@ void AppCore::RedisplayPage() {
 
 platform::MessageAnswer AppCore::message(const QString& text, platform::MessageIcon icon,
                                          QWidget* parent) {
+    if (screenGone) {
+        return platform::MessageAnswer::Ok;
+    }
     if (!parent) {
         parent = messageParent;
     }

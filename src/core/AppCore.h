@@ -81,6 +81,8 @@ class AppCore {
     // Set by the composition root: where messages are parented (cleared should that window
     // go first), and how the page is composed again.
     QPointer<QWidget> messageParent;
+    // The display has gone: messages are not shown, each taken as answered with OK.
+    bool screenGone = false;
     std::function<void()> redisplayPage;
 
     void BuildTables();

@@ -6,6 +6,7 @@
 #include "app/OldFormatBook.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
+#include "wizard/frmFeast.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,16 @@ QString question(const QString& path, const QString& target) {
            target + QStringLiteral(". The original file is not changed.\r\n\r\nConvert it now?");
 }
 
+// The old file has the converted copy's own name, so it keeps its bytes under another.
+QString inPlaceQuestion(const QString& path, const QString& aside) {
+    return QStringLiteral("The book file ") + path +
+           QStringLiteral(
+               " is in the old Access format. Orlenta keeps your notes in its own "
+               "format, so it will make a converted copy under that name and keep the "
+               "original file, unchanged, as ") +
+           aside + QStringLiteral(".\r\n\r\nConvert it now?");
+}
+
 }  // namespace
 
 class OldFormatBookTest : public QObject {
@@ -95,7 +106,9 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(asked.caption, QStringLiteral("Orlenta"));
         QCOMPARE(asked.icon, platform::MessageIcon::Question);
         QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
-        QCOMPARE(asked.text, question(path, target));
+        QCOMPARE(asked.text, place == Place::Home
+                                 ? inPlaceQuestion(path, app.home + "/tavi/tavi.access.mdb")
+                                 : question(path, target));
 
         QCOMPARE(app.window().data().databaseName(), target);
         QVERIFY(!app.window().data().file()->isReadOnly());
@@ -158,6 +171,30 @@ class OldFormatBookTest : public QObject {
         // A kept note's retry never turns the old file into a book to write to.
         QVERIFY(!app.window().data().file()->reopenIfWritable());
         QVERIFY(app.window().data().file()->isReadOnly());
+        app.main.reset();
+        QCOMPARE(contentOf(path), original);
+        QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
+    }
+
+    // The wizard reads the book through a data control of its own, from the same old file.
+    void theWizardReadsTheOriginalOpenedReadOnly() {
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, Place::DataDir);
+        app.scripted.messages.answer(platform::MessageAnswer::No);
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+
+        app.window().mnuTools[6]->trigger();
+        auto* wizard = testing::openWindow<wizard::frmFeast>();
+        QVERIFY2(app.scripted.messages.shown.size() == 2,
+                 qPrintable(app.scripted.messages.shown.last().text));
+        QVERIFY(wizard);
+        QCOMPARE(wizard->data().databaseName(), path);
+        QVERIFY(wizard->data().file()->isReadOnly());
+        QCOMPARE(wizard->data().recordset().recordCount(), 2);
+        QCOMPARE(wizard->data().recordset().current()->body,
+                 std::optional(QStringLiteral("It's the \"first\" section, café.")));
         app.main.reset();
         QCOMPARE(contentOf(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));

@@ -7,9 +7,15 @@
 #include "reader/ReadingFrame.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 #include <csignal>
 
@@ -52,6 +58,44 @@ class TerminationTest : public QObject {
         QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1),
                  std::optional(QStringLiteral("typed at logout")));
         QVERIFY(app.settingsFileContent().contains("ParagraphsPerPage=1"));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    // A display that goes away makes Qt end the program with exit() at once, closing no
+    // window; the note being typed is kept all the same, without a message to no one.
+    void theDisplayGoingKeepsTheNoteWithoutAWord_data() {
+        QTest::addColumn<bool>("heldByAnother");
+        QTest::newRow("book free") << false;
+        QTest::newRow("book held by another program") << true;
+    }
+    void theDisplayGoingKeepsTheNoteWithoutAWord() {
+        QFETCH(bool, heldByAnother);
+        AppHarness app;
+        QVERIFY(app.startWith({{1, 3, std::nullopt, QStringLiteral("One."), std::nullopt},
+                               {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
+        const app::NoteSaveOnExit onExit(app.window());
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        pane->setFocus();
+        QTest::keyClicks(pane, QStringLiteral("typed as the screen went"));
+        sqlite3* other = nullptr;
+        const auto otherGone = qScopeGuard([&other] { sqlite3_close(other); });
+        if (heldByAnother) {
+            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+
+        app::NoteSaveOnExit::SaveNow();  // what exit() runs
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+        if (heldByAnother) {
+            QFile kept(QFileInfo(app.iniPath).dir().filePath(QStringLiteral("unsaved-notes.txt")));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll().contains("typed as the screen went"));
+        } else {
+            QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1),
+                     std::optional(QStringLiteral("typed as the screen went")));
+        }
+        QVERIFY(!app.window().settingsSaved());
+        app::NoteSaveOnExit::SaveNow();  // once only
         QVERIFY(app.scripted.messages.shown.isEmpty());
     }
 };
