@@ -161,6 +161,12 @@ class OldFormatBookTest : public QObject {
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("notes cannot be saved")),
                  qPrintable(told.text));
+        QCOMPARE(told.text,
+                 QStringLiteral("The book file ") + path +
+                     QStringLiteral(" is in the old Access format and is kept as it is, so it "
+                                    "can only be read: your notes cannot be saved in it. The "
+                                    "notes you write now are put in unsaved-notes.txt, beside "
+                                    "Orlenta's settings file, when you close Orlenta."));
         QCOMPARE(app.window().data().databaseName(), path);
         QVERIFY(app.window().data().file()->isReadOnly());
         QCOMPARE(app.records().recordCount(), 2);
