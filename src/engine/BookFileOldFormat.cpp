@@ -12,6 +12,7 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::openOldFormat(
     std::unique_ptr<BookFile> book(new BookFile());
     book->path_ = path;
     book->readOnly_ = true;
+    book->oldFormat_ = true;
     // The reader chose to keep the file as it is: the notes of this session go with the
     // other notes a book would not take, in the recovery file at close.
     book->readOnlyReason_ =
