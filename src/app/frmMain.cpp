@@ -83,7 +83,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     // The headers button sits in the division frame but opens the search's index.
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
-    pagePrinter_ = std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips);
+    pagePrinter_ =
+        std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips, datMain_);
     output_ = std::make_unique<output::OutputCommands>(
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
         [this](qint64 id) { return noteBinding_->NewerNote(id); });

@@ -1,5 +1,7 @@
 #include "output/StagedPagePrinter.h"
 
+#include "engine/RecordSet.h"
+#include "output/SaveTextFile.h"
 #include "output/frmPrint.h"
 #include "platform/AtomicFile.h"
 #include "platform/FontFamilies.h"
@@ -16,8 +18,9 @@
 
 namespace orlenta::output {
 
-StagedPagePrinter::StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips)
-    : dialogs_(dialogs), twips_(twips) {}
+StagedPagePrinter::StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips,
+                                     const engine::DataControl& book)
+    : dialogs_(dialogs), twips_(twips), book_(book) {}
 
 StagedPagePrinter::~StagedPagePrinter() = default;
 
@@ -50,7 +53,12 @@ void StagedPagePrinter::SetupPrinter() {
 
 bool StagedPagePrinter::PrintText(const QString& text) {
     QPrinter& printer = printerOnDemand();
-    lastFailure_.clear();
+    const QString target = printer.outputFileName();
+    // Replaced by a printout, the book would take every note in it along.
+    lastFailure_ = OpenBookInTheWay(target, book_.databaseName());
+    if (!lastFailure_.isEmpty()) {
+        return false;
+    }
     SetupPrinter();
     frmPrint window(twips_);
     window.show();
@@ -58,7 +66,6 @@ bool StagedPagePrinter::PrintText(const QString& text) {
     // Paint and lay out the window, without taking the reader's clicks and keys meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString target = printer.outputFileName();
     if (target.isEmpty()) {
         return printJob(window, {text});
     }

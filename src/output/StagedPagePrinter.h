@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace orlenta::engine {
+class DataControl;
+}
+
 namespace orlenta::output {
 
 class frmPrint;
@@ -18,9 +22,12 @@ class frmPrint;
 // page. The window is painted onto the printer, not grabbed, so text stays text in a PDF.
 // Printed to a file, the file holds every page printed since the printer dialog, as the
 // paper would, and is replaced in one step, so a failed print leaves the old file as it was.
+// The open book's file is never printed over, not through a link either; its name is read
+// at each page, since the book opens after the printer is made.
 class StagedPagePrinter : public PagePrinter {
   public:
-    StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips);
+    StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips,
+                      const engine::DataControl& book);
     ~StagedPagePrinter() override;
 
     bool ShowPrinterDialog(QWidget* parent) override;
@@ -44,6 +51,7 @@ class StagedPagePrinter : public PagePrinter {
 
     platform::CommonDialogs& dialogs_;
     const platform::Twips& twips_;
+    const engine::DataControl& book_;
     // At the screen's resolution the window's image keeps its proportions on the page,
     // fonts included; the printer still gets vectors.
     mutable std::unique_ptr<QPrinter> printer_;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -37,6 +38,11 @@ bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
 
 void pressCtrlP(AppHarness& app) {
     QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_P, Qt::ControlModifier);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // poppler's text with its line ends and page break taken out, words kept apart.
@@ -150,6 +156,50 @@ class PrintingTest : public QObject {
         QVERIFY(printer.ShowPrinterDialog(&app.window()));
         QVERIFY(printer.PrintText(QStringLiteral("Third passage.")));
         QCOMPARE(printout.pageCount(), 1);
+    }
+
+    // A printout named as the open book, or as a link to it, would replace the book and every
+    // note in it with a PDF. It is refused before anything is written, in the export's words.
+    void theOpenBookIsNeverPrintedOver() {
+        AppHarness app;
+        QVERIFY(startActive(app, {{1, 3, {}, QStringLiteral("First."), QStringLiteral("Kept.")},
+                                  {2, 4, {}, QStringLiteral("Second."), {}}}));
+        const QByteArray book = readFile(app.bookPath);
+        const QString throughLink = app.home + QStringLiteral("/book-link.pdf");
+        QVERIFY(QFile::link(app.bookPath, throughLink));
+        const QStringList files = QDir(app.home).entryList(QDir::Files | QDir::System);
+        for (const QString& target : {app.bookPath, throughLink}) {
+            app.scripted.messages.clear();
+            app.scripted.dialogs.saveAnswers.push_back(target);
+            app.window().mnuFile[2]->trigger();
+            QCOMPARE(app.scripted.messages.shown.size(), 1);
+            const QString exportSaid = app.scripted.messages.shown[0].text;
+            QVERIFY2(exportSaid.contains(QStringLiteral("your notes")), qPrintable(exportSaid));
+
+            app.scripted.messages.clear();
+            app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
+            app.window().mnuFile[0]->trigger();
+            QCOMPARE(app.scripted.messages.shown.size(), 1);
+            const testing::ShownMessage& shown = app.scripted.messages.shown[0];
+            QCOMPARE(shown.icon, platform::MessageIcon::Critical);
+            QCOMPARE(shown.text,
+                     QStringLiteral("The page could not be printed.\r\n\r\n") + exportSaid);
+            QVERIFY(!testing::openWindow<output::frmPrint>());
+
+            QCOMPARE(readFile(app.bookPath), book);
+            QVERIFY(QFileInfo(throughLink).isSymLink());
+            QCOMPARE(QDir(app.home).entryList(QDir::Files | QDir::System), files);
+        }
+        QCOMPARE(testing::readNoteFromFile(app.bookPath, 1),
+                 std::optional<std::optional<QString>>(QStringLiteral("Kept.")));
+
+        // Another file still gets the page.
+        PdfPrintout printout;
+        printout.pick(app.scripted.dialogs);
+        app.window().mnuFile[0]->trigger();
+        QCOMPARE(printout.pageCount(), 1);
+        QVERIFY(flat(printout.text()).contains(QStringLiteral("First.")));
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
     }
 
     void failedPrintToFileIsReported_data() {

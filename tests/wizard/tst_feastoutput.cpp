@@ -1,4 +1,5 @@
 // Step 5: the chosen passages printed one page each, or saved to the feast file.
+#include "PdfPrintout.h"
 #include "WizardFixture.h"
 
 #include "core/AppCore.h"
@@ -73,6 +74,39 @@ class FeastOutputTest : public QObject {
                  QStringLiteral("The printer stopped: 1 of the 2 Writings were printed.\r\n\r\n"
                                 "The printer is out of paper."));
         QCOMPARE(f.step(), 5);
+    }
+
+    // The wizard opened from the main window prints on its printer: a printout named as the
+    // open book is refused before a page is written, and the book keeps its bytes and notes.
+    void printingOverTheOpenBookIsRefused() {
+        WizardFixture f;
+        std::vector<testing::FixtureRow> rows = twoPassages();
+        rows[2].note = QStringLiteral("Kept.");
+        QVERIFY(f.app.startWith(rows));
+        f.app.window().mnuTools[6]->trigger();
+        f.wizard = f.app.window().findChild<wizard::frmFeast*>();
+        QVERIFY(f.wizard);
+        QVERIFY(f.walkToOutput(QStringLiteral("unity"), {1, 0}));
+        const QByteArray book = readFile(f.app.bookPath);
+
+        f.app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{f.app.bookPath});
+        f.click(f.w().cmdOutput[0]);
+        const QStringList said = f.app.scripted.messages.texts();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(QStringLiteral("The printer stopped: 0 of the 2 Writings")) &&
+                     said[0].contains(f.app.bookPath) &&
+                     said[0].contains(QStringLiteral("your notes")),
+                 qPrintable(said[0]));
+        QCOMPARE(readFile(f.app.bookPath), book);
+        QCOMPARE(testing::readNoteFromFile(f.app.bookPath, 3),
+                 std::optional<std::optional<QString>>(QStringLiteral("Kept.")));
+
+        testing::PdfPrintout printout;
+        printout.pick(f.app.scripted.dialogs);
+        f.click(f.w().cmdOutput[0]);
+        QCOMPARE(printout.pageCount(), 2);
+        QVERIFY(printout.text(1).contains(QStringLiteral("Unity is the lamp.")));
+        QCOMPARE(f.app.scripted.messages.shown.size(), 1);
     }
 
     void savesTheFeastFile() {
