@@ -254,8 +254,8 @@ bool BookFile::reopenIfWritable() {
     if (!readOnly_) {
         return true;
     }
-    if (!db_) {
-        return false;  // read from the old format, which is never written
+    if (oldFormat_) {
+        return false;  // never written
     }
     const QFileInfo info(path_);
     const QByteArray nativePath = QFile::encodeName(info.absoluteFilePath());

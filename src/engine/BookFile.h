@@ -57,6 +57,8 @@ class BookFile {
     bool isReadOnly() const { return readOnly_; }
     // Why the file was opened read-only, in words for the reader; empty when writable.
     QString readOnlyReason() const { return readOnlyReason_; }
+    // Read from an old-format file kept as it is: no note can ever be written to it.
+    bool isOldFormat() const { return oldFormat_; }
 
     const BookTable& table() const { return table_; }
     // Whom to tell while the rest of the book is arriving, for a file opened before its
@@ -84,6 +86,7 @@ class BookFile {
     BookFile& operator=(const BookFile&) = delete;
     QString path_;
     bool readOnly_ = false;
+    bool oldFormat_ = false;
     QString readOnlyReason_;
     int busyTimeoutMs_ = defaultBusyTimeoutMs;
     sqlite3* db_ = nullptr;

@@ -154,13 +154,32 @@ void NoteBinding::Leave() {
     const std::optional<QString> refusal = writeUnsaved(
         edited ? engine::BookFile::LockWait::Wait : engine::BookFile::LockWait::DontWait);
     if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
+        const engine::BookFile* file = data_.file();
+        const QString whatNext =
+            file && file->isOldFormat()
+                ? neverWritable()
+                : *refusal + kCrLf + kCrLf +
+                      QStringLiteral(
+                          "The note is kept and will be saved as soon as the book "
+                          "can be written to again.");
         core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
                               .arg(kept->id) +
-                          kCrLf + kCrLf + *refusal + kCrLf + kCrLf +
-                          QStringLiteral("The note is kept and will be saved as soon as the book "
-                                         "can be written to again."),
+                          kCrLf + kCrLf + whatNext,
                       platform::MessageIcon::Exclamation);
     }
+}
+
+// An old-format book kept as it is never takes a note, so none is promised to it.
+QString NoteBinding::neverWritable() const {
+    return QStringLiteral(
+               "The book file is in the old Access format, kept as it is, so no note "
+               "can be saved in it.") +
+           kCrLf + kCrLf + QStringLiteral("The note is kept, and put in ") +
+           QDir::toNativeSeparators(QDir(recoveryFolder()).filePath(kRecoveryFileName)) +
+           QStringLiteral(
+               " when you close Orlenta. To have your notes saved in the book "
+               "itself, convert it: start Orlenta again and answer Yes when it "
+               "offers to.");
 }
 
 void NoteBinding::FlushBeforeExit() {

@@ -53,6 +53,8 @@ class NoteBinding {
     // retrying the notes kept from before never holds the reader up.
     std::optional<QString> writeUnsaved(engine::BookFile::LockWait wait);
     void saveToRecoveryFile(const QString& reason);
+    // Where a refused note goes when the book is one that never takes notes.
+    QString neverWritable() const;
     // Today's copy of the book, before the first note of the day goes in; a failure is
     // told once and never stops the note.
     void backUpBeforeWriting(const engine::BookFile& file, engine::BookFile::LockWait wait);

@@ -6,10 +6,12 @@
 #include "app/OldFormatBook.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
+#include "reader/ReadingFrame.h"
 #include "wizard/frmFeast.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -161,6 +163,12 @@ class OldFormatBookTest : public QObject {
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("notes cannot be saved")),
                  qPrintable(told.text));
+        QCOMPARE(told.text,
+                 QStringLiteral("The book file ") + path +
+                     QStringLiteral(" is in the old Access format and is kept as it is, so it "
+                                    "can only be read: your notes cannot be saved in it. The "
+                                    "notes you write now are put in unsaved-notes.txt, beside "
+                                    "Orlenta's settings file, when you close Orlenta."));
         QCOMPARE(app.window().data().databaseName(), path);
         QVERIFY(app.window().data().file()->isReadOnly());
         QCOMPARE(app.records().recordCount(), 2);
@@ -174,6 +182,46 @@ class OldFormatBookTest : public QObject {
         app.main.reset();
         QCOMPARE(contentOf(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
+    }
+
+    // A note the old file can never take is not promised to it: the reader is told where it
+    // goes and how notes get into the book.
+    void aRefusedNoteSaysWhereItGoesAndHowToKeepNotesInTheBook() {
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = placeOldBook(app, original, Place::DataDir);
+        app.scripted.messages.answer(platform::MessageAnswer::No);
+        QVERIFY(app.start());
+        QVERIFY(testing::activate(&app.window()));
+        app.scripted.messages.clear();  // the question and the read-only notice
+        const QString recovery =
+            QDir(QFileInfo(app.iniPath).path()).filePath(QStringLiteral("unsaved-notes.txt"));
+
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        pane->setFocus();
+        QTest::keyClicks(pane, QStringLiteral("mine"));
+        app.records().moveNext();
+
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
+        const testing::ShownMessage& told = app.scripted.messages.shown.first();
+        QCOMPARE(told.icon, platform::MessageIcon::Exclamation);
+        QCOMPARE(told.text,
+                 QStringLiteral("Your note on section 1 could not be saved in the book.\r\n\r\n"
+                                "The book file is in the old Access format, kept as it is, so no "
+                                "note can be saved in it.\r\n\r\nThe note is kept, and put in ") +
+                     recovery +
+                     QStringLiteral(" when you close Orlenta. To have your notes saved in the "
+                                    "book itself, convert it: start Orlenta again and answer "
+                                    "Yes when it offers to."));
+
+        QVERIFY(app.window().close());
+        QCOMPARE(app.scripted.messages.shown.size(), 2);
+        QVERIFY2(app.scripted.messages.shown.last().text.endsWith(recovery),
+                 qPrintable(app.scripted.messages.shown.last().text));
+        QVERIFY(QString::fromUtf8(contentOf(recovery))
+                    .endsWith(QStringLiteral("Section ID 1, page 3:\r\nmine\r\n")));
+        app.main.reset();
+        QCOMPARE(contentOf(path), original);
     }
 
     // The wizard reads the book through a data control of its own, from the same old file.

@@ -129,6 +129,9 @@ class NoteSafetyTest : public QObject {
                      QStringLiteral("Your note on section 2 could not be saved in the book.")),
                  qPrintable(shown.text));
         QVERIFY(shown.text.contains(QStringLiteral("in use by another program")));
+        QVERIFY2(shown.text.endsWith(QStringLiteral("The note is kept and will be saved as soon "
+                                                    "as the book can be written to again.")),
+                 qPrintable(shown.text));
         QCOMPARE(app.currentId(), 3);
 
         // Tried again, still refused: no second message, and no waiting for the lock.
