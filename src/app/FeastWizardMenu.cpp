@@ -1,7 +1,7 @@
 // Tools > Feast Preparation Wizard: one wizard at a time, beside the main window.
 #include "app/OldFormatBook.h"
 #include "app/frmMain.h"
-#include "engine/AccessBook.h"
+#include "engine/BookFile.h"
 #include "output/StagedPagePrinter.h"
 #include "wizard/frmFeast.h"
 
@@ -20,8 +20,9 @@ void frmMain::ShowFeastWizard() {
     feastWizard_ = wizard;
     // An old-format book opened read-only cannot be opened as a book file again: the wizard
     // reads it whole, as the main window did.
-    const QString book = datMain_.databaseName();
-    if ((engine::isAccessFormatFile(book) && !ReadOldFormatBookInto(core_, wizard->data(), book)) ||
+    const engine::BookFile* book = datMain_.file();
+    if ((book && book->isOldFormat() &&
+         !ReadOldFormatBookInto(core_, wizard->data(), datMain_.databaseName())) ||
         !wizard->Load()) {
         delete wizard;
     }

@@ -5,6 +5,7 @@
 #include "engine/BookConversion.h"
 #include "engine/BookFile.h"
 #include "engine/RecordSet.h"
+#include "engine/SameFile.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ QString ConversionQuestion(const QString& path, const QString& target) {
     // Where the old file has the copy's own name it must give it up: the reader is told
     // where the original goes.
     const QString where =
-        QFileInfo(path).absoluteFilePath() == QFileInfo(target).absoluteFilePath()
+        engine::isSameFile(path, target)
             ? QStringLiteral("under that name and keep the original file, unchanged, as ") +
                   engine::setAsidePath(target) + QStringLiteral(".")
             : QStringLiteral("at ") + target +

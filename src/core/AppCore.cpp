@@ -137,15 +137,4 @@ bool FileExists(const QString& path) {
     return errno == EACCES || errno == EPERM;
 }
 
-bool IsSameFile(const QString& one, const QString& other) {
-    if (one.isEmpty() || other.isEmpty()) {
-        return false;
-    }
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 }  // namespace orlenta::core

@@ -110,7 +110,4 @@ void ApplyDisplayLook(QWidget* widget, const DisplaySettings& settings);
 // sockets are never opened, so this never blocks. Never fails.
 bool FileExists(const QString& path);
 
-// True when both paths name one existing file, through links or not.
-bool IsSameFile(const QString& one, const QString& other);
-
 }  // namespace orlenta::core

@@ -1,5 +1,7 @@
 #include "engine/BookConversion.h"
 
+#include "engine/SameFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,15 +73,6 @@ class FolderLock {
     int error_ = 0;
     bool cancelled_ = false;
 };
-
-bool sameFile(const QString& a, const QString& b) {
-    struct stat first {};
-    struct stat second {};
-    if (::stat(native(a).constData(), &first) != 0 || ::stat(native(b).constData(), &second) != 0) {
-        return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-    }
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
 
 bool isSqliteFile(const QString& path) {
     QFile file(path);
@@ -277,7 +270,7 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                         .arg(folder, systemReason(lock.error())));
     }
 
-    const bool inPlace = sameFile(source, target);
+    const bool inPlace = isSameFile(source, target);
     if (inPlace && !isAccessFormatFile(source)) {
         if (options.acceptConvertedTarget && isSqliteFile(target)) {
             return {};

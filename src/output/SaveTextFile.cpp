@@ -1,6 +1,7 @@
 #include "output/SaveTextFile.h"
 
 #include "core/AppCore.h"
+#include "engine/SameFile.h"
 #include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
@@ -10,7 +11,7 @@
 namespace orlenta::output {
 
 QString OpenBookInTheWay(const QString& target, const QString& bookPath) {
-    if (!core::IsSameFile(target, bookPath)) {
+    if (!engine::isSameFile(target, bookPath)) {
         return QString();
     }
     return QStringLiteral(
