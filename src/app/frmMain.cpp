@@ -4,6 +4,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
@@ -13,6 +14,7 @@
 #include "output/StagedPagePrinter.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -35,6 +37,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
+
+#include <memory>
+#include <vector>
 
 namespace orlenta::app {
 
@@ -114,12 +119,13 @@ bool frmMain::Load() {
     if (!LoadDataBase()) {
         return false;
     }
-    core_.FillingCombo = true;
-    for (size_t i = 1; i < core_.DivisionHeadings.size(); ++i) {
-        famGoTo->cmbGoto->addItem(core_.DivisionHeadings[i]);
+    {
+        const core::FlagScope filling(core_.FillingCombo);
+        for (size_t i = 1; i < core_.DivisionHeadings.size(); ++i) {
+            famGoTo->cmbGoto->addItem(core_.DivisionHeadings[i]);
+        }
+        famGoTo->cmbGoto->setCurrentIndex(0);
     }
-    famGoTo->cmbGoto->setCurrentIndex(0);
-    core_.FillingCombo = false;
 
     core_.displaySettings.NoteHeight = 700;
     mnuView[2]->setChecked(core_.displaySettings.ViewNote);
@@ -150,8 +156,14 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
     engine::BookOpening opening;
-    opening.watch.onWait = [&pointer](bool waiting) {
-        waiting ? pointer.setWait() : pointer.restore();
+    // The loader's waits may nest (one begun inside another), each ended by its own call.
+    auto waits = std::make_shared<std::vector<std::unique_ptr<platform::WaitCursor>>>();
+    opening.watch.onWait = [&pointer, waits](bool waiting) {
+        if (waiting) {
+            waits->push_back(std::make_unique<platform::WaitCursor>(pointer));
+        } else if (!waits->empty()) {
+            waits->pop_back();
+        }
     };
     opening.watch.waitFor = &core::WaitForRestOfBook;
     opening.watch.onFailure = [this](const QString& failure) {

@@ -1,6 +1,7 @@
 #include "options/DisplayOptions.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "options/frmoptions.h"
 
 #include <QAction>
@@ -42,11 +43,10 @@ void DisplayOptions::mnuFont_Click(int index) {
 }
 
 void DisplayOptions::mnuPara_Click(int count) {
-    core_.FillingCombo = true;
+    const core::FlagScope filling(core_.FillingCombo);
     core_.displaySettings.ParagraphsPerPage = static_cast<qint16>(count);
     CheckSectionsPerPage();
     core_.RedisplayPage();
-    core_.FillingCombo = false;
 }
 
 }  // namespace orlenta::options

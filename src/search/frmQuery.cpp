@@ -6,6 +6,7 @@
 #include "engine/Pattern.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 #include "search/QueryCommands.h"
 #include "search/frmHeaders.h"
 
@@ -134,7 +135,7 @@ void frmQuery::DisplaySQLResults() {
     }
 
     core_.InQuery = true;
-    core_.platform.pointer.setWait();
+    const platform::WaitCursor wait(core_.platform.pointer);
     // Each term is checked as typed, so that a message counts the characters of the term;
     // the focus then goes to that term, as the message cannot say which of the seven it is.
     for (QLineEdit* term : txtQuery) {
@@ -144,7 +145,6 @@ void frmQuery::DisplaySQLResults() {
                               typed.message(),
                           platform::MessageIcon::None, this);
             term->setFocus();
-            core_.platform.pointer.restore();
             return;
         }
     }
@@ -156,7 +156,6 @@ void frmQuery::DisplaySQLResults() {
         core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
                           refreshed.message(),
                       platform::MessageIcon::None, this);
-        core_.platform.pointer.restore();
         return;
     }
     const QString firstTerm = txtQuery[0]->text();
@@ -179,7 +178,6 @@ void frmQuery::DisplaySQLResults() {
     }
     data_.recordset().moveFirst();
     close();
-    core_.platform.pointer.restore();
 }
 
 void frmQuery::ShowNumberFound(const QString& choice) {

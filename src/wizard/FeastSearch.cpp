@@ -2,6 +2,7 @@
 #include "core/AppCore.h"
 #include "engine/Criteria.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"
 #include "wizard/frmFeastSelect.h"
@@ -35,14 +36,13 @@ void frmFeast::ChooseWritings() {
 
 void frmFeast::FindFeastWrittings(bool& proceed) {
     proceed = true;
-    platform::Pointer& pointer = core_.platform.pointer;
-    pointer.setWait();
+    platform::WaitCursor wait(core_.platform.pointer);
     const QString previousSource = datFeast_.recordSource();
     datFeast_.setRecordSource(
         QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
         engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
     const engine::Result<void> found = datFeast_.refresh();
-    pointer.restore();
+    wait.release();
     if (!found) {
         // A topic the pattern matcher cannot take: the found rows stay as they were.
         datFeast_.setRecordSource(previousSource);

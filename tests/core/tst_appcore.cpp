@@ -4,6 +4,8 @@
 
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
+#include "platform/WaitCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,57 @@ using namespace orlenta;
 class AppCoreTest : public QObject {
     Q_OBJECT
   private slots:
+    void flagScopeClearsItsFlagOnEveryWayOut() {
+        bool flag = false;
+        {
+            const core::FlagScope scope(flag);
+            QVERIFY(flag);
+        }
+        QVERIFY(!flag);
+
+        // Released early, the flag is down at once, and whatever sets it again afterwards is
+        // left alone when the scope ends.
+        {
+            core::FlagScope scope(flag);
+            scope.release();
+            QVERIFY(!flag);
+            flag = true;
+        }
+        QVERIFY(flag);
+
+        flag = false;
+        const auto leaveEarly = [&flag](bool early) {
+            const core::FlagScope scope(flag);
+            if (early) {
+                return 1;
+            }
+            return 2;
+        };
+        QCOMPARE(leaveEarly(true), 1);
+        QVERIFY(!flag);
+        QCOMPARE(leaveEarly(false), 2);
+        QVERIFY(!flag);
+    }
+
+    void waitCursorRestoresOncePerWait() {
+        testing::CountingPointer pointer;
+        {
+            const platform::WaitCursor outer(pointer);
+            QCOMPARE(pointer.depth, 1);
+            {
+                platform::WaitCursor inner(pointer);
+                QCOMPARE(pointer.depth, 2);
+                inner.release();
+                QCOMPARE(pointer.depth, 1);
+            }
+            // A released wait does not restore a second time.
+            QCOMPARE(pointer.depth, 1);
+        }
+        QCOMPARE(pointer.depth, 0);
+        QCOMPARE(pointer.waits, 2);
+        QCOMPARE(pointer.restores, 2);
+    }
+
     void fileExistsOnlyForFilesThatAreThere_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
