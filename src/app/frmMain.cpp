@@ -82,7 +82,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         core_, datMain_, *noteBinding_,
         notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,
                                 *famHidden->txtNoteEditor, *famHidden->txtNote},
-        *mnuView[2], *this, [this] { MainFormResize(); });
+        *mnuView[ViewMenu::NoteWindow], *this, [this] { MainFormResize(); });
     bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
     displayOptions_ = std::make_unique<options::DisplayOptions>(core_, mnuPara, mnuFont, *this);
     // The headers button sits in the division frame but opens the search's index.
@@ -128,7 +128,7 @@ bool frmMain::Load() {
     }
 
     core_.displaySettings.NoteHeight = 700;
-    mnuView[2]->setChecked(core_.displaySettings.ViewNote);
+    mnuView[ViewMenu::NoteWindow]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
     famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);
     for (int n = 1; n <= 10; ++n) {

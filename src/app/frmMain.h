@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RecordSet.h"
+#include "notes/BookMarkMenu.h"
 #include "platform/Clock.h"
 
 #include <QKeySequence>
@@ -19,6 +20,31 @@ class QAbstractButton;
 class QAction;
 class QMenu;
 class QPushButton;
+
+namespace orlenta::app {
+
+// The items of the File, View and Tools menus, by their index in mnuFile, mnuView and
+// mnuTools. Export All Notes came later than the others and took the next free index.
+struct FileMenu {
+    enum Item { Print, PrintSeparator, Export, ExitSeparator, Exit, ExportAllNotes, Count };
+};
+struct ViewMenu {
+    enum Item { TempWindow, HeadersIndex, NoteWindow, Separator, SectionsPerPage, FontSize, Count };
+};
+// Index 0 is not used.
+struct ToolsMenu {
+    enum Item {
+        Options = 1,
+        OptionsSeparator,
+        FindYourNote,
+        GotoPage,
+        WizardSeparator,
+        FeastWizard,
+        Count
+    };
+};
+
+}  // namespace orlenta::app
 
 namespace orlenta::reader {
 class ReadingFrame;
@@ -108,13 +134,13 @@ class frmMain : public QMainWindow {
     QPushButton* cmdLocate;
 
     std::array<QMenu*, 6> mnuMain{};
-    std::array<QAction*, 6> mnuFile{};  // 5: Export All Notes, shown after Export
+    std::array<QAction*, FileMenu::Count> mnuFile{};
     std::array<QAction*, 1> mnuEdit{};
-    std::array<QAction*, 6> mnuView{};
+    std::array<QAction*, ViewMenu::Count> mnuView{};
     std::array<QAction*, 11> mnuPara{};  // 1..10
     std::array<QAction*, 5> mnuFont{};
-    std::array<QAction*, 7> mnuTools{};  // 1..6
-    std::array<QAction*, 12> mnuBookMark{};
+    std::array<QAction*, ToolsMenu::Count> mnuTools{};
+    std::array<QAction*, notes::BookMarkMenu::Count> mnuBookMark{};
     std::array<QAction*, 3> mnuHelp{};
 
   protected:

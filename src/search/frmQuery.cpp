@@ -40,9 +40,11 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     setWindowTitle(QStringLiteral("Query to view only certain paragraphs"));
     BuildControls();
 
-    connect(cmdQuery[0], &QPushButton::clicked, this, &frmQuery::DisplaySQLResults);
-    connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
-    connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
+    connect(cmdQuery[QueryDialogButton::Ok], &QPushButton::clicked, this,
+            &frmQuery::DisplaySQLResults);
+    connect(cmdQuery[QueryDialogButton::ClearForm], &QPushButton::clicked, this,
+            &frmQuery::ClearForm);
+    connect(cmdQuery[QueryDialogButton::Cancel], &QPushButton::clicked, this, &frmQuery::Cancel);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
     new core::InputBlock(this, &window);
 }
@@ -89,7 +91,7 @@ void frmQuery::BuildControls() {
         platform::setTwipRect(cmdQuery[i], twips,
                               {120 + 2040.0 * static_cast<double>(i), 4080, 1800, 375});
     }
-    cmdQuery[0]->setDefault(true);
+    cmdQuery[QueryDialogButton::Ok]->setDefault(true);
 }
 
 void frmQuery::Load() {

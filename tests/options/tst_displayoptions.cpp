@@ -38,7 +38,7 @@ bool startActive(AppHarness& app) {
 }
 
 frmoptions* openOptions(AppHarness& app) {
-    app.window().mnuTools[1]->trigger();
+    app.window().mnuTools[app::ToolsMenu::Options]->trigger();
     return openWindow<frmoptions>();
 }
 

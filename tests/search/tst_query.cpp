@@ -88,7 +88,7 @@ class QueryTest : public QObject {
         query->txtQuery[1]->setText(QStringLiteral("Section"));
         query->txtQuery[1]->setFocus();
         const int composed = app.window().composer().compositionCount();
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{"Please enter some text to look for in at least the first text box."});
         QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
@@ -145,7 +145,7 @@ class QueryTest : public QObject {
         query->txtQuery[2]->setText(QStringLiteral("cherry"));
         query->cboAndOr[0]->setCurrentIndex(0);
         query->cboAndOr[1]->setCurrentIndex(1);
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         QCOMPARE(selectedIds(app), (QList<qint64>{1, 4}));
         QVERIFY(app.scripted.messages.texts().value(0).contains(
             QStringLiteral("There were 2 paragraph/sections found.")));
@@ -157,7 +157,7 @@ class QueryTest : public QObject {
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("zebra"));
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{"There were no paragraphs with the text you chose. Try other text, "
@@ -179,7 +179,7 @@ class QueryTest : public QObject {
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("[lamp"));
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage shown = app.scripted.messages.shown[0];
@@ -196,11 +196,13 @@ class QueryTest : public QObject {
         QCOMPARE(app.records().recordCount(), 40);
 
         // The main window waits until the dialog is closed; then UnQuery restores the book.
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(app.core->InQuery);
-        QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Cancel], Qt::LeftButton);
         QTRY_VERIFY(!openWindow<frmQuery>());
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.pageText(), kFirstPage);
@@ -219,7 +221,7 @@ class QueryTest : public QObject {
             frmQuery* query = clickQuery(app);
             QVERIFY(query);
             query->txtQuery[0]->setText(QStringLiteral("lamp"));
-            QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
             QVERIFY(app.core->InQuery);
         }
         QTest::mouseClick(app.window().famMove->datMain->button(reader::DataNavigator::Next),
@@ -227,7 +229,8 @@ class QueryTest : public QObject {
         QVERIFY(app.currentId() > 1);
         app.scripted.messages.clear();
 
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.records().recordCount(), 40);

@@ -32,7 +32,7 @@ class QueryDialogTest : public QObject {
         query->txtQuery[0]->setText(QStringLiteral("lamp"));
         QTest::mouseClick(query->chkHeader, Qt::LeftButton);
         QVERIFY(query->chkHeader->isChecked());
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QVERIFY(app.scripted.messages.shown.isEmpty());
         auto* headers = openWindow<search::frmHeaders>();
@@ -66,7 +66,7 @@ class QueryDialogTest : public QObject {
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("lamp"));
         query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         auto* headers = openWindow<search::frmHeaders>();
         QVERIFY(headers);
         QCOMPARE(headers->windowTitle(),
@@ -119,7 +119,7 @@ class QueryDialogTest : public QObject {
         if (escape) {
             QTest::keyClick(query->txtQuery[2], Qt::Key_Escape);
         } else {
-            QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+            QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Cancel], Qt::LeftButton);
         }
         QTRY_VERIFY(!alive);
         QTRY_COMPARE(QApplication::activeWindow(), &app.window());
@@ -149,7 +149,7 @@ class QueryDialogTest : public QObject {
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
         query->txtQuery[5]->setText(QStringLiteral("more"));
         query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::ClearForm], Qt::LeftButton);
         for (QLineEdit* box : query->txtQuery) {
             QCOMPARE(box->text(), QString());
         }

@@ -83,7 +83,7 @@ class FeastOutputTest : public QObject {
         std::vector<testing::FixtureRow> rows = twoPassages();
         rows[2].note = QStringLiteral("Kept.");
         QVERIFY(f.app.startWith(rows));
-        f.app.window().mnuTools[6]->trigger();
+        f.app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         f.wizard = f.app.window().findChild<wizard::frmFeast*>();
         QVERIFY(f.wizard);
         QVERIFY(f.walkToOutput(QStringLiteral("unity"), {1, 0}));
