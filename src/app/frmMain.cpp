@@ -6,6 +6,7 @@
 #include "core/AppCore.h"
 #include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
+#include "core/SettingsTable.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
@@ -127,7 +128,7 @@ bool frmMain::Load() {
         famGoTo->cmbGoto->setCurrentIndex(0);
     }
 
-    core_.displaySettings.NoteHeight = 700;
+    core_.displaySettings.NoteHeight = core::kNoteHeightAtStart;
     mnuView[ViewMenu::NoteWindow]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
     famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);

@@ -44,7 +44,9 @@ AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings
     : platform(platform),
       settings(settings),
       roots(std::move(roots)),
-      twips(platform::Twips::forPrimaryScreen()) {}
+      twips(platform::Twips::forPrimaryScreen()) {
+    SetDefaultSettingValues(storedValues());
+}
 
 void AppCore::BuildTables() {
     FillingCombo = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/BookmarkSlots.h"
+#include "core/DisplaySettings.h"
+#include "core/SettingsTable.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
@@ -15,31 +18,6 @@
 class QWidget;
 
 namespace orlenta::core {
-
-// The largest font size the panes are given: beyond it they show only the background.
-inline constexpr qint16 kLargestFontSize = 400;
-
-// How the page and the note pane look, and how many sections make a page.
-struct DisplaySettings {
-    QString FontName;
-    qint16 FontSize = 12;
-    bool FontBold = false;
-    bool FontItalic = false;
-    qint16 ParagraphsPerPage = 4;
-    qint32 ForeColor = 16777215;
-    qint32 BackColor = 16711680;
-    qint16 NoteHeight = 500;
-    bool ViewNote = true;
-};
-
-// Ten slots in four parallel tables; slots 0 to 8 are the reader's nine bookmarks.
-struct BookmarkSlots {
-    static constexpr int kCount = 10;
-    std::array<QString, kCount> text;
-    std::array<QString, kCount> section;
-    std::array<QString, kCount> page;
-    std::array<QVariant, kCount> id;
-};
 
 // The places the book is looked for: the home folder stands for the first drive, the
 // installed data folder for the second, and the process's current folder.
@@ -84,6 +62,9 @@ class AppCore {
     // The display has gone: messages are not shown, each taken as answered with OK.
     bool screenGone = false;
     std::function<void()> redisplayPage;
+
+    // The values the settings store keeps, where they live during the run.
+    StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks}; }
 
     void BuildTables();
     // Applies the display settings to both panes and composes the page again.

@@ -1,7 +1,7 @@
 #include "notes/Bookmarks.h"
 
 #include "core/AppCore.h"
-#include "core/BookmarkSettings.h"
+#include "core/SettingsTable.h"
 #include "engine/RecordSet.h"
 #include "notes/BookmarkValues.h"
 #include "notes/frmAddBookMark.h"

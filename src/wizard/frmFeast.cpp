@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
+#include "core/SettingsTable.h"
 #include "engine/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
@@ -239,7 +240,7 @@ void frmFeast::GoToStep(int step) {
 
 void frmFeast::ConfirmCommunityName() {
     core_.CommunityName = txtCommunityName->text();
-    core_.settings.setValue(QStringLiteral("Communityname"), core_.CommunityName);
+    core_.settings.setValue(core::CommunityNameSetting().key, core_.CommunityName);
     GoToStep(2);
 }
 

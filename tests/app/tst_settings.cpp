@@ -60,6 +60,50 @@ class SettingsTest : public QObject {
         QVERIFY(!ini.contains(QStringLiteral("CommunityName")));
     }
 
+    void aFirstSaveWritesEveryKeyInOrder() {
+        AppHarness app;
+        // Nothing read yet: the run starts with the defaults.
+        app::SaveSettings(*app.core);
+        QByteArray expected =
+            "[Settings]\nForeColor=16777215\nBackColor=16711680\nFontName=Times New Roman\n"
+            "FontSize=12\nFontBold=0\nFontItalic=0\nParagraphsPerPage=4\nNoteHeight=500\n"
+            "ViewNote=True\nCommunityname=The Local Spiritual Assembly of the Sarenics of \n";
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            expected += "BookMarkText" + n + "=\nBookMarkSection" + n + "=\nBookMarkPage" + n +
+                        "=\nBookMarkID" + n + "=\n";
+        }
+        QCOMPARE(app.settingsFileContent(), expected);
+    }
+
+    void storedFlagsAreReadInTheirOwnForm_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("bold -1") << QByteArray("FontBold") << QByteArray("-1") << true;
+        QTest::newRow("bold 1") << QByteArray("FontBold") << QByteArray("1") << true;
+        QTest::newRow("bold 0") << QByteArray("FontBold") << QByteArray("0") << false;
+        QTest::newRow("bold as a word") << QByteArray("FontBold") << QByteArray("True") << false;
+        QTest::newRow("italic 7") << QByteArray("FontItalic") << QByteArray("7") << true;
+        QTest::newRow("view False") << QByteArray("ViewNote") << QByteArray("False") << false;
+        QTest::newRow("view false") << QByteArray("ViewNote") << QByteArray("false") << false;
+        QTest::newRow("view 0") << QByteArray("ViewNote") << QByteArray("0") << false;
+        QTest::newRow("view junk") << QByteArray("ViewNote") << QByteArray("maybe") << true;
+    }
+    void storedFlagsAreReadInTheirOwnForm() {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, expected);
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\n" + key + "=" + stored + "\n");
+        app::LoadSettings(*app.core);
+        const core::DisplaySettings& s = app.core->displaySettings;
+        const bool actual = key == "FontBold"     ? s.FontBold
+                            : key == "FontItalic" ? s.FontItalic
+                                                  : s.ViewNote;
+        QCOMPARE(actual, expected);
+    }
+
     void laterRunReadsBackThroughOtherSpelling() {
         AppHarness app;
         app.writeSettingsFile(
