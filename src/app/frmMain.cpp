@@ -4,7 +4,6 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
-#include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
 #include "core/SettingsTable.h"
 #include "notes/Bookmarks.h"
@@ -120,13 +119,7 @@ bool frmMain::Load() {
     if (!LoadDataBase()) {
         return false;
     }
-    {
-        const core::FlagScope filling(core_.FillingCombo);
-        for (size_t i = 1; i < core_.DivisionHeadings.size(); ++i) {
-            famGoTo->cmbGoto->addItem(core_.DivisionHeadings[i]);
-        }
-        famGoTo->cmbGoto->setCurrentIndex(0);
-    }
+    navigation_->FillDivisionList();
 
     core_.displaySettings.NoteHeight = core::kNoteHeightAtStart;
     mnuView[ViewMenu::NoteWindow]->setChecked(core_.displaySettings.ViewNote);

@@ -113,6 +113,7 @@ class frmMain : public QMainWindow {
     core::AppCore& core() { return core_; }
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
+    search::QueryCommands& queryCommands() { return *queryCommands_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
     // The one page printer, shared by the File menu and the feast wizard.
     output::StagedPagePrinter& pagePrinter() { return *pagePrinter_; }
@@ -182,6 +183,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<options::DisplayOptions> displayOptions_;
     platform::SystemClock clock_;
     QPointer<wizard::frmFeast> feastWizard_;
+    // The wizard's last chosen passages, kept after it closes.
+    QStringList FeastWritings_;
     QSet<QAction*> wiredItems_;
     struct FrameLetter {
         QKeySequence keys;

@@ -2,7 +2,6 @@
 
 #include "platform/Colors.h"
 
-#include "core/DivisionHeadings.h"
 #include "platform/FontFamilies.h"
 
 #include <QFileInfo>
@@ -20,25 +19,6 @@
 #include <cstdio>
 
 namespace orlenta::core {
-namespace {
-
-struct Feast {
-    const char* name;
-    const char* date;
-};
-
-constexpr std::array<Feast, 19> kFeasts = {{
-    {"Splendor", "March 21"},  {"Glory", "April 9"},          {"Beauty", "April 28"},
-    {"Grandeur", "May 17"},    {"Light", "June 5"},           {"Mercy", "June 24"},
-    {"Words", "July 13"},      {"Perfection", "August 1"},    {"Names", "August 20"},
-    {"Might", "September 8"},  {"Will", "September 27"},      {"Knowledge", "October 16"},
-    {"Power", "November 4"},   {"Speech", "November 23"},     {"Questions", "December 12"},
-    {"Honour", "December 31"}, {"Sovereignty", "January 19"}, {"Dominion", "February 7"},
-    {"Loftiness", "March 2"},
-}};
-
-}  // namespace
-
 AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
                  LocationRoots roots)
     : platform(platform),
@@ -51,13 +31,6 @@ AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings
 void AppCore::BuildTables() {
     FillingCombo = false;
     SeekingPage = false;
-    for (size_t i = 0; i < kFeasts.size(); ++i) {
-        FeastNames[i + 1] = QString::fromUtf8(kFeasts[i].name);
-        FeastDates[i + 1] = QString::fromUtf8(kFeasts[i].date);
-    }
-    for (size_t i = 0; i < kDivisionTitles.size(); ++i) {
-        DivisionHeadings[i + 1] = QString::fromUtf8(kDivisionTitles[i]);
-    }
 }
 
 void AppCore::RedisplayPage() {

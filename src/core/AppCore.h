@@ -48,13 +48,6 @@ class AppCore {
     DisplaySettings displaySettings;
     QString CommunityName;
     BookmarkSlots bookmarks;
-    std::array<QString, 7> QueryTerms;
-    QStringList FeastWritings;
-
-    // Indexed from 1, as the lists built from them are; entry 0 is unused.
-    std::array<QString, 12> DivisionHeadings;
-    std::array<QString, 20> FeastNames;
-    std::array<QString, 20> FeastDates;
 
     // Set by the composition root: where messages are parented (cleared should that window
     // go first), and how the page is composed again.
@@ -66,6 +59,8 @@ class AppCore {
     // The values the settings store keeps, where they live during the run.
     StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks}; }
 
+    // Clears FillingCombo and SeekingPage. The fixed tables (the division headings, the feast
+    // calendar) belong to the subsystems that use them and are built on first use.
     void BuildTables();
     // Applies the display settings to both panes and composes the page again.
     void RedisplayPage();

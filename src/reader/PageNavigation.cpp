@@ -4,6 +4,7 @@
 #include "core/FlagScope.h"
 #include "engine/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "reader/DivisionHeadings.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageSearch.h"
 
@@ -76,6 +77,16 @@ void PageNavigation::hsbMain_Change(int value) {
     if (!FindFirstOnPage(core_, data_.recordset(), value)) {
         FindFirstOnFollowingPages(core_, data_.recordset(), value);
     }
+}
+
+void PageNavigation::FillDivisionList() {
+    // Selecting the first division opens none.
+    const core::FlagScope filling(core_.FillingCombo);
+    const std::array<QString, 12>& headings = DivisionHeadings();
+    for (size_t i = 1; i < headings.size(); ++i) {
+        cmbGoto_.addItem(headings[i]);
+    }
+    cmbGoto_.setCurrentIndex(0);
 }
 
 void PageNavigation::cmbGoto_Click(int index) {

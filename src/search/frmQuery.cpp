@@ -100,14 +100,14 @@ void frmQuery::Load() {
         join->setCurrentIndex(kAndItem);
     }
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        txtQuery[i]->setText(core_.QueryTerms[i]);
+        txtQuery[i]->setText(commands_.QueryTerms[i]);
     }
     chkHeader->setChecked(false);
 }
 
 void frmQuery::RememberTerms() {
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        core_.QueryTerms[i] = txtQuery[i]->text();
+        commands_.QueryTerms[i] = txtQuery[i]->text();
     }
 }
 

@@ -26,10 +26,10 @@ void frmFeast::ChooseWritings() {
     }
     frmFeastSelect select(core_, datFeast_.recordset(),
                           PassageHeading(txtCommunityName->text(), cmbFeastname->currentText()),
-                          this);
+                          FeastWritings, this);
     select.Load();
     select.exec();
-    if (!core_.FeastWritings.isEmpty()) {
+    if (!FeastWritings.isEmpty()) {
         GoToStep(5);
     }
 }

@@ -155,21 +155,13 @@ class AppCoreTest : public QObject {
         QCOMPARE(splash.y(), (screen.height() - splash.height()) / 2);
     }
 
-    void buildTablesFillsTheFixedTablesAndClearsFlags() {
+    void buildTablesClearsFlags() {
         testing::AppHarness app;
         app.core->FillingCombo = true;
         app.core->SeekingPage = true;
         app.core->BuildTables();
         QCOMPARE(app.core->FillingCombo, false);
         QCOMPARE(app.core->SeekingPage, false);
-        QCOMPARE(app.core->DivisionHeadings[1], QStringLiteral("THE OPENING OF THE WAY"));
-        QCOMPARE(app.core->DivisionHeadings[11], QStringLiteral("THE CLOSING PRAYERS"));
-        QCOMPARE(app.core->FeastNames[1], QStringLiteral("Splendor"));
-        QCOMPARE(app.core->FeastDates[19], QStringLiteral("March 2"));
-        for (size_t i = 1; i <= 11; ++i) {
-            QVERIFY(!app.core->DivisionHeadings[i].contains(QLatin1Char('\'')));
-            QCOMPARE(app.core->DivisionHeadings[i], app.core->DivisionHeadings[i].toUpper());
-        }
     }
 };
 

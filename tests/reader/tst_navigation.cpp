@@ -3,6 +3,7 @@
 
 #include "core/DivisionHeadings.h"
 #include "platform/TwipGeometry.h"
+#include "reader/DivisionHeadings.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -95,6 +96,16 @@ void chooseDivision(QComboBox* combo, int index) {
 class NavigationTest : public QObject {
     Q_OBJECT
   private slots:
+    void divisionHeadingsAreTheElevenTitles() {
+        const std::array<QString, 12>& headings = reader::DivisionHeadings();
+        QCOMPARE(headings[1], QStringLiteral("THE OPENING OF THE WAY"));
+        QCOMPARE(headings[11], QStringLiteral("THE CLOSING PRAYERS"));
+        for (size_t i = 1; i <= 11; ++i) {
+            QVERIFY(!headings[i].contains(QLatin1Char('\'')));
+            QCOMPARE(headings[i], headings[i].toUpper());
+        }
+    }
+
     void loadingSearchesNothing() {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");

@@ -7,6 +7,7 @@
 #include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
+#include "search/QueryCommands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -125,7 +126,7 @@ class QueryTest : public QObject {
         platform::TextBox* page = app.window().famHidden->txtMain;
         QCOMPARE(page->selStart(), 4);
         QCOMPARE(page->selText(), QStringLiteral("lamp"));
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("lamp"));
+        QCOMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("lamp"));
         QCOMPARE(app.scripted.pointer.depth, 0);
     }
 

@@ -5,6 +5,7 @@
 
 #include "reader/GoToFrame.h"
 #include "search/FindFrame.h"
+#include "search/QueryCommands.h"
 #include "search/frmHeaders.h"
 
 #include <QApplication>
@@ -123,8 +124,8 @@ class QueryDialogTest : public QObject {
         }
         QTRY_VERIFY(!alive);
         QTRY_COMPARE(QApplication::activeWindow(), &app.window());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("first"));
-        QCOMPARE(app.core->QueryTerms[2], QStringLiteral(" third "));
+        QCOMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("first"));
+        QCOMPARE(app.window().queryCommands().QueryTerms[2], QStringLiteral(" third "));
         QCOMPARE(app.currentId(), 4);
         QVERIFY(!app.core->InQuery);
 
@@ -143,7 +144,7 @@ class QueryDialogTest : public QObject {
     void clearFormEmptiesTheBoxesAndSetsOr() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[0] = QStringLiteral("kept");
+        app.window().queryCommands().QueryTerms[0] = QStringLiteral("kept");
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
@@ -157,7 +158,8 @@ class QueryDialogTest : public QObject {
             QCOMPARE(list->currentText(), QStringLiteral("OR"));
         }
         QVERIFY(query->chkHeader->isChecked());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("kept"));  // until the dialog unloads
+        QCOMPARE(app.window().queryCommands().QueryTerms[0],
+                 QStringLiteral("kept"));  // until the dialog unloads
     }
 
     void reloadsWhenAnotherProgramWindowBecomesActive() {
@@ -171,7 +173,7 @@ class QueryDialogTest : public QObject {
         query->chkHeader->setChecked(true);
 
         app.window().activateWindow();
-        QTRY_COMPARE(app.core->QueryTerms[0], QStringLiteral("alpha"));
+        QTRY_COMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("alpha"));
         QTRY_COMPARE(QApplication::activeWindow(), query);
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("alpha"));
         QCOMPARE(query->cboAndOr[0]->currentText(), QStringLiteral("AND"));
@@ -182,7 +184,7 @@ class QueryDialogTest : public QObject {
     void aTermBoxSelectsItsTextOnFocus() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[3] = QStringLiteral("fourth term");
+        app.window().queryCommands().QueryTerms[3] = QStringLiteral("fourth term");
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QVERIFY(activate(query));
