@@ -1,4 +1,4 @@
-#include "engine/Pattern.h"
+#include "engine/criteria/Pattern.h"
 #include "support/ReferenceLike.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "FixtureBook.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CaseFold.h"
+#include "engine/text/CaseFold.h"
 
 #include <QChar>
 #include <QString>
