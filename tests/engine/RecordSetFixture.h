@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FixtureBook.h"
 #include "engine/records/RecordSet.h"
-#include "support/FixtureBook.h"
 
 #include <QHash>
 #include <QStringList>

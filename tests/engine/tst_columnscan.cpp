@@ -2,12 +2,12 @@
 // the stretch, a find must give what a plain case-insensitive search of each section alone
 // gives: the same row, the same offset, never a hit made of the end of one section and the
 // start of the next.
+#include "FixtureBook.h"
 #include "engine/criteria/Criteria.h"
 #include "engine/records/RecordSet.h"
 #include "engine/table/BookTable.h"
 #include "engine/text/CaseFold.h"
 #include "engine/text/ColumnScan.h"
-#include "support/FixtureBook.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
+#include "ReferenceLike.h"
 #include "engine/criteria/Pattern.h"
-#include "support/ReferenceLike.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

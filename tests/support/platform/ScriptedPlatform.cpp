@@ -1,4 +1,4 @@
-#include "support/ScriptedPlatform.h"
+#include "ScriptedPlatform.h"
 
 #include <QPrinter>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "support/TextFit.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
