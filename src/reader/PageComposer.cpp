@@ -4,7 +4,7 @@
 #include "core/FlagScope.h"
 #include "core/PageSelection.h"
 #include "core/WholeBook.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/FlagScope.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DivisionHeadings.h"
 #include "reader/MoveFrame.h"

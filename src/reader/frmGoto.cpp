@@ -4,7 +4,7 @@
 #include "core/FlagScope.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "reader/PageSearch.h"
