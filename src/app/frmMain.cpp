@@ -46,8 +46,6 @@ namespace orlenta::app {
 frmMain::frmMain(core::AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
-    core_.messageParent = this;
-    core_.redisplayPage = [this] { RedisplayPage(); };
     const platform::Twips& twips = core_.twips;
 
     central = new QWidget(this);
@@ -84,7 +82,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
                                 *famHidden->txtNoteEditor, *famHidden->txtNote},
         *mnuView[ViewMenu::NoteWindow], *this, [this] { MainFormResize(); });
     bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
-    displayOptions_ = std::make_unique<options::DisplayOptions>(core_, mnuPara, mnuFont, *this);
+    displayOptions_ =
+        std::make_unique<options::DisplayOptions>(core_, *this, mnuPara, mnuFont, *this);
     // The headers button sits in the division frame but opens the search's index.
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
@@ -100,10 +99,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
 frmMain::~frmMain() {
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
-    if (core_.messageParent == this) {
-        core_.messageParent = nullptr;
-        core_.redisplayPage = nullptr;
-    }
+    core_.messages.forget(this);
 }
 
 void frmMain::onBeforeLeave() {
@@ -264,7 +260,7 @@ void frmMain::CreateMenu() {
 
 void frmMain::KeepNoteWithoutScreen() {
     if (loaded_ && !settingsSaved_) {
-        core_.screenGone = true;
+        core_.messages.screenGone();
         noteBinding_->FlushBeforeExit();
     }
 }

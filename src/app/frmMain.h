@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PageDisplay.h"
 #include "engine/records/RecordSet.h"
 #include "notes/BookMarkMenu.h"
 #include "platform/Clock.h"
@@ -88,7 +89,7 @@ class BookOpenAhead;
 // The main window: the reading area, the four frames of the bottom row and the menus.
 // It owns the main record set and builds the subsystems, handing each the record set, the
 // frames and controls it works with, and wiring them to each other.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public core::PageDisplay {
     Q_OBJECT
   public:
     explicit frmMain(core::AppCore& core);
@@ -106,7 +107,7 @@ class frmMain : public QMainWindow {
     void MainFormResize();
     void WriteTextToScreen();
     void AssignCaption(const QVariant& FromPage, const QString& ToPage);
-    void RedisplayPage();
+    void RedisplayPage() override;
     void CreateMenu();
     bool SearchCurrentTxtBox(const QString& locate);
 

@@ -19,12 +19,17 @@
 #include <cstdio>
 
 namespace orlenta::core {
-AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
-                 LocationRoots roots)
+Services::Services(platform::Platform& platform, platform::SettingsStore& settings,
+                   LocationRoots roots)
     : platform(platform),
       settings(settings),
       roots(std::move(roots)),
-      twips(platform::Twips::forPrimaryScreen()) {
+      twips(platform::Twips::forPrimaryScreen()),
+      messages(platform.messages) {}
+
+AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
+                 LocationRoots roots)
+    : Services(platform, settings, std::move(roots)) {
     SetDefaultSettingValues(storedValues());
 }
 
@@ -33,25 +38,9 @@ void AppCore::BuildTables() {
     SeekingPage = false;
 }
 
-void AppCore::RedisplayPage() {
-    if (redisplayPage) {
-        redisplayPage();
-    }
-}
-
 platform::MessageAnswer AppCore::message(const QString& text, platform::MessageIcon icon,
                                          QWidget* parent) {
-    if (screenGone) {
-        return platform::MessageAnswer::Ok;
-    }
-    if (!parent) {
-        parent = messageParent;
-    }
-    // A box is centred over its parent; one not on the screen yet would put it in a corner.
-    if (parent && !parent->isVisible()) {
-        parent = nullptr;
-    }
-    return platform.messages.inform(parent, text, icon);
+    return messages.message(text, icon, parent);
 }
 
 QString TrimBlanks(const QString& text) {

@@ -5,6 +5,7 @@
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
 #include "core/FlagScope.h"
+#include "core/MessageHost.h"
 #include "platform/WaitCursor.h"
 
 #include <QDir>
@@ -18,6 +19,21 @@
 #include <sys/stat.h>
 
 using namespace orlenta;
+
+namespace {
+
+// Remembers which window each box was placed over.
+class ParentRecorder : public platform::MessageBoxes {
+  public:
+    platform::MessageAnswer show(QWidget* parent, const QString&, const QString&,
+                                 platform::MessageIcon, platform::MessageButtons) override {
+        parents << parent;
+        return platform::MessageAnswer::Yes;
+    }
+    QList<QWidget*> parents;
+};
+
+}  // namespace
 
 class AppCoreTest : public QObject {
     Q_OBJECT
@@ -52,6 +68,48 @@ class AppCoreTest : public QObject {
         QVERIFY(!flag);
         QCOMPARE(leaveEarly(false), 2);
         QVERIFY(!flag);
+    }
+
+    void messagesGoOverTheNamedWindowWhileItIsOnScreen() {
+        ParentRecorder boxes;
+        core::ScreenMessages messages(boxes);
+        const auto say = [&messages](QWidget* parent = nullptr) {
+            return messages.message(QStringLiteral("Said."), platform::MessageIcon::Information,
+                                    parent);
+        };
+        say();  // no window named yet
+        auto window = std::make_unique<QWidget>();
+        QWidget* const named = window.get();
+        messages.showOver(window.get());
+        QCOMPARE(messages.parentWindow(), window.get());
+        say();  // named, but not on the screen yet
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        say();
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        say(&other);              // the caller's own window wins
+        messages.forget(&other);  // not the named one: nothing changes
+        say();
+        messages.forget(window.get());
+        say();
+        messages.showOver(window.get());
+        window.reset();  // a window that goes is forgotten with it
+        QCOMPARE(messages.parentWindow(), nullptr);
+        say();
+        QCOMPARE(boxes.parents,
+                 (QList<QWidget*>{nullptr, nullptr, named, &other, named, nullptr, nullptr}));
+    }
+
+    void messagesAfterTheScreenHasGoneAreAnsweredOk() {
+        ParentRecorder boxes;
+        core::ScreenMessages messages(boxes);
+        messages.screenGone();
+        QCOMPARE(
+            messages.message(QStringLiteral("Unseen."), platform::MessageIcon::Critical, nullptr),
+            platform::MessageAnswer::Ok);
+        QVERIFY(boxes.parents.isEmpty());
     }
 
     void waitCursorRestoresOncePerWait() {
