@@ -76,34 +76,6 @@ class SettingsTest : public QObject {
         QCOMPARE(app.settingsFileContent(), expected);
     }
 
-    void storedFlagsAreReadInTheirOwnForm_data() {
-        QTest::addColumn<QByteArray>("key");
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<bool>("expected");
-        QTest::newRow("bold -1") << QByteArray("FontBold") << QByteArray("-1") << true;
-        QTest::newRow("bold 1") << QByteArray("FontBold") << QByteArray("1") << true;
-        QTest::newRow("bold 0") << QByteArray("FontBold") << QByteArray("0") << false;
-        QTest::newRow("bold as a word") << QByteArray("FontBold") << QByteArray("True") << false;
-        QTest::newRow("italic 7") << QByteArray("FontItalic") << QByteArray("7") << true;
-        QTest::newRow("view False") << QByteArray("ViewNote") << QByteArray("False") << false;
-        QTest::newRow("view false") << QByteArray("ViewNote") << QByteArray("false") << false;
-        QTest::newRow("view 0") << QByteArray("ViewNote") << QByteArray("0") << false;
-        QTest::newRow("view junk") << QByteArray("ViewNote") << QByteArray("maybe") << true;
-    }
-    void storedFlagsAreReadInTheirOwnForm() {
-        QFETCH(QByteArray, key);
-        QFETCH(QByteArray, stored);
-        QFETCH(bool, expected);
-        AppHarness app;
-        app.writeSettingsFile("[Settings]\n" + key + "=" + stored + "\n");
-        app::LoadSettings(*app.core);
-        const core::DisplaySettings& s = app.core->displaySettings;
-        const bool actual = key == "FontBold"     ? s.FontBold
-                            : key == "FontItalic" ? s.FontItalic
-                                                  : s.ViewNote;
-        QCOMPARE(actual, expected);
-    }
-
     void laterRunReadsBackThroughOtherSpelling() {
         AppHarness app;
         app.writeSettingsFile(
@@ -146,6 +118,16 @@ class SettingsTest : public QObject {
         QTest::newRow("colour not a number")
             << QByteArray("BackColor") << QByteArray("blue") << 16711680;
         QTest::newRow("colour kept") << QByteArray("BackColor") << QByteArray("65280") << 65280;
+        // Flags read as 1 (true) or 0 (false), each in its own stored form.
+        QTest::newRow("bold -1") << QByteArray("FontBold") << QByteArray("-1") << 1;
+        QTest::newRow("bold 1") << QByteArray("FontBold") << QByteArray("1") << 1;
+        QTest::newRow("bold 0") << QByteArray("FontBold") << QByteArray("0") << 0;
+        QTest::newRow("bold as a word") << QByteArray("FontBold") << QByteArray("True") << 0;
+        QTest::newRow("italic 7") << QByteArray("FontItalic") << QByteArray("7") << 1;
+        QTest::newRow("view False") << QByteArray("ViewNote") << QByteArray("False") << 0;
+        QTest::newRow("view false") << QByteArray("ViewNote") << QByteArray("false") << 0;
+        QTest::newRow("view 0") << QByteArray("ViewNote") << QByteArray("0") << 0;
+        QTest::newRow("view junk") << QByteArray("ViewNote") << QByteArray("maybe") << 1;
     }
     void storedNumbersAreConvertedOrDefaulted() {
         QFETCH(QByteArray, key);
@@ -157,6 +139,9 @@ class SettingsTest : public QObject {
         const core::DisplaySettings& s = app.core->displaySettings;
         const int actual = key == "FontSize"            ? s.FontSize
                            : key == "ParagraphsPerPage" ? s.ParagraphsPerPage
+                           : key == "FontBold"          ? int(s.FontBold)
+                           : key == "FontItalic"        ? int(s.FontItalic)
+                           : key == "ViewNote"          ? int(s.ViewNote)
                                                         : s.BackColor;
         QCOMPARE(actual, expected);
     }
