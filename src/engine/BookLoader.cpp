@@ -1,6 +1,7 @@
 #include "engine/BookLoader.h"
 
 #include "engine/CompactFold.h"
+#include "engine/PagesNotWhole.h"
 #include "engine/TextArena.h"
 
 #include <sqlite3.h>
@@ -150,6 +151,9 @@ void BookLoader::run() {
             section.rowId = sqlite3_column_int64(statement, 0);
             section.id = sqlite3_column_int64(statement, 1);
             section.page = integerColumn(statement, 2);
+            if (!isNullOrWholeNumber(statement, 2)) {
+                result_.pagesNotWhole.add(section.id);
+            }
             section.roman = textColumn(statement, 3);
             FoldedBody body = bodyColumn(statement, 4, arenas, scratch);
             section.body = std::move(body.body);
