@@ -1,8 +1,8 @@
 // Every writer of a file the reader keeps, on a full disk: the file that was there stays as it
 // was, nothing is left beside it, and the message says the disk is full.
+#include "../wizard/WizardFixture.h"
 #include "FullDisk.h"
 #include "JetFile.h"
-#include "wizard/WizardFixture.h"
 
 #include "notes/frmAddBookMark.h"
 

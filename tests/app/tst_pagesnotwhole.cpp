@@ -2,7 +2,7 @@
 // ever, and the reader is told once which sections those are.
 #include "AppHarness.h"
 
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "reader/ReadingFrame.h"
 
