@@ -2,6 +2,7 @@
 #include "AppHarness.h"
 
 #include "core/DivisionHeadings.h"
+#include "core/FlagScope.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DivisionHeadings.h"
 #include "reader/GoToFrame.h"
@@ -327,9 +328,10 @@ class NavigationTest : public QObject {
     void divisionListIgnoresTheProgramsOwnSelection() {
         AppHarness app;
         QVERIFY(app.startWith(sections({{3, nullptr}, {20, core::kDivisionTitles[2]}})));
-        app.core->FillingCombo = true;
-        chooseDivision(app.window().famGoTo->cmbGoto, 2);
-        app.core->FillingCombo = false;
+        {
+            const core::FlagScope filling(app.core->FillingCombo);
+            chooseDivision(app.window().famGoTo->cmbGoto, 2);
+        }
         QCOMPARE(app.currentId(), 1);
         QVERIFY(app.scripted.messages.shown.isEmpty());
     }

@@ -2,6 +2,7 @@
 // empty selection, a term the matcher cannot take, and the whole book back again.
 #include "QueryFixture.h"
 
+#include "core/FlagScope.h"
 #include "reader/DataNavigator.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -33,12 +34,11 @@ QList<qint64> selectedIds(AppHarness& app) {
     QList<qint64> ids;
     engine::RecordSet& records = app.records();
     const engine::Bookmark back = records.bookmark();
-    app.core->WritingPage = true;  // walk without composing
+    const core::FlagScope writing(app.core->WritingPage);  // walk without composing
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
         ids << records.current()->id;
     }
     records.setBookmark(back);
-    app.core->WritingPage = false;
     return ids;
 }
 
