@@ -15,6 +15,9 @@ class Reader {
     void operator()(const Setting& setting, QString& value) const { value = stored(setting); }
     void operator()(const Setting& setting, QVariant& value) const { value = stored(setting); }
     void operator()(const Setting& setting, qint16& value) const {
+        // A row's range keeps a 16-bit value within 16 bits.
+        Q_ASSERT(setting.low >= std::numeric_limits<qint16>::min() &&
+                 setting.high <= std::numeric_limits<qint16>::max());
         value = static_cast<qint16>(wholeNumber(setting));
     }
     void operator()(const Setting& setting, qint32& value) const { value = wholeNumber(setting); }

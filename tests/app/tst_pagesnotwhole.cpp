@@ -62,17 +62,19 @@ class PagesNotWholeTest : public QObject {
         QVERIFY(runSql(app.bookPath, sql));
         QVERIFY(app.start());
         QVERIFY(app.pageText().startsWith(QStringLiteral("Section 1.")));
-        QTest::qWait(20);
         if (!told) {
+            QTest::qWait(20);
             QCOMPARE(notices(app), QStringList());
             return;
         }
-        QCOMPARE(notices(app),
-                 QStringList{QStringLiteral("In the book file %1, the page of the section with "
-                                            "ID 2 is not a whole number. The book is read as "
-                                            "usual, but that section may be shown on the wrong "
-                                            "page.")
-                                 .arg(app.bookPath)});
+        // The rest of the book is read on a worker: on a busy machine that takes longer
+        // than any fixed wait.
+        QTRY_COMPARE(notices(app),
+                     QStringList{QStringLiteral("In the book file %1, the page of the section with "
+                                                "ID 2 is not a whole number. The book is read as "
+                                                "usual, but that section may be shown on the wrong "
+                                                "page.")
+                                     .arg(app.bookPath)});
         QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Exclamation);
     }
 
