@@ -1,6 +1,6 @@
 #include "core/TypedPattern.h"
 
-#include "engine/Pattern.h"
+#include "engine/criteria/Pattern.h"
 
 namespace orlenta::core {
 

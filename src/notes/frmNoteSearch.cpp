@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/TypedPattern.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"

@@ -3,7 +3,7 @@
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
 #include "core/TypedPattern.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
 

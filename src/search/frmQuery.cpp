@@ -4,7 +4,7 @@
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "core/TypedPattern.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "search/QueryCommands.h"
 #include "search/frmHeaders.h"

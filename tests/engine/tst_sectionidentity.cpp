@@ -1,7 +1,7 @@
 // Every book, whatever file it came from, tells its sections apart: no two rows share an
 // identity, so a note kept for one section is never taken for another's.
 #include "BookFileFixture.h"
-#include "support/JetFile.h"
+#include "JetFile.h"
 
 #include <QTemporaryDir>
 
