@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sqlite3.h>
-
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
@@ -43,18 +41,9 @@ std::vector<FixtureRow> book() {
 // Every note in the file, by ID; NULL as an empty text.
 std::map<qint64, QString> notesInBook(const QString& path) {
     std::map<qint64, QString> notes;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT ID, coalesce(note, '') FROM tblMain", -1, &query, nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW) {
-            notes[sqlite3_column_int64(query, 0)] =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)));
-        }
-        sqlite3_finalize(query);
+    for (qint64 id = 1; id <= 6; ++id) {
+        notes[id] = testing::readNoteFromFile(path, id).value_or(std::nullopt).value_or(QString());
     }
-    sqlite3_close(db);
     return notes;
 }
 
@@ -99,14 +88,15 @@ bool query(AppHarness& app, bool withHeaders) {
     return QTest::qWaitFor([&] { return headers.isNull(); }) && app.currentId() == 5;
 }
 
-bool headersIndex(AppHarness& app) {
+// The index from the current page on: its third line chosen, or closed without a choice.
+bool headersIndex(AppHarness& app, bool choose) {
     app.window().mnuView[1]->trigger();
     QPointer<search::frmHeaders> headers = testing::openWindow<search::frmHeaders>();
     if (!headers || !testing::activate(headers)) {
         return false;
     }
     headers->lstAll->setCurrentRow(2);
-    QTest::mouseClick(headers->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(choose ? headers->cmdOk : headers->cmdAll, Qt::LeftButton);
     return QTest::qWaitFor([&] { return headers.isNull(); });
 }
 
@@ -162,7 +152,10 @@ bool step(AppHarness& app, const QString& name) {
         return noteSearch(app, QStringLiteral("MARK-1"));
     }
     if (name == "headers") {
-        return headersIndex(app);
+        return headersIndex(app, true);
+    }
+    if (name == "headers, closed") {
+        return headersIndex(app, false);
     }
     if (name == "go to page 4") {
         return goToPage(app, 4);
@@ -184,6 +177,8 @@ class NoteMovesTest : public QObject {
             << QStringList{"note search", "query", "bookmark", "unquery"};
         QTest::newRow("headers, back to the section, query with its headers")
             << QStringList{"headers", "go to page 4", "query with its headers"};
+        QTest::newRow("headers closed, in a query and out of it") << QStringList{
+            "query", "headers, closed", "unquery", "go to page 4", "headers, closed"};
         QTest::newRow("bookmark while in a query")
             << QStringList{"query", "bookmark", "copy", "unquery", "bookmark"};
     }
