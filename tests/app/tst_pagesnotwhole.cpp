@@ -63,18 +63,19 @@ class PagesNotWholeTest : public QObject {
         QVERIFY(app.start());
         QVERIFY(app.pageText().startsWith(QStringLiteral("Section 1.")));
         if (!told) {
+            // The notice is queued once the reading is done: wait for that, then one turn more.
+            QTRY_VERIFY(app.window().data().file()->table().isLoaded());
             QTest::qWait(20);
             QCOMPARE(notices(app), QStringList());
             return;
         }
-        // The rest of the book is read on a worker: on a busy machine that takes longer
-        // than any fixed wait.
-        QTRY_COMPARE(notices(app),
-                     QStringList{QStringLiteral("In the book file %1, the page of the section with "
-                                                "ID 2 is not a whole number. The book is read as "
-                                                "usual, but that section may be shown on the wrong "
-                                                "page.")
-                                     .arg(app.bookPath)});
+        QTRY_COMPARE(notices(app).size(), 1);
+        QCOMPARE(notices(app),
+                 QStringList{QStringLiteral("In the book file %1, the page of the section with "
+                                            "ID 2 is not a whole number. The book is read as "
+                                            "usual, but that section may be shown on the wrong "
+                                            "page.")
+                                 .arg(app.bookPath)});
         QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Exclamation);
     }
 
