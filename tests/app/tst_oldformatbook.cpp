@@ -4,8 +4,8 @@
 #include "JetFile.h"
 
 #include "app/OldFormatBook.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "reader/ReadingFrame.h"
 #include "wizard/frmFeast.h"
 
