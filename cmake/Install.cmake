@@ -22,10 +22,11 @@ install(DIRECTORY ${ORLENTA_DATA}/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DAT
 find_program(ORLENTA_GZIP gzip REQUIRED)
 set(ORLENTA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/orlenta)
 set(orlenta_compressed)
-# orlenta_compress(<source> <file in the build folder> <install folder>): the source with
-# the program's version and release date filled in, gzipped and installed.
-function(orlenta_compress source file destination)
-  configure_file(${source} ${ORLENTA_GENERATED}/${file} @ONLY)
+# orlenta_compress(<source> <file in the build folder> <install folder> @ONLY|COPYONLY): the
+# source copied into the build folder (with the program's version and release date filled in,
+# for @ONLY), gzipped and installed.
+function(orlenta_compress source file destination how)
+  configure_file(${source} ${ORLENTA_GENERATED}/${file} ${how})
   add_custom_command(OUTPUT ${ORLENTA_GENERATED}/${file}.gz
                      COMMAND ${ORLENTA_GZIP} -9nkf ${ORLENTA_GENERATED}/${file}
                      DEPENDS ${ORLENTA_GENERATED}/${file} VERBATIM)
@@ -33,9 +34,9 @@ function(orlenta_compress source file destination)
   set(orlenta_compressed ${orlenta_compressed} ${ORLENTA_GENERATED}/${file}.gz PARENT_SCOPE)
 endfunction()
 foreach(page orlenta.1 orlenta-convert-book.1)
-  orlenta_compress(${ORLENTA_DATA}/man/${page}.in man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+  orlenta_compress(${ORLENTA_DATA}/man/${page}.in man/${page} ${CMAKE_INSTALL_MANDIR}/man1 @ONLY)
 endforeach()
-orlenta_compress(${ORLENTA_CHANGELOG} doc/changelog ${ORLENTA_DOCDIR})
+orlenta_compress(${ORLENTA_CHANGELOG} doc/changelog ${ORLENTA_DOCDIR} COPYONLY)
 add_custom_target(orlenta_compressed_docs ALL DEPENDS ${orlenta_compressed})
 configure_file(${ORLENTA_DATA}/copyright.in ${ORLENTA_GENERATED}/doc/copyright @ONLY)
 install(FILES ${ORLENTA_GENERATED}/doc/copyright DESTINATION ${ORLENTA_DOCDIR})
