@@ -19,7 +19,8 @@ namespace orlenta::notes {
 frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
                            const NoteBinding& binding, platform::TextBox& txtNote, QWidget& window,
                            std::function<void()> showNotePane)
-    : QDialog(&window, Qt::Window),
+    // A dialog of the main window stays in front of it while the reader reads on.
+    : QDialog(&window, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       core_(core),
       data_(data),
       binding_(binding),
