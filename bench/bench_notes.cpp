@@ -1,11 +1,15 @@
 // The notes list's filter with 20,000 notes: one key typed, the list narrowed and shown
-// again, against a plain case-insensitive QString::contains over the same notes.
+// again, against a plain case-insensitive QString::contains over the same notes. And the
+// find marks of the fullest page the reader can be shown, against QString::indexOf.
 //   bench_notes [--runs 15] [--notes 20000]
 // Times are medians after one warm-up run; every key of a typed word counts as one run.
 #include "BenchReport.h"
 #include "engine/table/BookTable.h"
+#include "engine/text/CaseFold.h"
 #include "notes/YourNotesModel.h"
+#include "reader/PageComposer.h"
 #include "sample_book/SampleProse.h"
+#include "search/PageHits.h"
 
 #include <QApplication>
 #include <QTreeView>
@@ -110,6 +114,28 @@ int main(int argc, char** argv) {
     peer(word);
     row(QStringLiteral("a key in the filter, list shown (%1 left)").arg(shown), oursMedian,
         QStringLiteral("QString::contains loop (%1)").arg(found), peerMedian);
+
+    // The fullest page: every occurrence of a common word found in it, the page folded once.
+    QString page;
+    while (page.size() < reader::kPageTextLimit) {
+        page += tools::composeBody(random, 2000) + QStringLiteral("\r\n\r\n");
+    }
+    page = reader::LimitPageText(page);
+    const QString common = QStringLiteral("the");
+    size_t hits = 0;
+    const double marks = medianOf(
+        runs, [&] { hits = search::FindPageHits(engine::foldCase(page), common, false).size(); });
+    int counted = 0;
+    const double indexOf = medianOf(runs, [&] {
+        counted = 0;
+        for (qsizetype at = page.indexOf(common, 0, Qt::CaseInsensitive); at >= 0;
+             at = page.indexOf(common, at + common.size(), Qt::CaseInsensitive)) {
+            ++counted;
+        }
+    });
+    row(QStringLiteral("marks of \"%1\" on a full page (%2)").arg(common).arg(hits), marks,
+        QStringLiteral("QString::indexOf loop (%1)").arg(counted), indexOf);
+
     say(QStringLiteral("\nBudget: 50 ms a key; the slowest key took %1.")
             .arg(timeText(oursMedian)));
     return oursMedian < 0.050 ? 0 : 1;

@@ -28,21 +28,19 @@ struct Mark {
     QColor background;
 };
 
-std::vector<FixtureRow> rowsWithBodies(const QStringList& bodies) {
-    std::vector<FixtureRow> rows;
-    qint64 id = 1;
-    for (const QString& body : bodies) {
-        rows.push_back({id, 2 + id, std::nullopt, body, std::nullopt});
-        ++id;
-    }
-    return rows;
-}
-
 // Two sections a page; line breaks inside a body, so that positions past them count CR LF.
 std::vector<FixtureRow> markBook() {
-    return rowsWithBodies({"The lamp, the LAMP and\r\nlamplight; a lamp.",
-                           "\u00c9T\u00c9 and \u00e9t\u00e9\r\n\r\nan \u00c9t\u00e9 lamp",
-                           "Nothing here.", "A lamp once more.", "Still nothing.", "Nor here."});
+    const QStringList bodies = {"The lamp, the LAMP and\r\nlamplight; a lamp.",
+                                "\u00c9T\u00c9 and \u00e9t\u00e9\r\n\r\nan \u00c9t\u00e9 lamp",
+                                "Nothing here.",
+                                "A lamp once more.",
+                                "Still nothing.",
+                                "Nor here."};
+    std::vector<FixtureRow> rows;
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        rows.push_back({i + 1, 3 + i, std::nullopt, bodies[i], std::nullopt});
+    }
+    return rows;
 }
 
 struct Marks {
