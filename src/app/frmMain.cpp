@@ -77,8 +77,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     queryCommands_ = std::make_unique<search::QueryCommands>(core_, datMain_, *famQuery,
                                                              *famTextToLookFor->txtFind, *this,
                                                              [this] { WriteTextToScreen(); });
-    findMarks_ = std::make_unique<search::FindMarks>(core_, *famHidden->txtMain, *famTextToLookFor,
-                                                     queryCommands_->QueryTerms);
+    findMarks_ = std::make_unique<search::FindMarks>(core_, datMain_, *famHidden->txtMain,
+                                                     *famTextToLookFor);
     notePane_ = std::make_unique<notes::NotePane>(
         core_, datMain_, *noteBinding_,
         notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,

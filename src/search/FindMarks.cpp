@@ -1,11 +1,13 @@
 #include "search/FindMarks.h"
 
 #include "core/AppCore.h"
+#include "engine/records/RecordSet.h"
 #include "engine/text/CaseFold.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
 #include "search/MarkColours.h"
+#include "search/QuerySql.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -20,9 +22,9 @@
 
 namespace orlenta::search {
 
-FindMarks::FindMarks(const core::SharedState& state, platform::TextBox& txtMain, FindFrame& frame,
-                     const std::array<QString, kQueryTermCount>& queryTerms)
-    : state_(state), txtMain_(txtMain), frame_(frame), queryTerms_(queryTerms) {
+FindMarks::FindMarks(const core::SharedState& state, const engine::DataControl& data,
+                     platform::TextBox& txtMain, FindFrame& frame)
+    : state_(state), txtMain_(txtMain), frame_(frame), data_(data) {
     const auto textChanged = [this] {
         stale_ = true;
         scheduleRefresh();
@@ -68,7 +70,8 @@ void FindMarks::findAgain() {
         hits_ = FindPageHits(page, find, frame_.optFind[0]->isChecked());
     }
     if (state_.InQuery) {
-        for (const QString& term : queryTerms_) {
+        // The selection's own terms: the query dialog's boxes may have changed since it ran.
+        for (const QString& term : QueryTermsOf(data_.recordSource())) {
             if (core::TrimBlanks(term).isEmpty()) {
                 continue;
             }

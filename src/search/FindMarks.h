@@ -1,16 +1,17 @@
 #pragma once
 
 #include "search/PageHits.h"
-#include "search/QuerySql.h"
 
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 namespace orlenta::core {
 struct SharedState;
+}
+namespace orlenta::engine {
+class DataControl;
 }
 namespace orlenta::platform {
 class TextBox;
@@ -26,13 +27,13 @@ class FindFrame;
 // and the find itself never see them.
 class FindMarks : public QObject {
   public:
-    // queryTerms are the terms of the query the record set holds while InQuery is true.
-    FindMarks(const core::SharedState& state, platform::TextBox& txtMain, FindFrame& frame,
-              const std::array<QString, kQueryTermCount>& queryTerms);
+    // The terms of a query are read from the selection the main data control holds.
+    FindMarks(const core::SharedState& state, const engine::DataControl& data,
+              platform::TextBox& txtMain, FindFrame& frame);
 
     // Marks the page as it stands now. The page, the find box, its mode and the find
-    // position call for it themselves, once their event is over (a query's terms are
-    // known only when its dialog has closed).
+    // position call for it themselves, once their event is over, so that a composition's
+    // many steps mark the page once.
     void refresh();
 
   private:
@@ -43,7 +44,7 @@ class FindMarks : public QObject {
     const core::SharedState& state_;
     platform::TextBox& txtMain_;
     FindFrame& frame_;
-    const std::array<QString, kQueryTermCount>& queryTerms_;
+    const engine::DataControl& data_;
     std::vector<PageHit> hits_;
     bool scheduled_ = false;
     bool stale_ = true;

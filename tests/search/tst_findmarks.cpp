@@ -177,6 +177,15 @@ class FindMarksTest : public QObject {
         // Sections 3 and 6 of the selection: both terms in the first, the first in both.
         QCOMPARE(marks.texts(), (QStringList{"lamp", "section 3", "lamp"}));
 
+        // Terms changed in the dialog but not run are not the selection's.
+        query = testing::queries::clickQuery(app);
+        QVERIFY(query);
+        query->txtQuery[1]->setText(QStringLiteral("section 6"));
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Cancel], Qt::LeftButton);
+        app.records().moveNext();
+        QCOMPARE(app.currentId(), qint64(6));
+        QCOMPARE(marks.texts(), (QStringList{"lamp", "lamp"}));
+
         QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
                           Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
