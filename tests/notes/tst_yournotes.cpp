@@ -1,6 +1,7 @@
 // The list of every note: its rows and count, narrowing it as the reader types, following a
 // row to its page (inside and outside a query), and following the pane's edits at once.
 #include "AppHarness.h"
+#include "LoadGate.h"
 
 #include "engine/records/RecordSet.h"
 #include "notes/frmYourNotes.h"
@@ -11,11 +12,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace orlenta;
@@ -236,6 +241,40 @@ class YourNotesTest : public QObject {
         QCOMPARE(app.currentId(), qint64(2));
         QCOMPARE(labels(list), (QStringList{"BOOK ONE", "Section 5"}));
         QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1), QStringLiteral(" "));
+    }
+
+    void aBookStillLoadingIsWaitedForUnderTheHourglass() {
+        AppHarness app;
+        std::vector<FixtureRow> rows = testing::simpleRows(300);
+        rows[279].note = QStringLiteral("Far on in the book");
+        rows[2].note = QStringLiteral("Near the start");
+        QVERIFY(app.startWith(rows));
+        // The same book again, from a copy whose rest waits at a gate.
+        testing::LoadGate gate;
+        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
+        QDir().mkpath(QFileInfo(copy).path());
+        QVERIFY(QFile::copy(app.bookPath, copy));
+        engine::DataControl& data = app.window().data();
+        engine::BookOpening opening = data.opening();
+        opening.load.firstRows = 10;
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
+        data.setOpening(opening);
+        data.setDatabaseName(copy);
+        QVERIFY(data.refresh().ok());
+        QVERIFY(!data.file()->table().isLoaded());
+
+        int depthDuringWait = 0;
+        QTimer::singleShot(50, [&] {
+            depthDuringWait = app.scripted.pointer.depth;
+            gate.open();
+        });
+        app.window().mnuTools[app::ToolsMenu::YourNotes]->trigger();
+        gate.open();
+        auto* list = app.window().findChild<frmYourNotes*>();
+        QVERIFY(list);
+        QVERIFY(depthDuringWait > 0);
+        QCOMPARE(app.scripted.pointer.depth, 0);
+        QCOMPARE(labels(list), (QStringList{"Section 3", "Section 280"}));
     }
 };
 
