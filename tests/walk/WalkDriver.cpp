@@ -1,0 +1,131 @@
+#include "walk/WalkDriver.h"
+
+#include "AppHarness.h"
+#include "walk/WalkAnswers.h"
+
+#include "engine/BookFile.h"
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QThread>
+
+namespace orlenta::walk {
+
+WalkDriver::WalkDriver(testing::AppHarness& app, WalkActions& actions, WalkInput& input,
+                       WalkAnswers& answers, WalkLog& log, QRandomGenerator& random,
+                       int totalActions)
+    : app_(app),
+      actions_(actions),
+      input_(input),
+      answers_(answers),
+      log_(log),
+      random_(random),
+      total_(totalActions),
+      nextNote_(5 + static_cast<int>(random.bounded(10))) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &WalkDriver::tick);
+}
+
+void WalkDriver::runSession() {
+    steps_.clear();
+    noteUnderWay_ = false;
+    timer_.start();
+    QApplication::exec();
+    timer_.stop();
+    for (const QString& message : answers_.takeShown()) {
+        log_.line(QStringLiteral("  message: ") + message);
+    }
+}
+
+bool WalkDriver::settled() const {
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0) {
+        return false;
+    }
+    // Every modal dialog runs a loop of its own; any loop beyond those is the program's own
+    // wait (for the rest of the book, say), which the walk lets finish.
+    int modal = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+            ++modal;
+        }
+        // A button pressed by its letter clicks a moment later.
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isDown()) {
+                return false;
+            }
+        }
+    }
+    if (QThread::currentThread()->loopLevel() > 1 + modal) {
+        return false;
+    }
+    const engine::BookFile* file = app_.main ? app_.window().data().file() : nullptr;
+    return !file || file->table().isComplete();
+}
+
+void WalkDriver::tick() {
+    if (closing_ || !settled()) {
+        return;
+    }
+    answers_.refill();
+    for (const QString& message : answers_.takeShown()) {
+        log_.line(QStringLiteral("  message: ") + message);
+    }
+    if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
+        // A window manager gives the focus to a window left on the screen when the active
+        // one goes; the offscreen platform has none.
+        const std::vector<QWidget*> windows = shownWindows();
+        if (!windows.empty()) {
+            QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                              : app_.window().isVisible()       ? &app_.window()
+                                                                : windows.front();
+            input_.activate(window);
+            log_.line(
+                QStringLiteral("  (the window manager activates %1)").arg(describeWidget(window)));
+            return;
+        }
+    }
+    if (!steps_.empty()) {
+        const Step step = std::move(steps_.front());
+        steps_.pop_front();
+        const QString did = step();
+        if (!did.isEmpty()) {
+            log_.line(QStringLiteral("#%1 %2").arg(done_).arg(did));
+        }
+        return;
+    }
+    if (noteUnderWay_) {
+        noteUnderWay_ = false;
+        if (!actions_.takeNoteTyped()) {
+            nextNote_ = done_ + 2;  // soon again, once what stood in the way is gone
+        }
+    }
+    if (done_ >= total_) {
+        const QString did = actions_.windDownStep();
+        if (did.isEmpty()) {
+            closing_ = true;
+            log_.line(QStringLiteral("end: the program is alive; closing its main window"));
+        } else {
+            log_.line(did);
+        }
+        return;
+    }
+    startNextAction();
+}
+
+void WalkDriver::startNextAction() {
+    ++done_;
+    progress_.store(done_);
+    Action action;
+    if (done_ >= nextNote_) {
+        noteUnderWay_ = true;
+        nextNote_ = done_ + 15 + static_cast<int>(random_.bounded(11));
+        action = actions_.typeNoteAndMove(done_);
+    } else {
+        action = actions_.next();
+    }
+    steps_.assign(action.begin(), action.end());
+    tick();
+}
+
+}  // namespace orlenta::walk
