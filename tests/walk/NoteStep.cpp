@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,12 +47,18 @@ Action WalkActions::typeNoteAndMove(int action) {
             return stop(QStringLiteral("a modal dialog is open"));
         }
         input_.activate(mainWindow());
-        if (!noteEditor()->isVisible()) {
-            state->toggleNotePane = true;
-            input_.key(Qt::Key_V, Qt::AltModifier);
-            return QStringLiteral("note: the pane is hidden, Alt+V");
-        }
         return QStringLiteral("note: to the main window");
+    });
+    steps.push_back([this, state, stop] {
+        if (state->stopped || noteEditor()->isVisible()) {
+            return QString();
+        }
+        if (keyboardWindow() != mainWindow()->windowHandle()) {
+            return stop(QStringLiteral("the note pane is hidden and the main window not in front"));
+        }
+        state->toggleNotePane = true;
+        input_.key(Qt::Key_V, Qt::AltModifier);
+        return QStringLiteral("note: the pane is hidden, Alt+V");
     });
     steps.push_back([this, state] {
         if (state->stopped || !state->toggleNotePane) {
@@ -76,6 +83,20 @@ Action WalkActions::typeNoteAndMove(int action) {
     steps.push_back([this, state, stop, byPaste] {
         if (state->stopped) {
             return QString();
+        }
+        if (keyboardWindow() != mainWindow()->windowHandle()) {
+            // The headers index, the query and go-to windows come back to the front
+            // whenever another window is activated; the reader closes one to type the note.
+            QWidget* front = nullptr;
+            for (QWidget* window : shownWindows()) {
+                if (window->windowHandle() == keyboardWindow()) {
+                    front = window;
+                }
+            }
+            if (front) {
+                input_.closeBox(front);
+            }
+            return stop(describeWidget(front) + QStringLiteral(" has the keyboard; its close box"));
         }
         if (QApplication::focusWidget() != noteEditor()) {
             return stop(QStringLiteral("the focus is in ") +

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include <array>
 
@@ -280,11 +281,18 @@ Action WalkActions::paste() {
 
 Action WalkActions::exitProgram() {
     const int way = pick(3);
-    return {[this, way] {
+    Action action;
+    action.push_back([this] {
+        input_.activate(mainWindow());
+        return QStringLiteral("to the main window to exit");
+    });
+    action.push_back([this, way] {
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
             return QStringLiteral("(no exit while a modal dialog or menu is open)");
         }
-        input_.activate(mainWindow());
+        if (way != 0 && keyboardWindow() != mainWindow()->windowHandle()) {
+            return QStringLiteral("(no exit: another window keeps the keyboard)");
+        }
         switch (way) {
             case 0:
                 input_.closeBox(mainWindow());
@@ -297,7 +305,8 @@ Action WalkActions::exitProgram() {
                 input_.key(Qt::Key_X);
                 return QStringLiteral("exit: Alt+F, X");
         }
-    }};
+    });
+    return action;
 }
 
 QString WalkActions::windDownStep() {

@@ -15,10 +15,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace orlenta::walk {
 namespace {
@@ -117,16 +120,35 @@ Action WalkActions::clickControl(Qt::MouseButton button, bool twice) {
     const int windowRoll = pick(100);
     const int controlRoll = pick(1 << 20);
     const int spotRoll = pick(1 << 20);
-    return {[this, button, twice, windowRoll, controlRoll, spotRoll] {
+    auto chosen = std::make_shared<QPointer<QWidget>>();
+    Action action;
+    // Picks the window; one not in front is brought there first, as the reader's click
+    // does, and may be sent back at once by a window that keeps itself in front.
+    action.push_back([this, chosen, windowRoll] {
         QWidget* window = currentTarget();
         const std::vector<QWidget*> windows = shownWindows();
-        // Now and then a click lands in another window, as the mouse wanders.
         if (!window || (windowRoll < 15 && !QApplication::activePopupWidget() &&
                         !QApplication::activeModalWidget() && !windows.empty())) {
             if (windows.empty()) {
                 return QStringLiteral("(no window to click in)");
             }
             window = windows[static_cast<size_t>(windowRoll) % windows.size()];
+        }
+        *chosen = window;
+        if (window != QApplication::activeWindow() && !QApplication::activePopupWidget()) {
+            input_.activate(window);
+            return QStringLiteral("the mouse goes to ") + describeWidget(window);
+        }
+        return QString();
+    });
+    action.push_back([this, chosen, button, twice, controlRoll, spotRoll] {
+        QWidget* window = chosen->data();
+        if (!window || !window->isVisible()) {
+            return QStringLiteral("(the window is gone)");
+        }
+        if (!QApplication::activePopupWidget() && window->windowType() != Qt::Popup &&
+            keyboardWindow() != window->windowHandle()) {
+            return QStringLiteral("(%1 did not stay in front)").arg(describeWidget(window));
         }
         std::vector<QWidget*> controls = controlsIn(window);
         if (button == Qt::RightButton) {
@@ -159,9 +181,6 @@ Action WalkActions::clickControl(Qt::MouseButton button, bool twice) {
         }
         const QPoint spot(area.left() + (spotRoll % 97) * (area.width() - 1) / 96,
                           area.top() + ((spotRoll / 97) % 89) * (area.height() - 1) / 88);
-        if (window != QApplication::activeWindow() && !QApplication::activePopupWidget()) {
-            input_.activate(window);
-        }
         if (twice) {
             input_.doubleClick(control, spot);
         } else {
@@ -174,7 +193,8 @@ Action WalkActions::clickControl(Qt::MouseButton button, bool twice) {
                  describeWidget(control))
             .arg(spot.x())
             .arg(spot.y());
-    }};
+    });
+    return action;
 }
 
 Action WalkActions::useMenu() {
@@ -182,18 +202,28 @@ Action WalkActions::useMenu() {
     const int itemRoll = pick(1 << 20);
     const bool byKeys = pick(2) == 0;
     Action action;
-    // Opens the menu from the menu bar.
+    action.push_back([this] {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            keyboardWindow() == mainWindow()->windowHandle()) {
+            return QString();
+        }
+        input_.activate(mainWindow());
+        return QStringLiteral("to the main window for its menus");
+    });
+    // Opens the menu from the menu bar; the letter goes wherever the keyboard is.
     action.push_back([this, menuRoll, byKeys] {
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
             return QStringLiteral("(no menu while a modal dialog or menu is open)");
         }
         QMenu* menu = app_.window().mnuMain[static_cast<size_t>(menuRoll)];
         const QString title = menu->title();
-        input_.activate(mainWindow());
-        if (byKeys) {
+        if (byKeys || keyboardWindow() != mainWindow()->windowHandle()) {
             const QChar letter = title.at(title.indexOf(QLatin1Char('&')) + 1).toUpper();
             input_.key(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
-            return QStringLiteral("menu: Alt+%1 (%2)").arg(letter).arg(title);
+            return QStringLiteral("menu: Alt+%1 (%2) in %3")
+                .arg(letter)
+                .arg(title)
+                .arg(describeWidget(currentTarget()));
         }
         QMenuBar* bar = app_.window().menuBar();
         input_.click(bar, bar->actionGeometry(menu->menuAction()).center());

@@ -46,7 +46,9 @@ bool WalkDriver::settled() const {
     // wait (for the rest of the book, say), which the walk lets finish.
     int modal = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+        // A menu opened with exec() (a context menu) runs a loop too.
+        if (window->isVisible() &&
+            (window->windowModality() != Qt::NonModal || window->windowType() == Qt::Popup)) {
             ++modal;
         }
         // A button pressed by its letter clicks a moment later.
@@ -60,7 +62,7 @@ bool WalkDriver::settled() const {
         return false;
     }
     const engine::BookFile* file = app_.main ? app_.window().data().file() : nullptr;
-    return !file || file->table().isComplete();
+    return !file || file->table().isLoaded();
 }
 
 void WalkDriver::tick() {
@@ -84,6 +86,9 @@ void WalkDriver::tick() {
                 QStringLiteral("  (the window manager activates %1)").arg(describeWidget(window)));
             return;
         }
+    }
+    if (steps_.empty() && closeStuckPopup()) {
+        return;
     }
     if (!steps_.empty()) {
         const Step step = std::move(steps_.front());
@@ -111,6 +116,31 @@ void WalkDriver::tick() {
         return;
     }
     startNextAction();
+}
+
+bool WalkDriver::closeStuckPopup() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || popup != stuckPopup_) {
+        stuckPopup_ = popup;
+        popupAge_ = 0;
+        return false;
+    }
+    // Offscreen there is no window manager to take a menu down when another window comes
+    // to the front while it is open: an Escape then reaches the menu and leaves it open.
+    if (++popupAge_ < 12) {
+        return false;
+    }
+    if (popupAge_ < 14) {
+        QWidget* main = &app_.window();
+        input_.click(main, QPoint(main->width() / 2, main->height() - 2));
+        log_.line(
+            QStringLiteral("  (a click outside %1, which stays open)").arg(describeWidget(popup)));
+    } else {
+        log_.line(QStringLiteral("  (%1 stays open; the walk hides it as a window manager would)")
+                      .arg(describeWidget(popup)));
+        popup->hide();
+    }
+    return true;
 }
 
 void WalkDriver::startNextAction() {

@@ -33,6 +33,8 @@ class WalkDriver : public QObject {
     void tick();
     bool settled() const;
     void startNextAction();
+    // Takes down a menu that no key or click closes any more; true when it acted.
+    bool closeStuckPopup();
 
     testing::AppHarness& app_;
     WalkActions& actions_;
@@ -45,6 +47,8 @@ class WalkDriver : public QObject {
     int nextNote_;
     bool noteUnderWay_ = false;
     bool closing_ = false;
+    QWidget* stuckPopup_ = nullptr;
+    int popupAge_ = 0;  // actions and wind-down steps it has stayed open through
     std::deque<Step> steps_;
     QTimer timer_;
     std::atomic<int> progress_{0};

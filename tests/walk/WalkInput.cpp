@@ -30,6 +30,10 @@ QWindow* windowOf(QWidget* widget) {
 }  // namespace
 
 QWindow* keyboardWindow() {
+    // An open menu has the keyboard, whichever window has the focus.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle()) {
+        return popup->windowHandle();
+    }
     if (QWindow* focus = QGuiApplication::focusWindow()) {
         return focus;
     }

@@ -34,7 +34,7 @@ class WalkInput {
     ulong stamp_ = 1000000;
 };
 
-// The window keys go to: the focus window, or the main window when none has the focus.
+// The window keys go to: an open menu's, the focus window, or the active one.
 QWindow* keyboardWindow();
 
 }  // namespace orlenta::walk

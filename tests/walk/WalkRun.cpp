@@ -39,7 +39,7 @@ bool startSession(testing::AppHarness& app, int session, WalkLog& log) {
     const bool loaded = QTest::qWaitFor(
         [&app] {
             const engine::BookFile* file = app.window().data().file();
-            return file && file->table().isComplete();
+            return file && file->table().isLoaded();
         },
         30000);
     if (!loaded) {
