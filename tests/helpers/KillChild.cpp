@@ -3,7 +3,7 @@
 // survive:
 //   KillChild notes <book>     "<row> <seq>" after each committed note "seq <seq>"
 //   KillChild settings <ini>   "<seq>" after each settings file saved with every key = seq
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>

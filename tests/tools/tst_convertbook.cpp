@@ -3,7 +3,7 @@
 #include "FixtureBook.h"
 #include "JetFile.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
