@@ -27,6 +27,11 @@ struct NoteState {
 
 }  // namespace
 
+bool WalkActions::notePaneShown() const {
+    // The pane is hidden by moving it out of the reading area, so it stays "visible".
+    return noteEditor()->isVisible() && !noteEditor()->viewport()->visibleRegion().isEmpty();
+}
+
 Action WalkActions::typeNoteAndMove(int action) {
     auto state = std::make_shared<NoteState>();
     const bool byPaste = pick(4) == 0;
@@ -50,7 +55,7 @@ Action WalkActions::typeNoteAndMove(int action) {
         return QStringLiteral("note: to the main window");
     });
     steps.push_back([this, state, stop] {
-        if (state->stopped || noteEditor()->isVisible()) {
+        if (state->stopped || notePaneShown()) {
             return QString();
         }
         if (keyboardWindow() != mainWindow()->windowHandle()) {
@@ -71,12 +76,13 @@ Action WalkActions::typeNoteAndMove(int action) {
         if (state->stopped) {
             return QString();
         }
-        if (!noteEditor()->isVisible() || QApplication::activePopupWidget()) {
+        if (!notePaneShown() || QApplication::activePopupWidget()) {
             return stop(QStringLiteral("the note pane is not on the screen"));
         }
         QWidget* viewport = noteEditor()->viewport();
-        const QPoint at(spot % qMax(1, viewport->width()),
-                        (spot / 4096) % qMax(1, viewport->height()));
+        const QRect shown = viewport->visibleRegion().boundingRect();
+        const QPoint at(shown.left() + spot % qMax(1, shown.width()),
+                        shown.top() + (spot / 4096) % qMax(1, shown.height()));
         input_.click(viewport, at);
         return QStringLiteral("note: click in the note pane");
     });

@@ -62,6 +62,7 @@ class WalkActions {
     QString randomFragment();
     QWidget* mainWindow() const;
     QPlainTextEdit* noteEditor() const;
+    bool notePaneShown() const;
     int pick(int count) { return static_cast<int>(random_.bounded(count)); }
 
     testing::AppHarness& app_;

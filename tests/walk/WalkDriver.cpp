@@ -3,7 +3,7 @@
 #include "AppHarness.h"
 #include "walk/WalkAnswers.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include "walk/WalkSeeds.h"
 #include "walk/WalkWatchdog.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
