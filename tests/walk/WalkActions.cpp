@@ -166,30 +166,27 @@ QString WalkActions::guardNotePane(bool deletes) {
                    : QStringLiteral("(in the note pane: Ctrl+End first) ");
 }
 
-Action WalkActions::pressKey() {
-    const Chord chord = kPlainKeys[static_cast<size_t>(pick(kPlainKeys.size()))];
-    return {[this, chord] {
-        const QString guard = guardNotePane(deletes(chord));
-        if (guard.contains(QStringLiteral("no deleting")) && deletes(chord)) {
+Action WalkActions::pressChord(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& kind) {
+    const bool deleting = deletes({key, modifiers});
+    return {[this, key, modifiers, kind, deleting] {
+        const QString guard = guardNotePane(deleting);
+        if (!guard.isEmpty() && deleting) {
             return guard;
         }
-        input_.key(chord.key, chord.modifiers);
-        return guard + QStringLiteral("key ") + describeKey(chord.key, chord.modifiers) +
+        input_.key(key, modifiers);
+        return guard + kind + QLatin1Char(' ') + describeKey(key, modifiers) +
                QStringLiteral(" in ") + describeWidget(QApplication::focusWidget());
     }};
 }
 
+Action WalkActions::pressKey() {
+    const Chord chord = kPlainKeys[static_cast<size_t>(pick(kPlainKeys.size()))];
+    return pressChord(chord.key, chord.modifiers, QStringLiteral("key"));
+}
+
 Action WalkActions::pressShortcut() {
     const Chord chord = kShortcuts[static_cast<size_t>(pick(kShortcuts.size()))];
-    return {[this, chord] {
-        const QString guard = guardNotePane(deletes(chord));
-        if (guard.contains(QStringLiteral("no deleting")) && deletes(chord)) {
-            return guard;
-        }
-        input_.key(chord.key, chord.modifiers);
-        return guard + QStringLiteral("shortcut ") + describeKey(chord.key, chord.modifiers) +
-               QStringLiteral(" in ") + describeWidget(QApplication::focusWidget());
-    }};
+    return pressChord(chord.key, chord.modifiers, QStringLiteral("shortcut"));
 }
 
 Action WalkActions::pressAltLetter() {

@@ -46,6 +46,7 @@ class WalkActions {
     QString windDownStep();
 
   private:
+    Action pressChord(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& kind);
     Action pressKey();
     Action pressShortcut();
     Action pressAltLetter();

@@ -96,29 +96,29 @@ void WalkInput::press(QWindow* window, QPointF local, QPointF global, Qt::MouseB
                                                     button, QEvent::MouseButtonRelease);
 }
 
-void WalkInput::click(QWidget* widget, QPoint local, Qt::MouseButton button) {
+std::optional<WalkInput::Spot> WalkInput::spotOf(QWidget* widget, QPoint local) {
     QWindow* window = windowOf(widget);
     if (!window) {
-        return;
+        return std::nullopt;
     }
-    const QPointF inWindow = widget->mapTo(widget->window(), local);
-    const QPointF global = widget->mapToGlobal(local);
-    const ulong stamp = nextStamp();
-    QWindowSystemInterface::handleMouseEvent<Async>(window, stamp - 10, inWindow, global,
-                                                    Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
-    press(window, inWindow, global, button, stamp);
+    return Spot{window, widget->mapTo(widget->window(), local), widget->mapToGlobal(local),
+                nextStamp()};
+}
+
+void WalkInput::click(QWidget* widget, QPoint local, Qt::MouseButton button) {
+    if (const std::optional<Spot> spot = spotOf(widget, local)) {
+        QWindowSystemInterface::handleMouseEvent<Async>(spot->window, spot->stamp - 10, spot->local,
+                                                        spot->global, Qt::NoButton, Qt::NoButton,
+                                                        QEvent::MouseMove);
+        press(spot->window, spot->local, spot->global, button, spot->stamp);
+    }
 }
 
 void WalkInput::doubleClick(QWidget* widget, QPoint local) {
-    QWindow* window = windowOf(widget);
-    if (!window) {
-        return;
+    if (const std::optional<Spot> spot = spotOf(widget, local)) {
+        press(spot->window, spot->local, spot->global, Qt::LeftButton, spot->stamp);
+        press(spot->window, spot->local, spot->global, Qt::LeftButton, spot->stamp + 200);
     }
-    const QPointF inWindow = widget->mapTo(widget->window(), local);
-    const QPointF global = widget->mapToGlobal(local);
-    const ulong stamp = nextStamp();
-    press(window, inWindow, global, Qt::LeftButton, stamp);
-    press(window, inWindow, global, Qt::LeftButton, stamp + 200);
 }
 
 void WalkInput::activate(QWidget* window) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <Qt>
+
+#include <optional>
 
 class QWidget;
 class QWindow;
@@ -26,6 +29,14 @@ class WalkInput {
     void closeBox(QWidget* window);
 
   private:
+    // Where a point of a widget is for the window system, and when it is clicked.
+    struct Spot {
+        QWindow* window;
+        QPointF local;
+        QPointF global;
+        ulong stamp;
+    };
+    std::optional<Spot> spotOf(QWidget* widget, QPoint local);
     void keyEvent(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
                   const QString& text);
     void press(QWindow* window, QPointF local, QPointF global, Qt::MouseButton button, ulong stamp);
