@@ -35,10 +35,10 @@ run_suite() {
 
 run_suite debug Debug
 run_suite release Release
-# The random walk (tests/walk) does two short runs in the other builds; here it does four
-# seeds of 150 actions, about a minute. A failing seed is printed with the command that
-# runs it again; scripts/walk.sh runs more seeds.
-ORLENTA_WALK_SEEDS=1-4 ORLENTA_WALK_ACTIONS=150 run_suite sanitized Debug -DORLENTA_SANITIZE=ON
+# The random walk (tests/walk) does three short runs in the other builds; here it walks 30
+# seeds of 150 actions, under a minute. A failing seed is printed with the command that runs
+# it again; scripts/walk.sh walks more seeds.
+ORLENTA_WALK_SEEDS=1-30 ORLENTA_WALK_ACTIONS=150 run_suite sanitized Debug -DORLENTA_SANITIZE=ON
 "$top/scripts/check_install.sh" build/test-release
 echo "All tests passed in every build, and the install checks."
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The random walk for longer, in the sanitizer build: scripts/walk.sh [SEEDS] [ACTIONS],
-# e.g. scripts/walk.sh 1-30 150 (the default). SEEDS takes ranges and lists: 1-30, 7,12,40-45.
+# e.g. scripts/walk.sh 1-200 300 (the default is 1-100 150). SEEDS takes ranges and lists:
+# 1-30, 7,12,40-45.
 # Each failing seed is printed with the tail of its action log and the command that runs it
 # again on its own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-seeds=${1:-1-30}
+seeds=${1:-1-100}
 actions=${2:-150}
 dir=build/walk-sanitized
 

@@ -6,7 +6,7 @@
 namespace orlenta::walk {
 
 QList<int> walkSeeds() {
-    const QString text = qEnvironmentVariable("ORLENTA_WALK_SEEDS", QStringLiteral("1-2"));
+    const QString text = qEnvironmentVariable("ORLENTA_WALK_SEEDS", QStringLiteral("1-3"));
     QList<int> seeds;
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList ends = part.trimmed().split(QLatin1Char('-'));
@@ -29,7 +29,7 @@ QList<int> walkSeeds() {
 int walkActions() {
     bool ok = false;
     const int actions = qEnvironmentVariableIntValue("ORLENTA_WALK_ACTIONS", &ok);
-    return ok && actions > 0 ? actions : 60;
+    return ok && actions > 0 ? actions : 100;
 }
 
 int walkTimeLimit(int actions) {

@@ -5,9 +5,9 @@
 
 namespace orlenta::walk {
 
-// ORLENTA_WALK_SEEDS: seeds and ranges, "1-5" or "3,8,10-12"; a few by default.
+// ORLENTA_WALK_SEEDS: seeds and ranges, "1-5" or "3,8,10-12"; 1 to 3 by default.
 QList<int> walkSeeds();
-// ORLENTA_WALK_ACTIONS: actions per run.
+// ORLENTA_WALK_ACTIONS: actions per run, 100 by default.
 int walkActions();
 // How long a run may take before it counts as hung, in seconds.
 int walkTimeLimit(int actions);
