@@ -121,6 +121,12 @@ QPlainTextEdit* WalkActions::noteEditor() const {
 }
 
 Action WalkActions::next() {
+    // In the wizard a reader mostly means to get on to its next step.
+    if (QWidget* target = currentTarget();
+        target && QByteArray(target->metaObject()->className()).startsWith("orlenta::wizard::") &&
+        pick(2) == 0) {
+        return fillAndGoOn();
+    }
     // Weights: what a reader does most, and every way in and out of the windows.
     struct Kind {
         int weight;

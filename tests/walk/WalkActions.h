@@ -55,6 +55,8 @@ class WalkActions {
     Action useMenu();
     Action closeWindow();
     Action switchWindow();
+    // In a wizard or dialog: types a word into its empty box and presses Next or OK.
+    Action fillAndGoOn();
     Action clickControl(Qt::MouseButton button, bool twice);
 
     // Keys into the note pane first go to its end, and never delete: the walk's markers
