@@ -37,6 +37,41 @@ QString tailOf(const QString& output) {
                 : QStringLiteral("\n--- other output ---\n") + other.join(QLatin1Char('\n')));
 }
 
+struct Run {
+    bool ended = false;
+    bool crashed = false;
+    int exitCode = 0;
+    QString output;
+};
+
+// One walk in a process of its own, so that a crash, a hang or a sanitizer report ends that
+// process and not the test.
+Run runSeed(int seed, int actions) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORLENTA_WALK_RUN"), QString::number(seed));
+    environment.insert(QStringLiteral("ORLENTA_WALK_ACTIONS"), QString::number(actions));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    Run run;
+    if (!child.waitForStarted()) {
+        run.ended = true;
+        run.exitCode = -1;
+        run.output = child.errorString();
+        return run;
+    }
+    run.ended = child.waitForFinished(walk::walkTimeLimit(actions) * 1000);
+    if (!run.ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.crashed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    run.output = QString::fromUtf8(child.readAll());
+    return run;
+}
+
 bool sanitizerSpoke(const QString& output) {
     return output.contains(QLatin1String("ERROR: AddressSanitizer")) ||
            output.contains(QLatin1String("ERROR: LeakSanitizer")) ||
@@ -58,40 +93,47 @@ class WalkTest : public QObject {
     void walk() {
         QFETCH(int, seed);
         const int actions = walk::walkActions();
-        const QString program = QCoreApplication::applicationFilePath();
-        QProcess run;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORLENTA_WALK_RUN"), QString::number(seed));
-        environment.insert(QStringLiteral("ORLENTA_WALK_ACTIONS"), QString::number(actions));
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(program, {});
-        QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-        const bool ended = run.waitForFinished(walk::walkTimeLimit(actions) * 1000);
-        if (!ended) {
-            run.kill();
-            run.waitForFinished();
-        }
-        const QString output = QString::fromUtf8(run.readAll());
+        const Run run = runSeed(seed, actions);
+        const QString& output = run.output;
 
         QString verdict;
-        if (!ended) {
+        if (!run.ended) {
             verdict = QStringLiteral("hung: killed after %1 s").arg(walk::walkTimeLimit(actions));
-        } else if (run.exitStatus() == QProcess::CrashExit) {
+        } else if (run.crashed) {
             verdict = QStringLiteral("crashed");
         } else if (sanitizerSpoke(output)) {
             verdict = QStringLiteral("a sanitizer reported a fault");
-        } else if (run.exitCode() != 0) {
-            verdict = QStringLiteral("failed (exit code %1)").arg(run.exitCode());
+        } else if (run.exitCode != 0) {
+            verdict = QStringLiteral("failed (exit code %1)").arg(run.exitCode);
         }
         if (!verdict.isEmpty()) {
-            QFAIL(qPrintable(
-                QStringLiteral("walk seed %1 %2\n%3\nRerun this seed with:\n  %4")
-                    .arg(seed)
-                    .arg(verdict, tailOf(output), walk::rerunCommand(program, seed, actions))));
+            QFAIL(qPrintable(QStringLiteral("walk seed %1 %2\n%3\nRerun this seed with:\n  %4")
+                                 .arg(seed)
+                                 .arg(verdict, tailOf(output),
+                                      walk::rerunCommand(QCoreApplication::applicationFilePath(),
+                                                         seed, actions))));
         }
         const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
         qInfo("%s", qPrintable(lines.last()));
+    }
+
+    // The actions come from the seed alone, so a failing seed can be watched again.
+    void sameSeedWalksTheSameWay() {
+        const auto actionLog = [](const QString& output) {
+            QStringList actions;
+            for (const QString& line : output.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("walk: #"))) {
+                    actions << line;
+                }
+            }
+            return actions;
+        };
+        const Run first = runSeed(7, 60);
+        const Run second = runSeed(7, 60);
+        QVERIFY2(first.ended && second.ended, "a run of seed 7 hung");
+        const QStringList actions = actionLog(first.output);
+        QVERIFY(actions.size() >= 60);
+        QCOMPARE(actionLog(second.output), actions);
     }
 };
 
