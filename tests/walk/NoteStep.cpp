@@ -3,6 +3,7 @@
 
 #include "AppHarness.h"
 
+#include "core/InputBlock.h"
 #include "reader/DataNavigator.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
@@ -90,19 +91,23 @@ Action WalkActions::typeNoteAndMove(int action) {
         if (state->stopped) {
             return QString();
         }
-        if (keyboardWindow() != mainWindow()->windowHandle()) {
-            // The headers index, the query and go-to windows come back to the front
-            // whenever another window is activated; the reader closes one to type the note.
-            QWidget* front = nullptr;
-            for (QWidget* window : shownWindows()) {
-                if (window->windowHandle() == keyboardWindow()) {
-                    front = window;
-                }
+        // The headers index, the query and go-to windows take the main window's keys while
+        // they are open, and come back to the front whenever another window is activated;
+        // the reader closes one to type the note.
+        QWidget* front = nullptr;
+        for (QWidget* window : shownWindows()) {
+            if (window != mainWindow() &&
+                (window->windowHandle() == keyboardWindow() ||
+                 window->findChild<core::InputBlock*>(QString(), Qt::FindDirectChildrenOnly))) {
+                front = window;
             }
-            if (front) {
-                input_.closeBox(front);
-            }
+        }
+        if (front) {
+            input_.closeBox(front);
             return stop(describeWidget(front) + QStringLiteral(" has the keyboard; its close box"));
+        }
+        if (keyboardWindow() != mainWindow()->windowHandle()) {
+            return stop(QStringLiteral("the main window is not in front"));
         }
         if (QApplication::focusWidget() != noteEditor()) {
             return stop(QStringLiteral("the focus is in ") +
@@ -137,10 +142,14 @@ Action WalkActions::typeNoteAndMove(int action) {
         if (times != 1) {
             log_.fail(
                 QStringLiteral("note marker %1 was typed once into the note pane of section %2 "
-                               "but the pane holds it %3 times")
+                               "but the pane holds it %3 times (focus: %4; keyboard grabbed "
+                               "by: %5; mouse grabbed by: %6)")
                     .arg(state->marker)
                     .arg(state->section)
-                    .arg(times));
+                    .arg(times)
+                    .arg(describeWidget(QApplication::focusWidget()),
+                         describeWidget(QWidget::keyboardGrabber()),
+                         describeWidget(QWidget::mouseGrabber())));
         }
         if (app_.currentId() != state->section) {
             log_.fail(QStringLiteral("typing note marker %1 moved the book from section %2 to %3")

@@ -73,14 +73,20 @@ void WalkDriver::tick() {
     for (const QString& message : answers_.takeShown()) {
         log_.line(QStringLiteral("  message: ") + message);
     }
-    if (!QApplication::activeWindow() && !QApplication::activePopupWidget()) {
-        // A window manager gives the focus to a window left on the screen when the active
-        // one goes; the offscreen platform has none.
+    if (QWidget* active = QApplication::activeWindow()) {
+        lastActive_ = active;
+    } else if (!QApplication::activePopupWidget()) {
+        // A window manager gives the focus back to the window that last had it when the
+        // active one goes (a list that dropped down, a window closed); offscreen has none.
         const std::vector<QWidget*> windows = shownWindows();
         if (!windows.empty()) {
-            QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                              : app_.window().isVisible()       ? &app_.window()
-                                                                : windows.front();
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window && lastActive_ && lastActive_->isVisible()) {
+                window = lastActive_.data();
+            }
+            if (!window) {
+                window = app_.window().isVisible() ? &app_.window() : windows.front();
+            }
             input_.activate(window);
             log_.line(
                 QStringLiteral("  (the window manager activates %1)").arg(describeWidget(window)));
@@ -125,8 +131,10 @@ bool WalkDriver::closeStuckPopup() {
         popupAge_ = 0;
         return false;
     }
-    // Offscreen there is no window manager to take a menu down when another window comes
-    // to the front while it is open: an Escape then reaches the menu and leaves it open.
+    // A menu that outlives a dozen actions, Escapes among them, may no longer take keys: it
+    // was seen when the walk brought the main window forward and opened a menu in one go,
+    // and a window that keeps itself in front took the front back while the menu opened.
+    // A click outside is tried, then the walk says so and takes the menu down to go on.
     if (++popupAge_ < 12) {
         return false;
     }
@@ -136,7 +144,8 @@ bool WalkDriver::closeStuckPopup() {
         log_.line(
             QStringLiteral("  (a click outside %1, which stays open)").arg(describeWidget(popup)));
     } else {
-        log_.line(QStringLiteral("  (%1 stays open; the walk hides it as a window manager would)")
+        log_.fail(QStringLiteral("%1 stayed open through a dozen actions, Escape and clicks "
+                                 "outside it among them")
                       .arg(describeWidget(popup)));
         popup->hide();
     }

@@ -3,6 +3,7 @@
 #include "walk/WalkActions.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -33,7 +34,7 @@ class WalkDriver : public QObject {
     void tick();
     bool settled() const;
     void startNextAction();
-    // Takes down a menu that no key or click closes any more; true when it acted.
+    // Takes down, as a problem found, a menu that no key or click closes; true when it acted.
     bool closeStuckPopup();
 
     testing::AppHarness& app_;
@@ -47,6 +48,7 @@ class WalkDriver : public QObject {
     int nextNote_;
     bool noteUnderWay_ = false;
     bool closing_ = false;
+    QPointer<QWidget> lastActive_;
     QWidget* stuckPopup_ = nullptr;
     int popupAge_ = 0;  // actions and wind-down steps it has stayed open through
     std::deque<Step> steps_;
