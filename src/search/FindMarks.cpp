@@ -51,13 +51,6 @@ void FindMarks::scheduleRefresh() {
         Qt::QueuedConnection);
 }
 
-void FindMarks::refresh() {
-    // The query's terms and the colours change without a signal; looking again is cheap.
-    stale_ = true;
-    findAgain();
-    paint();
-}
-
 void FindMarks::findAgain() {
     if (!stale_) {
         return;

@@ -31,12 +31,10 @@ class FindMarks : public QObject {
     FindMarks(const core::SharedState& state, const engine::DataControl& data,
               platform::TextBox& txtMain, FindFrame& frame);
 
-    // Marks the page as it stands now. The page, the find box, its mode and the find
-    // position call for it themselves, once their event is over, so that a composition's
-    // many steps mark the page once.
-    void refresh();
-
   private:
+    // The page, the find box, its mode and the find position call for new marks; they are
+    // drawn once the event is over, so that a composition's many steps mark the page once.
+    // A query's terms and the colours change only with a new composition.
     void scheduleRefresh();
     void findAgain();
     void paint();
