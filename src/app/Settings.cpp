@@ -2,13 +2,15 @@
 
 #include "core/AppCore.h"
 #include "core/BookmarkSettings.h"
+#include "platform/LineBreak.h"
 
 #include <QCoreApplication>
 
 namespace orlenta::app {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 const QString kDefaultCommunityName =
     QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");

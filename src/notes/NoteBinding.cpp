@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/LineBreak.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 
@@ -11,9 +12,10 @@
 #include <QStringList>
 
 namespace orlenta::notes {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 // A refused write that took this long waited out another program's lock; the other kept
 // notes would only wait as long, so they are left for the next try.

@@ -206,7 +206,7 @@ bool IniSettingsStore::save() {
                 .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(folder));
         return false;
     }
-    lastWriteError_ = WriteFileAtomically(filePath_, out);
+    lastWriteError_ = WriteFileAtomically(filePath_, out).message();
     return lastWriteError_.isEmpty();
 }
 

@@ -187,13 +187,15 @@ class ExportTest : public QObject {
             testing::ScriptedPlatform scripted;
             scripted.dialogs.saveAnswers.push_back(target);
             scripted.messages.answer(platform::MessageAnswer::Yes);
-            const bool written =
+            const engine::Result<QString> written =
                 output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
+            // The question before the file is replaced; the failure is for the caller to tell.
             const QStringList texts = scripted.messages.texts();
-            if (written || texts.size() != 2 || !texts[1].contains(target) ||
-                !texts[1].contains(QStringLiteral("permission")) ||
-                scripted.messages.shown[1].icon != platform::MessageIcon::Critical) {
-                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+            if (written || written.error().cancelled || texts.size() != 1 ||
+                !written.message().contains(target) ||
+                !written.message().contains(QStringLiteral("permission"))) {
+                qWarning("unexpected: %s | %s", qPrintable(texts.join(QStringLiteral(" | "))),
+                         qPrintable(written.message()));
                 return false;
             }
             return true;
@@ -218,12 +220,14 @@ class ExportTest : public QObject {
             testing::ScriptedPlatform scripted;
             scripted.dialogs.saveAnswers.push_back(target);
             scripted.messages.answer(platform::MessageAnswer::Yes);
-            const bool written =
+            const engine::Result<QString> written =
                 output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
             const QStringList texts = scripted.messages.texts();
-            if (written || texts.size() != 2 || !texts[1].contains(target) ||
-                !texts[1].contains(QStringLiteral("read-only"))) {
-                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+            if (written || written.error().cancelled || texts.size() != 1 ||
+                !written.message().contains(target) ||
+                !written.message().contains(QStringLiteral("read-only"))) {
+                qWarning("unexpected: %s | %s", qPrintable(texts.join(QStringLiteral(" | "))),
+                         qPrintable(written.message()));
                 return false;
             }
             return true;

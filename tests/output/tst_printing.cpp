@@ -233,8 +233,10 @@ class PrintingTest : public QObject {
 
         // The next page goes to the same choice and fails the same way, not silently.
         app.scripted.messages.clear();
-        QVERIFY(!app.window().pagePrinter().PrintText(QStringLiteral("again")));
-        QVERIFY(app.window().pagePrinter().lastFailure().contains(target));
+        const engine::Result<void> again =
+            app.window().pagePrinter().PrintText(QStringLiteral("again"));
+        QVERIFY(!again);
+        QVERIFY(again.message().contains(target));
     }
 };
 
