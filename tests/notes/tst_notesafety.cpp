@@ -1,7 +1,9 @@
 // No note is lost: an edit pending at exit is written, a note the book refuses is reported,
 // kept and written later, and what is still unwritten at exit goes to a recovery file.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "FullDisk.h"
+#include "SqliteBook.h"
 
 #include "WithoutRoot.h"
 
@@ -17,12 +19,12 @@
 
 #include <optional>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::readFile;
 using testing::readNoteFromFile;
 
 namespace {
@@ -31,15 +33,6 @@ std::vector<FixtureRow> threeSections() {
     return {{1, 3, std::nullopt, QStringLiteral("One."), std::nullopt},
             {2, 4, std::nullopt, QStringLiteral("Two."), QStringLiteral("old note")},
             {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt}};
-}
-
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(threeSections())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
 }
 
 void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
@@ -57,9 +50,8 @@ void typeNote(AppHarness& app, const QString& first, const QString& second = QSt
 // every write of the program's own waits out its busy timeout and is refused.
 class BookLock {
   public:
-    explicit BookLock(const QString& path) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    explicit BookLock(const QString& path) : other_(std::in_place, path) {
+        locked_ = other_->exec("BEGIN EXCLUSIVE");
     }
     ~BookLock() { release(); }
     BookLock(const BookLock&) = delete;
@@ -67,22 +59,16 @@ class BookLock {
 
     bool locked() const { return locked_; }
     void release() {
-        if (db_) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db_);
-            db_ = nullptr;
+        if (other_) {
+            other_->exec("ROLLBACK");
+            other_.reset();
         }
     }
 
   private:
-    sqlite3* db_ = nullptr;
+    std::optional<testing::OtherConnection> other_;
     bool locked_ = false;
 };
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -91,7 +77,7 @@ class NoteSafetyTest : public QObject {
   private slots:
     void editPendingAtExitIsWritten() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         typeNote(app, QStringLiteral("written"), QStringLiteral("at exit"));
         QVERIFY(app.window().close());
         QVERIFY(app.window().settingsSaved());
@@ -104,7 +90,7 @@ class NoteSafetyTest : public QObject {
 
     void failedFindKeepsTheEditInThePane() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         typeNote(app, QStringLiteral("typed"));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 99")));
         QCOMPARE(app.noteText(), QStringLiteral("typed"));
@@ -114,7 +100,7 @@ class NoteSafetyTest : public QObject {
 
     void lockedBookKeepsTheNoteUntilItCanBeWritten() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         app.records().moveNext();
         typeNote(app, QStringLiteral("kept"));
         BookLock lock(app.bookPath);
@@ -186,7 +172,7 @@ class NoteSafetyTest : public QObject {
 
     void blankForAnAbsentNoteIsNotKeptWhenRefused() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         QVERIFY(!readNoteFromFile(app.bookPath, 1)->has_value());
         BookLock lock(app.bookPath);
         QVERIFY(lock.locked());
@@ -302,15 +288,12 @@ class NoteSafetyTest : public QObject {
         QVERIFY(QDir().mkpath(app.home + QStringLiteral("/tavi")));
         app.bookPath = app.home + QStringLiteral("/tavi/tavi.mdb");
         {
-            sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(db,
-                                  "CREATE TABLE tblMain (ID, page, roman, body, note);"
-                                  "INSERT INTO tblMain VALUES (5, 3, '', 'One.', NULL),"
-                                  "(5, 4, '', 'Two.', NULL), (6, 5, '', 'Three.', NULL);",
-                                  nullptr, nullptr, nullptr),
-                     SQLITE_OK);
-            sqlite3_close(db);
+            testing::OtherConnection db(app.bookPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            QVERIFY(db.isOpen());
+            QVERIFY(
+                db.exec("CREATE TABLE tblMain (ID, page, roman, body, note);"
+                        "INSERT INTO tblMain VALUES (5, 3, '', 'One.', NULL),"
+                        "(5, 4, '', 'Two.', NULL), (6, 5, '', 'Three.', NULL);"));
         }
         QVERIFY(app.start());
         app.window().activateWindow();
@@ -328,19 +311,9 @@ class NoteSafetyTest : public QObject {
         lock.reset();
 
         if (!locked) {
-            sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
-            sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(db, "SELECT coalesce(note, '-') FROM tblMain ORDER BY page", -1,
-                               &query, nullptr);
-            QStringList notes;
-            while (sqlite3_step(query) == SQLITE_ROW) {
-                notes << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-            }
-            sqlite3_finalize(query);
-            sqlite3_close(db);
-            QCOMPARE(notes, (QStringList{"on the first", "on the second", "-"}));
+            QVERIFY(QFileInfo(app.bookPath).isFile());
+            QCOMPARE(testing::notesByPage(app.bookPath),
+                     (QStringList{"on the first", "on the second", "-"}));
             return;
         }
         const QString recovery = QString::fromUtf8(readFile(

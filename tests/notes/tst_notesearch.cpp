@@ -38,15 +38,6 @@ std::vector<FixtureRow> notedSections() {
     };
 }
 
-bool startActive(AppHarness& app, const QByteArray& settings = "") {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n" + settings);
-    if (!app.startWith(notedSections())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
 frmNoteSearch* openDialog(AppHarness& app) {
     app.window().mnuTools[3]->trigger();
     return app.window().findChild<frmNoteSearch*>();
@@ -65,7 +56,7 @@ class NoteSearchTest : public QObject {
   private slots:
     void dialogSitsTopRightAndOpensOnce() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -101,7 +92,7 @@ class NoteSearchTest : public QObject {
     void openingTurnsTheNoteWindowOn() {
         QFETCH(QByteArray, settings);
         AppHarness app;
-        QVERIFY(startActive(app, settings));
+        QVERIFY(startActive(app, notedSections(), testing::kOneParagraphPerPage + settings));
         QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(app.window().findChild<frmNoteSearch*>());
         QVERIFY(app.core->displaySettings.ViewNote);
@@ -111,7 +102,7 @@ class NoteSearchTest : public QObject {
 
     void aNoteFoundWhileTheNoteWindowIsOffIsShown() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         app.window().mnuView[2]->trigger();  // the reader hides the pane again
         QVERIFY(!app.core->displaySettings.ViewNote);
@@ -129,7 +120,7 @@ class NoteSearchTest : public QObject {
 
     void stepsThroughTheMatchingNotes() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         platform::TextBox* note = app.window().famHidden->txtNote;
         struct Step {
@@ -171,7 +162,7 @@ class NoteSearchTest : public QObject {
         QFETCH(int, selStart);
         QFETCH(QString, selected);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         searchNotes(openDialog(app), text, frmNoteSearch::FindFirst);
         QCOMPARE(app.currentId(), 2);
         platform::TextBox* note = app.window().famHidden->txtNote;
@@ -194,7 +185,7 @@ class NoteSearchTest : public QObject {
         QFETCH(QString, text);
         QFETCH(int, button);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = %1").arg(startId)));
         const QString page = app.pageText();
         const QString caption = app.caption();
@@ -216,7 +207,7 @@ class NoteSearchTest : public QObject {
 
     void emptyTextAsksForOne() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         QVERIFY(activate(dialog));
         searchNotes(dialog, QString(), frmNoteSearch::FindNext);
@@ -229,7 +220,7 @@ class NoteSearchTest : public QObject {
 
     void findsTheNoteBeingTyped() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
         pane->setFocus();
         QTest::keyClicks(pane, QStringLiteral("xyz"));
@@ -244,7 +235,7 @@ class NoteSearchTest : public QObject {
 
     void searchesOnlyTheQuerySelection() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         engine::DataControl& data = app.window().data();
         data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE '*late*'"));
         app.core->InQuery = true;
@@ -273,7 +264,7 @@ class NoteSearchTest : public QObject {
     void closes() {
         QFETCH(QString, how);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         app.records().moveNext();
         QPointer<frmNoteSearch> dialog = openDialog(app);
         QVERIFY(activate(dialog));
@@ -297,7 +288,7 @@ class NoteSearchTest : public QObject {
     void patternTheMatcherCannotTakeIsReported() {
         QFETCH(int, button);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         app.records().moveNext();
         app.records().moveNext();
         const QString page = app.pageText();

@@ -29,14 +29,6 @@ const QByteArray kSettings =
     "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=12\n"
     "Forecolor=16777215\nBackColor=16711680\n";
 
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile(kSettings);
-    if (!app.startWith(testing::simpleRows(12))) {
-        return false;
-    }
-    return activate(&app.window());
-}
-
 frmoptions* openOptions(AppHarness& app) {
     app.window().mnuTools[1]->trigger();
     return openWindow<frmoptions>();
@@ -86,7 +78,7 @@ class DisplayOptionsTest : public QObject {
   private slots:
     void dialogShowsTheSettings() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.core->displaySettings.ParagraphsPerPage = 7;
         frmoptions* dialog = openOptions(app);
         QVERIFY(dialog);
@@ -123,7 +115,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(QString, leaveBy);
         QFETCH(bool, applied);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         const QString page = app.pageText();
         frmoptions* dialog = openOptions(app);
         QVERIFY(activate(dialog));
@@ -168,7 +160,7 @@ class DisplayOptionsTest : public QObject {
 
     void cancelledFontOrColourDialogChangesNothing() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         QTest::mouseClick(dialog->cmdChangeFont, Qt::LeftButton);
         QTest::mouseClick(dialog->cmdColor, Qt::LeftButton);
@@ -184,7 +176,7 @@ class DisplayOptionsTest : public QObject {
 
     void fontNameTheSystemLacksIsStoredAsChosen() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
             platform::FontChoice{QStringLiteral("No Such Face 9"), 14, false, false});
@@ -212,7 +204,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(double, chosen);
         QFETCH(int, stored);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
             platform::FontChoice{QStringLiteral("Liberation Serif"), chosen, false, false});
@@ -223,7 +215,7 @@ class DisplayOptionsTest : public QObject {
 
     void okWithoutChangesShowsThePageAgain() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         platform::TextBox* note = app.window().famHidden->txtNote;
         QTest::keyClicks(app.window().famHidden->txtNoteEditor, QStringLiteral("kept"));
         QTest::mouseClick(openOptions(app)->cmdOptions[frmoptions::Ok], Qt::LeftButton);
@@ -245,7 +237,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(int, item);
         QFETCH(int, size);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         QCOMPARE(checkedItems(app.window().mnuFont, 0), QList<int>());
         app.window().mnuFont[0]->trigger();
         app.window().mnuFont[static_cast<size_t>(item)]->trigger();
@@ -256,7 +248,7 @@ class DisplayOptionsTest : public QObject {
 
     void optionsLeaveTheFontSizeMarkAlone() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.window().mnuFont[2]->trigger();
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
@@ -279,7 +271,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(int, key);
         QFETCH(int, count);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.window().mnuPara[5]->trigger();
         QList<bool> fillingAtRedisplay;
         const std::function<void()> redisplay = app.core->redisplayPage;
@@ -298,7 +290,7 @@ class DisplayOptionsTest : public QObject {
 
     void toolsMenu() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         const auto& tools = app.window().mnuTools;
         QCOMPARE(tools[1]->text(), QStringLiteral("&Options..."));
         QVERIFY(tools[2]->isSeparator() && tools[5]->isSeparator());

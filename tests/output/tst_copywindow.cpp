@@ -17,21 +17,14 @@ using testing::FixtureRow;
 
 namespace {
 
+const QByteArray kCopySettings =
+    "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=15\n"
+    "FontBold=-1\nFontItalic=-1\nForeColor=255\nBackColor=65280\n";
+
 std::vector<FixtureRow> twoPages() {
     return {{1, 3, std::nullopt, QStringLiteral("First line.\r\nSecond line."),
              QStringLiteral("A note of mine.")},
             {2, 4, std::nullopt, QStringLiteral("Another page."), std::nullopt}};
-}
-
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile(
-        "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=15\n"
-        "FontBold=-1\nFontItalic=-1\nForeColor=255\nBackColor=65280\n");
-    if (!app.startWith(twoPages())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
 }
 
 QList<output::frmTempWindow*> tempWindows() {
@@ -63,7 +56,7 @@ class CopyWindowTest : public QObject {
         QFETCH(int, length);
         QFETCH(QString, copied);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         reader::ReadingFrame& area = *app.window().famHidden;
         area.txtMain->setSelStart(start);
         area.txtMain->setSelLength(length);
@@ -78,7 +71,7 @@ class CopyWindowTest : public QObject {
 
     void copyOfOneCharacterAsksForMore() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         app.scripted.clipboard.content = QStringLiteral("before");
         app.window().famHidden->txtMain->setSelStart(0);
         app.window().famHidden->txtMain->setSelLength(1);
@@ -91,7 +84,7 @@ class CopyWindowTest : public QObject {
 
     void temporaryWindowIsASnapshotInTheReadersFont() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         const QString firstPage = app.pageText();
         QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_N, Qt::ControlModifier);
         QPointer<output::frmTempWindow> first = app.window().output().tempWindow();
@@ -121,7 +114,7 @@ class CopyWindowTest : public QObject {
 
     void temporaryWindowButtonsAndKeys() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         app.window().mnuView[0]->trigger();
         QPointer<output::frmTempWindow> window = app.window().output().tempWindow();
         QVERIFY(window && testing::activate(window));

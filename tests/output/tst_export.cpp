@@ -1,5 +1,6 @@
 // Exporting the page with its note, and all the notes, to text files.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "WithoutRoot.h"
 
 #include "output/SaveTextFile.h"
@@ -15,24 +16,11 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::readFile;
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(rows)) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

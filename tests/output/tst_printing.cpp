@@ -1,5 +1,6 @@
 // Printing the page: through the printer dialog onto a PDF file that poppler reads back.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "PdfPrintout.h"
 
 #include "output/StagedPagePrinter.h"
@@ -16,6 +17,7 @@ using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
 using testing::PdfPrintout;
+using testing::readFile;
 
 namespace {
 
@@ -27,22 +29,8 @@ QString lines(int from, int to) {
     return result.join(QStringLiteral("\r\n"));
 }
 
-bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(rows)) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
 void pressCtrlP(AppHarness& app) {
     QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_P, Qt::ControlModifier);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // poppler's text with its line ends and page break taken out, words kept apart.

@@ -1,4 +1,5 @@
 // The one writer every file of the program goes through: all or nothing, reasons in words.
+#include "FileContent.h"
 #include "FullDisk.h"
 #include "WithoutRoot.h"
 #include "platform/AtomicFile.h"
@@ -11,13 +12,9 @@
 
 using namespace orlenta;
 using platform::WriteFileAtomically;
+using testing::readFile;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writePlain(const QString& path, const QByteArray& bytes) {
     QFile file(path);
