@@ -35,20 +35,20 @@ QString DailyBackup::fileNameFor(const QDate& day) {
     return QStringLiteral("tavi-%1.mdb").arg(day.toString(Qt::ISODate));
 }
 
-std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool mayWait) {
+engine::Result<void> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool mayWait) {
     const QDate today = today_();
     if (done_ == today) {
-        return std::nullopt;
+        return {};
     }
     const QString target = QDir(folder_).filePath(fileNameFor(today));
     if (QFileInfo::exists(target)) {
         done_ = today;
-        return std::nullopt;  // an earlier run made today's copy
+        return {};  // an earlier run made today's copy
     }
     if (!QDir().mkpath(folder_)) {
         done_ = today;
-        return QStringLiteral("the folder %1 could not be made")
-            .arg(QDir::toNativeSeparators(folder_));
+        return engine::Error{QStringLiteral("the folder %1 could not be made")
+                                 .arg(QDir::toNativeSeparators(folder_))};
     }
     bool busy = false;
     const engine::Result<void> copied =
@@ -56,14 +56,14 @@ std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, boo
     // A book held by another program refuses the note too; both are tried again together.
     // Any other failure is tried once a day, so that it cannot slow every note.
     if (!copied && busy) {
-        return std::nullopt;
+        return {};
     }
     done_ = today;
     if (!copied) {
-        return copied.message();
+        return copied;
     }
     Prune();
-    return std::nullopt;
+    return {};
 }
 
 void DailyBackup::Prune() const {

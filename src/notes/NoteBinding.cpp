@@ -41,13 +41,13 @@ void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
     if (file.isReadOnly()) {
         return;
     }
-    const std::optional<QString> failed =
+    const engine::Result<void> backedUp =
         backup_.BeforeNoteWrite(file.path(), wait == engine::BookFile::LockWait::Wait);
-    if (failed && !backupFailureTold_) {
+    if (!backedUp && !backupFailureTold_) {
         backupFailureTold_ = true;
         core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
                                      "in %1: %2.")
-                              .arg(QDir::toNativeSeparators(backup_.folder()), *failed) +
+                              .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
                           kCrLf + kCrLf +
                           QStringLiteral("Your notes are still saved in the book as usual. "
                                          "Orlenta tries the copy again on the next day you "
