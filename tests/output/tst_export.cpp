@@ -1,6 +1,7 @@
 // Exporting the page with its note, and all the notes, to text files.
 #include "AppHarness.h"
 #include "FileContent.h"
+#include "OutputFixture.h"
 #include "WithoutRoot.h"
 
 #include "output/SaveTextFile.h"
@@ -16,6 +17,7 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::OutputFixture;
 using testing::readFile;
 
 namespace {
@@ -77,9 +79,10 @@ class ExportTest : public QObject {
     }
 
     void cancelWritesNothing() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
-        app.window().mnuFile[2]->trigger();
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
+        f.commands->ExportText();
         QCOMPARE(app.scripted.dialogs.saveRequests.size(), 1);
         QCOMPARE(QDir(app.home).entryList(QDir::Files), QStringList());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -94,15 +97,16 @@ class ExportTest : public QObject {
     void existingFileIsReplacedOnlyOnYes() {
         QFETCH(platform::MessageAnswer, answer);
         QFETCH(bool, replaced);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.\r\n\r\n")));
+        testing::AppHarness& app = f.app;
         const QString target = app.home + QStringLiteral("/page.txt");
         // Longer than the export, so that a replacement that left a tail would show.
         const QByteArray old = QByteArray("an older file of the reader's ").repeated(20);
         writeFile(target, old);
         app.scripted.dialogs.saveAnswers.push_back(target);
         app.scripted.messages.answer(answer);
-        app.window().mnuFile[2]->trigger();
+        f.commands->ExportText();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& asked = app.scripted.messages.shown.first();
@@ -112,7 +116,7 @@ class ExportTest : public QObject {
         QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
         const QByteArray now = readFile(target);
         if (replaced) {
-            QVERIFY(now.startsWith(app.caption().toUtf8() + "\r\n\r\nSection 1."));
+            QVERIFY(now.startsWith(f.kCaption.toUtf8() + "\r\n\r\nSection 1."));
             QVERIFY(now.endsWith("\r\n"));
             QVERIFY(!now.contains("older"));
         } else {
@@ -123,8 +127,9 @@ class ExportTest : public QObject {
     // Replacing the open book with one page of text would take every note with it, and
     // the notes written after it would go nowhere.
     void theOpenBookIsNeverWrittenOver() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
         const QByteArray book = readFile(app.bookPath);
         const QString throughLink = app.home + QStringLiteral("/book-link.mdb");
         QVERIFY(QFile::link(app.bookPath, throughLink));
@@ -132,7 +137,7 @@ class ExportTest : public QObject {
             app.scripted.messages.clear();
             app.scripted.dialogs.saveAnswers.push_back(target);
             app.scripted.messages.answer(platform::MessageAnswer::Yes);
-            app.window().mnuFile[2]->trigger();
+            f.commands->ExportText();
             // Refused before any question about replacing it.
             const QStringList said = app.scripted.messages.texts();
             QCOMPARE(said.size(), 1);
@@ -144,12 +149,13 @@ class ExportTest : public QObject {
     }
 
     void aFolderInTheWayIsReported() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
         const QString target = app.home + QStringLiteral("/page.txt");
         QVERIFY(QDir().mkpath(target));
         app.scripted.dialogs.saveAnswers.push_back(target);
-        app.window().mnuFile[2]->trigger();
+        f.commands->ExportText();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
@@ -260,10 +266,11 @@ class ExportTest : public QObject {
     }
 
     void noNotesMeansNoFile() {
-        AppHarness app;
-        QVERIFY(startActive(app, {{1, 3, std::nullopt, QStringLiteral("One."), QStringLiteral(" ")},
-                                  {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
-        app.window().mnuFile[5]->trigger();
+        OutputFixture f;
+        QVERIFY(f.open({{1, 3, std::nullopt, QStringLiteral("One."), QStringLiteral(" ")},
+                        {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
+        testing::AppHarness& app = f.app;
+        f.commands->ExportAllNotes();
         QVERIFY(app.scripted.dialogs.saveRequests.isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);

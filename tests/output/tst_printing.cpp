@@ -1,6 +1,7 @@
 // Printing the page: through the printer dialog onto a PDF file that poppler reads back.
 #include "AppHarness.h"
 #include "FileContent.h"
+#include "OutputFixture.h"
 #include "PdfPrintout.h"
 
 #include "output/StagedPagePrinter.h"
@@ -16,6 +17,7 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::OutputFixture;
 using testing::PdfPrintout;
 using testing::readFile;
 
@@ -65,11 +67,12 @@ class PrintingTest : public QObject {
     }
 
     void cancelPrintsNothing() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.")));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[0]->trigger();
+        f.commands->Print();
         QCOMPARE(app.scripted.dialogs.printerRequests.size(), 1);
         QVERIFY(!printout.exists());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -100,13 +103,14 @@ class PrintingTest : public QObject {
     void copiesAsChosenAlwaysPortrait() {
         QFETCH(int, copies);
         QFETCH(QPageLayout::Orientation, chosen);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.\r\n\r\n")));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs, copies, chosen);
-        app.window().mnuFile[0]->trigger();
+        f.commands->Print();
 
-        const output::StagedPagePrinter& printer = app.window().pagePrinter();
+        const output::StagedPagePrinter& printer = *f.printer;
         QCOMPARE(printer.Copies(), copies);
         QCOMPARE(printer.printer().copyCount(), copies);
         QCOMPARE(printer.printer().pageLayout().orientation(), QPageLayout::Portrait);
@@ -120,18 +124,19 @@ class PrintingTest : public QObject {
         }
         // The next dialog opens with the copies chosen last.
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[0]->trigger();
+        f.commands->Print();
         QCOMPARE(app.scripted.dialogs.printerRequests.last(), copies);
     }
 
     // The wizard's way: one dialog, then one page per block, all in the one file.
     void blocksAfterOneDialogAreThePagesOfOneFile() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3)));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        output::PagePrinter& printer = app.window().pagePrinter();
-        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        output::PagePrinter& printer = *f.printer;
+        QVERIFY(printer.ShowPrinterDialog(&f.mainWindow));
         QVERIFY(printer.PrintText(QStringLiteral("First passage.")));
         QCOMPARE(printout.pageCount(), 1);
         QVERIFY(printer.PrintText(QStringLiteral("Second passage.")));
@@ -141,7 +146,7 @@ class PrintingTest : public QObject {
 
         // A new dialog starts a new printout.
         printout.pick(app.scripted.dialogs);
-        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        QVERIFY(printer.ShowPrinterDialog(&f.mainWindow));
         QVERIFY(printer.PrintText(QStringLiteral("Third passage.")));
         QCOMPARE(printout.pageCount(), 1);
     }
@@ -197,8 +202,9 @@ class PrintingTest : public QObject {
     }
     void failedPrintToFileIsReported() {
         QFETCH(QString, obstacle);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.")));
+        AppHarness& app = f.app;
         QString target;
         if (obstacle == "folder") {
             target = app.dir.filePath(QStringLiteral("page.pdf"));
@@ -207,7 +213,7 @@ class PrintingTest : public QObject {
             target = app.dir.filePath(QStringLiteral("nowhere/page.pdf"));
         }
         app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
-        app.window().mnuFile[0]->trigger();
+        f.commands->Print();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
@@ -221,8 +227,7 @@ class PrintingTest : public QObject {
 
         // The next page goes to the same choice and fails the same way, not silently.
         app.scripted.messages.clear();
-        const engine::Result<void> again =
-            app.window().pagePrinter().PrintText(QStringLiteral("again"));
+        const engine::Result<void> again = f.printer->PrintText(QStringLiteral("again"));
         QVERIFY(!again);
         QVERIFY(again.message().contains(target));
     }
