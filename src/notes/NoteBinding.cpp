@@ -34,6 +34,7 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
     : core_(core), data_(data), txtNote_(txtNote), backup_(core.roots.dataHome, core.roots.home) {
     RemoveStaleRecoveryTemporaries(recoveryFolder());
+    backup_.RemoveStaleTemporaries();
 }
 
 void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
