@@ -105,10 +105,10 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     return section.rowId;
 }
 
-std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
+engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
-        return QStringLiteral("The book file is not open.");
+        return engine::Error{QStringLiteral("The book file is not open.")};
     }
     // The reader may have made the file writable since it was opened (or since the last try).
     if (file->isReadOnly()) {
@@ -141,7 +141,10 @@ std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait
     if (mayWait) {
         core_.platform.pointer.restore();
     }
-    return refusal;
+    if (refusal) {
+        return engine::Error{*refusal};
+    }
+    return {};
 }
 
 void NoteBinding::Leave() {
@@ -154,14 +157,14 @@ void NoteBinding::Leave() {
     if (!edited && core_.WritingPage) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved(
+    const engine::Result<void> written = writeUnsaved(
         edited ? engine::BookFile::LockWait::Wait : engine::BookFile::LockWait::DontWait);
-    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
+    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && !written) {
         const engine::BookFile* file = data_.file();
         const QString whatNext =
             file && file->isOldFormat()
                 ? neverWritable()
-                : *refusal + kCrLf + kCrLf +
+                : written.message() + kCrLf + kCrLf +
                       QStringLiteral(
                           "The note is kept and will be saved as soon as the book "
                           "can be written to again.");
@@ -190,11 +193,11 @@ void NoteBinding::FlushBeforeExit() {
     if (unsaved_.isEmpty()) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved(engine::BookFile::LockWait::Wait);
+    const engine::Result<void> written = writeUnsaved(engine::BookFile::LockWait::Wait);
     if (unsaved_.isEmpty()) {
         return;
     }
-    saveToRecoveryFile(refusal.value_or(QString()));
+    saveToRecoveryFile(written.message());
 }
 
 void NoteBinding::saveToRecoveryFile(const QString& reason) {
