@@ -87,7 +87,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips, datMain_);
     output_ = std::make_unique<output::OutputCommands>(
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
-        [this](qint64 id) { return noteBinding_->NewerNote(id); });
+        [this](const engine::Section& section) { return noteBinding_->NewerNote(section); });
     ConnectMenus();
     ShareClashingLetters();
 }

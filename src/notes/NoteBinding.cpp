@@ -238,13 +238,13 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
                   platform::MessageIcon::Exclamation);
 }
 
-std::optional<QString> NoteBinding::NewerNote(qint64 id) const {
+std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {
     const engine::BookFile* file = data_.file();
     if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
-        file->table().at(boundRow_).id == id) {
+        file->table().at(boundRow_).rowId == section.rowId) {
         return txtNote_.text();
     }
-    if (const UnsavedNote* kept = unsaved_.find(id)) {
+    if (const UnsavedNote* kept = unsaved_.find(section.rowId)) {
         return kept->text;
     }
     return std::nullopt;

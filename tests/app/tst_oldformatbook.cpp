@@ -46,16 +46,6 @@ testing::JetTable oldBook() {
     return table;
 }
 
-QString placeOldBook(AppHarness& app, const QByteArray& bytes, Place place) {
-    const QString path = app.placeBook({}, place);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        return QString();
-    }
-    return path;
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -95,7 +85,7 @@ class OldFormatBookTest : public QObject {
         QFETCH(QStringList, leftAtHome);
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, place);
+        const QString path = app.placeBookBytes(original, place);
         const QString target = app.home + QStringLiteral("/tavi/tavi.mdb");
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
 
@@ -133,7 +123,7 @@ class OldFormatBookTest : public QObject {
         AppHarness app;
         QByteArray damaged = testing::buildJetFile(oldBook());
         damaged.chop(1000);
-        const QString path = placeOldBook(app, damaged, Place::Home);
+        const QString path = app.placeBookBytes(damaged, Place::Home);
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
 
         QVERIFY(!app.start());
@@ -150,7 +140,7 @@ class OldFormatBookTest : public QObject {
     void noOpensTheOriginalReadOnlyAndWritesNothing() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
 
         QVERIFY(app.start());
@@ -186,7 +176,7 @@ class OldFormatBookTest : public QObject {
     void aRefusedNoteSaysWhereItGoesAndHowToKeepNotesInTheBook() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
         QVERIFY(app.start());
         QVERIFY(testing::activate(&app.window()));
@@ -225,7 +215,7 @@ class OldFormatBookTest : public QObject {
     void theWizardReadsTheOriginalOpenedReadOnly() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
         QVERIFY(app.start());
         QCOMPARE(app.scripted.messages.shown.size(), 2);
@@ -288,7 +278,7 @@ class OldFormatBookTest : public QObject {
         QFETCH(bool, held);
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, place);
+        const QString path = app.placeBookBytes(original, place);
         const QString folder = app.home + QStringLiteral("/tavi");
         const int other =
             held ? ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY) : -1;
@@ -346,7 +336,7 @@ class OldFormatBookTest : public QObject {
         AppHarness app;
         QByteArray damaged(256, '\0');
         damaged.replace(4, 15, "Standard Jet DB");
-        const QString path = placeOldBook(app, damaged, Place::DataDir);
+        const QString path = app.placeBookBytes(damaged, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
 
         QVERIFY(!app.start());

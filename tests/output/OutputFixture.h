@@ -38,7 +38,7 @@ class OutputFixture {
                                                               app.core->twips, data);
         commands = std::make_unique<output::OutputCommands>(
             *app.core, data, mainWindow, *area.txtMain, *area.txtNote, *printer,
-            [](qint64) { return std::optional<QString>(); });
+            [](const engine::Section&) { return std::optional<QString>(); });
         area.txtMain->setText(page);
         mainWindow.show();
         return true;
