@@ -36,6 +36,11 @@ class NoteFixture {
 
     engine::RecordSet& records() { return data.recordset(); }
     QString noteText() const { return area.txtNote->text(); }
+    // ID of the section the record set stands on, or -1.
+    qint64 currentId() const {
+        const engine::Section* section = data.recordset().current();
+        return section ? section->id : -1;
+    }
 
     AppHarness app;
     QWidget window;

@@ -3,6 +3,7 @@
 #include "AppHarness.h"
 #include "FileContent.h"
 #include "FullDisk.h"
+#include "NoteFixture.h"
 #include "SqliteBook.h"
 
 #include "WithoutRoot.h"
@@ -35,8 +36,7 @@ std::vector<FixtureRow> threeSections() {
             {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt}};
 }
 
-void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
-    QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+void typeInto(QPlainTextEdit* pane, const QString& first, const QString& second = QString()) {
     pane->setFocus();
     pane->selectAll();
     QTest::keyClicks(pane, first);
@@ -44,6 +44,10 @@ void typeNote(AppHarness& app, const QString& first, const QString& second = QSt
         QTest::keyClick(pane, Qt::Key_Return);
         QTest::keyClicks(pane, second);
     }
+}
+
+void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
+    typeInto(app.window().famHidden->txtNoteEditor, first, second);
 }
 
 // Another program holding the book: a second connection in an exclusive transaction, so
@@ -99,14 +103,15 @@ class NoteSafetyTest : public QObject {
     }
 
     void lockedBookKeepsTheNoteUntilItCanBeWritten() {
-        AppHarness app;
-        QVERIFY(startActive(app, threeSections()));
-        app.records().moveNext();
-        typeNote(app, QStringLiteral("kept"));
+        testing::NoteFixture f;
+        QVERIFY(f.open(threeSections()));
+        AppHarness& app = f.app;
+        f.records().moveNext();
+        typeInto(f.area.txtNoteEditor, QStringLiteral("kept"));
         BookLock lock(app.bookPath);
         QVERIFY(lock.locked());
 
-        app.records().moveNext();
+        f.records().moveNext();
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
         QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
@@ -118,23 +123,23 @@ class NoteSafetyTest : public QObject {
         QVERIFY2(shown.text.endsWith(QStringLiteral("The note is kept and will be saved as soon "
                                                     "as the book can be written to again.")),
                  qPrintable(shown.text));
-        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(f.currentId(), 3);
 
         // Tried again, still refused: no second message, and no waiting for the lock.
         QElapsedTimer retrying;
         retrying.start();
-        app.records().movePrevious();
-        app.records().moveNext();
-        app.records().movePrevious();
+        f.records().movePrevious();
+        f.records().moveNext();
+        f.records().movePrevious();
         QVERIFY2(retrying.elapsed() < 300, qPrintable(QString::number(retrying.elapsed())));
         QCOMPARE(app.scripted.pointer.depth, 0);
         QCOMPARE(app.scripted.messages.shown.size(), 1);
-        QCOMPARE(app.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
+        QCOMPARE(f.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
 
         lock.release();
-        app.records().moveFirst();
+        f.records().moveFirst();
         QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("kept")));
-        QVERIFY(app.window().noteBinding().unsaved().isEmpty());
+        QVERIFY(f.binding->unsaved().isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
     }
 
