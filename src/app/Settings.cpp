@@ -73,9 +73,10 @@ void SaveSettings(core::AppCore& core) {
     store.setValue(QStringLiteral("Communityname"), core.CommunityName);
     core::SaveBookmarkSlots(store, core.bookmarks);
     // The reader was told at start that an unread file is left alone.
-    if (!store.endBatch() && store.readProblem().isEmpty()) {
+    if (const engine::Result<void> saved = store.endBatch();
+        !saved && store.readProblem().isEmpty()) {
         core.message(QStringLiteral("Your settings could not be saved.") + kCrLf + kCrLf +
-                         store.lastWriteError() + kCrLf + kCrLf +
+                         saved.message() + kCrLf + kCrLf +
                          QStringLiteral("The settings file was left as it was."),
                      platform::MessageIcon::Exclamation);
     }

@@ -22,7 +22,7 @@ void LoadBookmarkSlots(const platform::SettingsStore& store, BookmarkSlots& mark
     }
 }
 
-bool SaveBookmarkSlots(platform::SettingsStore& store, const BookmarkSlots& marks) {
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, const BookmarkSlots& marks) {
     store.beginBatch();
     for (int i = 0; i < BookmarkSlots::kCount; ++i) {
         const auto slot = static_cast<size_t>(i);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 namespace orlenta::platform {
 class SettingsStore;
 }
@@ -11,7 +13,7 @@ struct BookmarkSlots;
 // The forty bookmark keys (text, section, page and ID of the ten slots) in the settings
 // store; an absent key reads as empty text.
 void LoadBookmarkSlots(const platform::SettingsStore& store, BookmarkSlots& marks);
-// Writes all forty keys in one go; false when the store could not keep them.
-bool SaveBookmarkSlots(platform::SettingsStore& store, const BookmarkSlots& marks);
+// Writes all forty keys in one go; a failure says why the store could not keep them.
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, const BookmarkSlots& marks);
 
 }  // namespace orlenta::core
