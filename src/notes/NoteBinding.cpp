@@ -5,6 +5,7 @@
 #include "platform/LineBreak.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,8 +117,9 @@ engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) 
     }
     backUpBeforeWriting(*file, wait);
     const bool mayWait = wait == engine::BookFile::LockWait::Wait && !file->isReadOnly();
+    std::optional<platform::WaitCursor> hourglass;
     if (mayWait) {
-        core_.platform.pointer.setWait();
+        hourglass.emplace(core_.platform.pointer);
     }
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
@@ -137,9 +139,6 @@ engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) 
         if (waited.elapsed() >= kWaitedForLockMs) {
             break;
         }
-    }
-    if (mayWait) {
-        core_.platform.pointer.restore();
     }
     if (refusal) {
         return engine::Error{*refusal};

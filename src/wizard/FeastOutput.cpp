@@ -12,7 +12,7 @@ void frmFeast::PrintWritings() {
     if (!printer_ || !printer_->ShowPrinterDialog(this)) {
         return;
     }
-    const QStringList& blocks = core_.FeastWritings;
+    const QStringList& blocks = FeastWritings;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         if (const engine::Result<void> printed = printer_->PrintText(blocks[i]); !printed) {
             QString text =
@@ -39,7 +39,7 @@ void frmFeast::savetofile() {
     request.initDir = core_.roots.home;
     request.dialogTitle = QStringLiteral("Save Feast Writings");
     const engine::Result<QString> saved = output::SaveTextFile(
-        core_.platform, this, request, FeastFileBytes(core_.FeastWritings), bookPath_);
+        core_.platform, this, request, FeastFileBytes(FeastWritings), bookPath_);
     if (!saved) {
         if (!saved.error().cancelled) {
             core_.message(

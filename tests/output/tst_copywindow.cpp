@@ -112,7 +112,7 @@ class CopyWindowTest : public QObject {
         app.records().moveNext();
         QVERIFY(app.pageText() != firstPage);
         QCOMPARE(first->txtTempWindow->text(), firstPage);
-        app.window().mnuView[0]->trigger();
+        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
         QVERIFY(!first);
         QCOMPARE(tempWindows().size(), 1);
         QCOMPARE(tempWindows().first()->txtTempWindow->text(), app.pageText());

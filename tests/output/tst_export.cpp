@@ -5,6 +5,7 @@
 #include "WithoutRoot.h"
 
 #include "output/SaveTextFile.h"
+#include "platform/LineBreak.h"
 #include "reader/ReadingFrame.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ using testing::readFile;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -252,7 +253,7 @@ class ExportTest : public QObject {
         QTest::keyClicks(pane, QStringLiteral("Typed now."));
         const QString target = app.home + QStringLiteral("/notes.txt");
         app.scripted.dialogs.saveAnswers.push_back(target);
-        app.window().mnuFile[5]->trigger();
+        app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
 
         QCOMPARE(app.scripted.dialogs.saveRequests.size(), 1);
         QCOMPARE(app.scripted.dialogs.saveRequests.first().filter,

@@ -83,7 +83,7 @@ class PrintingTest : public QObject {
         QVERIFY(startActive(app, {{1, 3, std::nullopt, lines(1, 300), std::nullopt}}));
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
 
         QCOMPARE(printout.pageCount(), 1);
         const QString printed = flat(printout.text());
@@ -164,14 +164,14 @@ class PrintingTest : public QObject {
         for (const QString& target : {app.bookPath, throughLink}) {
             app.scripted.messages.clear();
             app.scripted.dialogs.saveAnswers.push_back(target);
-            app.window().mnuFile[2]->trigger();
+            app.window().mnuFile[app::FileMenu::Export]->trigger();
             QCOMPARE(app.scripted.messages.shown.size(), 1);
             const QString exportSaid = app.scripted.messages.shown[0].text;
             QVERIFY2(exportSaid.contains(QStringLiteral("your notes")), qPrintable(exportSaid));
 
             app.scripted.messages.clear();
             app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
-            app.window().mnuFile[0]->trigger();
+            app.window().mnuFile[app::FileMenu::Print]->trigger();
             QCOMPARE(app.scripted.messages.shown.size(), 1);
             const testing::ShownMessage& shown = app.scripted.messages.shown[0];
             QCOMPARE(shown.icon, platform::MessageIcon::Critical);
@@ -189,7 +189,7 @@ class PrintingTest : public QObject {
         // Another file still gets the page.
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
         QCOMPARE(printout.pageCount(), 1);
         QVERIFY(flat(printout.text()).contains(QStringLiteral("First.")));
         QCOMPARE(app.scripted.messages.shown.size(), 1);
