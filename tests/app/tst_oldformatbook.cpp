@@ -1,6 +1,7 @@
 // Start-up over a book in the old Access format: the question, the converted copy, the
 // read-only original, and what is left on disk when either goes wrong or is cancelled.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "JetFile.h"
 
 #include "app/OldFormatBook.h"
@@ -24,6 +25,7 @@
 
 using namespace orlenta;
 using testing::AppHarness;
+using testing::readFile;
 using Place = AppHarness::Place;
 
 Q_DECLARE_METATYPE(AppHarness::Place)
@@ -42,11 +44,6 @@ testing::JetTable oldBook() {
                   {qint64{1}, qint64{3}, QStringLiteral("THE OPENING OF THE WAY"),
                    QStringLiteral("It's the \"first\" section, café."), QString()}};
     return table;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesIn(const QString& folder) {
@@ -108,7 +105,7 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), leftAtHome);
         const QString originalNow =
             place == Place::Home ? app.home + QStringLiteral("/tavi/tavi.access.mdb") : path;
-        QCOMPARE(contentOf(originalNow), original);
+        QCOMPARE(readFile(originalNow), original);
 
         auto opened = engine::BookFile::open(target);
         QVERIFY(std::holds_alternative<std::unique_ptr<engine::BookFile>>(opened));
@@ -136,7 +133,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("incomplete")), qPrintable(told.text));
         QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), QStringList{"tavi.mdb"});
-        QCOMPARE(contentOf(path), damaged);
+        QCOMPARE(readFile(path), damaged);
         QVERIFY(!app.settingsFileExists());
     }
 
@@ -170,7 +167,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY(!app.window().data().file()->reopenIfWritable());
         QVERIFY(app.window().data().file()->isReadOnly());
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
     }
 
@@ -208,10 +205,10 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(app.scripted.messages.shown.size(), 2);
         QVERIFY2(app.scripted.messages.shown.last().text.endsWith(recovery),
                  qPrintable(app.scripted.messages.shown.last().text));
-        QVERIFY(QString::fromUtf8(contentOf(recovery))
+        QVERIFY(QString::fromUtf8(readFile(recovery))
                     .endsWith(QStringLiteral("Section ID 1, page 3:\r\nmine\r\n")));
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
     }
 
     // The wizard reads the book through a data control of its own, from the same old file.
@@ -234,7 +231,7 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(wizard->data().recordset().current()->body,
                  std::optional(QStringLiteral("It's the \"first\" section, café.")));
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
     }
 
@@ -331,7 +328,7 @@ class OldFormatBookTest : public QObject {
         } else {
             QCOMPARE(filesIn(folder), leftAtHome);
         }
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!app.settingsFileExists());
     }
 
@@ -347,7 +344,7 @@ class OldFormatBookTest : public QObject {
         const testing::ShownMessage& told = app.scripted.messages.shown.last();
         QCOMPARE(told.icon, platform::MessageIcon::Critical);
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
-        QCOMPARE(contentOf(path), damaged);
+        QCOMPARE(readFile(path), damaged);
         QVERIFY(!app.settingsFileExists());
     }
 };

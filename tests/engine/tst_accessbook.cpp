@@ -1,4 +1,5 @@
 // Old-format books: read whole and exactly through the library, refused clearly when bad.
+#include "FileContent.h"
 #include "JetFile.h"
 #include "MdbExport.h"
 
@@ -360,10 +361,7 @@ class TestAccessBook : public QObject {
     }
 
   private:
-    QByteArray readAll() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readAll() const { return readFile(path_); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString path_;

@@ -1,5 +1,6 @@
 // orlenta-convert-book as an installer runs it: exit codes, one-line reasons, --force, two
 // copies of it converting into the same place at once, and a conversion interrupted.
+#include "FileContent.h"
 #include "FixtureBook.h"
 #include "JetFile.h"
 
@@ -31,11 +32,6 @@ Run convert(const QStringList& arguments) {
         return {};
     }
     return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
@@ -79,16 +75,16 @@ class TestConvertBook : public QObject {
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.errors.isEmpty());
         QCOMPARE(sectionsIn(new_), 50);
-        QCOMPARE(contentOf(old_), original_);
+        QCOMPARE(readFile(old_), original_);
         QVERIFY(QFileInfo(new_).permissions() & QFileDevice::ReadOther);
 
         QVERIFY(writeFixtureBook(new_, simpleRows(2)));
-        const QByteArray kept = contentOf(new_);
+        const QByteArray kept = readFile(new_);
         run = convert({old_, new_});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors.count(u'\n'), 1);
         QVERIFY2(run.errors.contains(QStringLiteral("--force")), qPrintable(run.errors));
-        QCOMPARE(contentOf(new_), kept);
+        QCOMPARE(readFile(new_), kept);
 
         run = convert({old_, new_, QStringLiteral("--force")});
         QCOMPARE(run.exitCode, 0);
@@ -138,7 +134,7 @@ class TestConvertBook : public QObject {
                  qPrintable(QString::fromLocal8Bit(first.readAllStandardError())));
         QCOMPARE(codes.count(0) + codes.count(1), 2);
         QCOMPARE(sectionsIn(new_), 3000);
-        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(readFile(old_), big);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"tavi-old.mdb", "tavi.mdb"}));
     }
@@ -174,7 +170,7 @@ class TestConvertBook : public QObject {
         QCOMPARE(errors.count(u'\n'), 1);
         QVERIFY2(errors.contains(QStringLiteral("was cancelled")) && errors.contains(old_),
                  qPrintable(errors));
-        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(readFile(old_), big);
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"tavi-old.mdb"}));
     }
 
