@@ -4,6 +4,7 @@
 #include "engine/AccessBook.h"
 #include "engine/BookConversion.h"
 #include "engine/BookFile.h"
+#include "engine/ConversionRecovery.h"
 #include "engine/RecordSet.h"
 #include "engine/SameFile.h"
 #include "platform/MessageBox.h"
@@ -51,6 +52,10 @@ class ConversionProgress {
     QProgressDialog dialog_;
 };
 
+QString ConversionTarget(const core::AppCore& core) {
+    return QDir(core.roots.home).filePath(QStringLiteral("tavi/tavi.mdb"));
+}
+
 QString ConversionQuestion(const QString& path, const QString& target) {
     const QString intro = QStringLiteral("The book file ") + path +
                           QStringLiteral(
@@ -85,8 +90,8 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     if (!engine::isAccessFormatFile(path)) {
         return true;
     }
-    const QString folder = QDir(core.roots.home).filePath(QStringLiteral("tavi"));
-    const QString target = QDir(folder).filePath(QStringLiteral("tavi.mdb"));
+    const QString target = ConversionTarget(core);
+    const QString folder = QFileInfo(target).path();
     const platform::MessageAnswer answer = core.platform.messages.show(
         core.messageParent, platform::kApplicationTitle, ConversionQuestion(path, target),
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
@@ -142,6 +147,13 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     }
     data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
     return true;
+}
+
+void FinishInterruptedConversion(core::AppCore& core) {
+    if (const auto finished = engine::finishInterruptedConversion(ConversionTarget(core));
+        !finished) {
+        core.message(finished.message(), platform::MessageIcon::Exclamation);
+    }
 }
 
 bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path) {

@@ -3,6 +3,8 @@
 // interrupt or a termination request cancels the conversion cleanly: nothing is left behind.
 #include "engine/AccessBook.h"
 #include "engine/BookConversion.h"
+#include "engine/ConversionRecovery.h"
+#include "engine/SameFile.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -63,6 +65,21 @@ int main(int argc, char* argv[]) {
     }
     const QString& old = files[0];
     const QString& book = files[1];
+    // A conversion in place that was stopped between its renames leaves the book without its
+    // name: finished first, whatever is asked now.
+    const auto finished = orlenta::engine::finishInterruptedConversion(book);
+    if (!finished) {
+        return fail(finished.message());
+    }
+    if (finished.value() == orlenta::engine::InterruptedConversion::CopyPlaced &&
+        orlenta::engine::isSameFile(old, book)) {
+        std::fprintf(stderr,
+                     "orlenta-convert-book: the conversion of %s that was stopped before it "
+                     "was finished is now complete; the original is kept as %s.\n",
+                     book.toLocal8Bit().constData(),
+                     orlenta::engine::setAsidePath(book).toLocal8Bit().constData());
+        return kConverted;
+    }
     if (!QFileInfo(old).isFile()) {
         return fail(QStringLiteral("%1 could not be found.").arg(old));
     }
