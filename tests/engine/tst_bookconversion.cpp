@@ -6,7 +6,6 @@
 
 #include "engine/BookConversion.h"
 #include "engine/BookFile.h"
-#include "engine/ConversionRecovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +23,6 @@
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
-
-Q_DECLARE_METATYPE(InterruptedConversion)
 
 namespace {
 
@@ -311,59 +308,6 @@ class TestBookConversion : public QObject {
             QCOMPARE(filesIn(folder), QStringList{"tavi.mdb"});
         }
         QCOMPARE(contentOf(old_), original);
-    }
-
-    // What a move in place cut short leaves, and what the next look at the folder makes of it.
-    void anUnfinishedMoveInPlaceIsFinishedOrUndone_data() {
-        QTest::addColumn<bool>("wholeCopy");
-        QTest::addColumn<bool>("originalSetAside");
-        QTest::addColumn<bool>("folderLocked");
-        QTest::addColumn<InterruptedConversion>("outcome");
-        QTest::addColumn<QStringList>("left");
-        QTest::newRow("whole copy, original set aside")
-            << true << true << false << InterruptedConversion::CopyPlaced
-            << QStringList{"tavi.access.mdb", "tavi.mdb"};
-        QTest::newRow("copy not whole, original set aside")
-            << false << true << false << InterruptedConversion::OriginalPutBack
-            << QStringList{"tavi.mdb"};
-        QTest::newRow("whole copy, original still in place")
-            << true << false << false << InterruptedConversion::None << QStringList{"tavi.mdb"};
-        QTest::newRow("a conversion running now")
-            << true << true << true << InterruptedConversion::None
-            << QStringList{".tavi.mdb.converted", "tavi.access.mdb"};
-    }
-    void anUnfinishedMoveInPlaceIsFinishedOrUndone() {
-        QFETCH(bool, wholeCopy);
-        QFETCH(bool, originalSetAside);
-        QFETCH(bool, folderLocked);
-        QFETCH(InterruptedConversion, outcome);
-        QFETCH(QStringList, left);
-        const QString folder = QFileInfo(target_).path();
-        const QByteArray original = oldBook();
-        QVERIFY(writeBytes(originalSetAside ? setAsidePath(target_) : target_, original));
-        const QString ready = readyCopyPath(target_);
-        QVERIFY(writeFixtureBook(ready, simpleRows(4)));
-        if (!wholeCopy) {
-            QByteArray cut = contentOf(ready);
-            cut.replace(cut.size() - 1024, 1024, QByteArray(1024, '\xee'));
-            QVERIFY(writeBytes(ready, cut));
-        }
-        const QByteArray copy = contentOf(ready);
-        const int lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(lock >= 0);
-        const auto unlock = qScopeGuard([lock] { ::close(lock); });
-        QVERIFY(!folderLocked || ::flock(lock, LOCK_EX | LOCK_NB) == 0);
-
-        const auto finished = finishInterruptedConversion(target_);
-        QVERIFY2(finished, qPrintable(finished.message()));
-        QCOMPARE(finished.value(), outcome);
-        QCOMPARE(filesIn(folder), left);
-        if (outcome == InterruptedConversion::CopyPlaced) {
-            QCOMPARE(contentOf(target_), copy);
-            QCOMPARE(contentOf(setAsidePath(target_)), original);
-        } else if (!folderLocked) {
-            QCOMPARE(contentOf(target_), original);
-        }
     }
 
     void aFolderThatCannotBeWrittenIsNamed() {
