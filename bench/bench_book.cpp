@@ -5,8 +5,8 @@
 // one table per scale. Every row ends with its ratio. Times are medians.
 #include "BenchOptions.h"
 #include "BenchReport.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "sample_book/SampleProse.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "JetFile.h"
 #include "sample_book/SampleBook.h"
 
-#include "engine/BookConversion.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
+#include "engine/oldformat/BookConversion.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,9 +2,9 @@
 // same file, in the same run: bench_find [book path]. Without a path (or with a path
 // where no file is yet) a sample book of at least 100 MB of body text is written first.
 #include "BenchReport.h"
-#include "engine/BookFile.h"
-#include "engine/Criteria.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/criteria/Criteria.h"
+#include "engine/records/RecordSet.h"
 #include "sample_book/SampleBook.h"
 #include "sample_book/SampleProse.h"
 

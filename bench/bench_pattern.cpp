@@ -1,6 +1,6 @@
 // Worst cases of the pattern matcher: patterns full of single-character wildcards over a
 // long section that almost matches everywhere. Prints the time of each.
-#include "engine/Pattern.h"
+#include "engine/criteria/Pattern.h"
 
 #include <QElapsedTimer>
 #include <QString>

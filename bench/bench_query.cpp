@@ -7,8 +7,8 @@
 // --only-or runs the OR query N times and nothing else, for a profiler.
 #include "BenchOptions.h"
 #include "BenchReport.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "sample_book/SampleProse.h"
 
 #include <QFile>

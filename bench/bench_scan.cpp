@@ -3,10 +3,10 @@
 //   bench_scan [--rounds N] BOOK...
 // Prints, per book and word, the median and the fastest round of each and their ratios.
 #include "BenchReport.h"
-#include "engine/BookFile.h"
-#include "engine/CaseFold.h"
-#include "engine/RecordSet.h"
-#include "engine/SubstringSearch.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/SubstringSearch.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BookTable.h"
+#include "engine/table/BookTable.h"
 
 #include <QDir>
 #include <QString>

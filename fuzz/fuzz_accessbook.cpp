@@ -5,10 +5,10 @@
 // child and no pipe behind. A memory error in the child stops the run like one
 // here; a crash of the library there is what the child is for.
 #include "FuzzSupport.h"
-#include "engine/AccessBook.h"
-#include "engine/AccessHeader.h"
-#include "engine/AccessReadingProcess.h"
-#include "engine/AccessTable.h"
+#include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/AccessHeader.h"
+#include "engine/oldformat/AccessReadingProcess.h"
+#include "engine/oldformat/AccessTable.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

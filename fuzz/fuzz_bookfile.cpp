@@ -2,7 +2,7 @@
 // that opens holds as many sections as tblMain has rows (fewer only when it said it could
 // read no further), and a note written into a writable one is the note read back.
 #include "FuzzSupport.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // selected by both x and NOT (x); all matches, the first and the last are those of asking
 // row by row.
 #include "FuzzSupport.h"
-#include "engine/Criteria.h"
+#include "engine/criteria/Criteria.h"
 
 namespace {
 

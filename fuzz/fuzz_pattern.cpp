@@ -2,7 +2,7 @@
 // byte, the text.
 #include "FuzzSupport.h"
 #include "ReferenceLike.h"
-#include "engine/Pattern.h"
+#include "engine/criteria/Pattern.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orlenta;

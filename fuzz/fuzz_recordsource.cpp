@@ -2,7 +2,7 @@
 // the WHERE of a SELECT is taken exactly when it is taken as a criterion, and selects the
 // same sections; so is the text itself, whatever it is, without a crash.
 #include "FuzzSupport.h"
-#include "engine/Criteria.h"
+#include "engine/criteria/Criteria.h"
 
 namespace {
 

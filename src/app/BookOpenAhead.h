@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Tools > Feast Preparation Wizard: one wizard at a time, beside the main window.
 #include "app/OldFormatBook.h"
 #include "app/frmMain.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 #include "output/StagedPagePrinter.h"
 #include "wizard/frmFeast.h"
 

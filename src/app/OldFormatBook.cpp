@@ -1,12 +1,12 @@
 #include "app/OldFormatBook.h"
 
 #include "core/AppCore.h"
-#include "engine/AccessBook.h"
-#include "engine/BookConversion.h"
-#include "engine/BookFile.h"
-#include "engine/ConversionRecovery.h"
-#include "engine/RecordSet.h"
-#include "engine/SameFile.h"
+#include "engine/base/SameFile.h"
+#include "engine/book/BookFile.h"
+#include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/BookConversion.h"
+#include "engine/oldformat/ConversionRecovery.h"
+#include "engine/records/RecordSet.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>

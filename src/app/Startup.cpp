@@ -8,7 +8,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
-#include "engine/AccessBook.h"
+#include "engine/oldformat/AccessBook.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/Clock.h"
 
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "core/RestOfBookWait.h"
 
-#include "engine/BookTable.h"
+#include "engine/table/BookTable.h"
 
 #include <QCoreApplication>
 #include <QEvent>

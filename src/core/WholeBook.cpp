@@ -1,7 +1,7 @@
 #include "core/WholeBook.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 
 namespace orlenta::core {
 

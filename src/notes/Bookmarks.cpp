@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/BookmarkSettings.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "notes/BookmarkValues.h"
 #include "notes/frmAddBookMark.h"
 #include "notes/frmBookMark.h"

@@ -1,6 +1,6 @@
 #include "notes/DailyBackup.h"
 
-#include "engine/BookBackup.h"
+#include "engine/book/BookBackup.h"
 
 #include <QDir>
 #include <QFileInfo>

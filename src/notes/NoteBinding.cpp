@@ -1,7 +1,7 @@
 #include "notes/NoteBinding.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Result.h"
+#include "engine/base/Result.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "notes/frmAddBookMark.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 
 #include <QGroupBox>

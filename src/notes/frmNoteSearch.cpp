@@ -1,8 +1,8 @@
 #include "notes/frmNoteSearch.h"
 
 #include "core/AppCore.h"
-#include "engine/Pattern.h"
-#include "engine/RecordSet.h"
+#include "engine/criteria/Pattern.h"
+#include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"

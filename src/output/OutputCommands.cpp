@@ -1,7 +1,7 @@
 #include "output/OutputCommands.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "output/PagePrinter.h"
 #include "output/SaveTextFile.h"
 #include "output/frmTempWindow.h"

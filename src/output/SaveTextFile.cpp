@@ -1,7 +1,7 @@
 #include "output/SaveTextFile.h"
 
 #include "core/AppCore.h"
-#include "engine/SameFile.h"
+#include "engine/base/SameFile.h"
 #include "output/TextExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"

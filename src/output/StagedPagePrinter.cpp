@@ -1,6 +1,6 @@
 #include "output/StagedPagePrinter.h"
 
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "output/SaveTextFile.h"
 #include "output/frmPrint.h"
 #include "platform/AtomicFile.h"

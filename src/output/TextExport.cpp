@@ -1,6 +1,6 @@
 #include "output/TextExport.h"
 
-#include "engine/BookTable.h"
+#include "engine/table/BookTable.h"
 
 namespace orlenta::output {
 namespace {

@@ -1,6 +1,6 @@
 #include "reader/DataNavigator.h"
 
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/Twips.h"
 #include "reader/NavigatorButton.h"
 

@@ -3,7 +3,7 @@
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
 #include "core/WholeBook.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 
 #include <QLineEdit>

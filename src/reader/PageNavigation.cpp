@@ -1,7 +1,7 @@
 #include "reader/PageNavigation.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageSearch.h"

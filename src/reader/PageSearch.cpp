@@ -1,7 +1,7 @@
 #include "reader/PageSearch.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 
 #include <QString>
 

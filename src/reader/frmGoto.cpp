@@ -3,7 +3,7 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/PageSearch.h"
 

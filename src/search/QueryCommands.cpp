@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/WholeBook.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "search/QueryFrame.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"

@@ -1,6 +1,6 @@
 #include "search/QuerySql.h"
 
-#include "engine/Criteria.h"
+#include "engine/criteria/Criteria.h"
 
 namespace orlenta::search {
 

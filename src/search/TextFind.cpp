@@ -2,8 +2,8 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
-#include "engine/Pattern.h"
-#include "engine/RecordSet.h"
+#include "engine/criteria/Pattern.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
 

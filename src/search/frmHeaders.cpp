@@ -4,7 +4,7 @@
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "core/WholeBook.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 // Step 4 of the wizard: finding the sections that hold the topic and choosing among them.
 #include "core/AppCore.h"
-#include "engine/Criteria.h"
+#include "engine/criteria/Criteria.h"
 #include "platform/TextBox.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"

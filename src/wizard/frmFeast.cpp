@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
-#include "engine/Criteria.h"
+#include "engine/criteria/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
 #include "platform/TextBox.h"

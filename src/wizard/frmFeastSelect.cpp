@@ -1,7 +1,7 @@
 #include "wizard/frmFeastSelect.h"
 
 #include "core/AppCore.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastWritings.h"
 

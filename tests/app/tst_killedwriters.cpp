@@ -3,7 +3,7 @@
 // killed save leaves behind are gone at the next start.
 #include "FixtureBook.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/SettingsStore.h"
 

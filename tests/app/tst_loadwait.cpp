@@ -6,8 +6,8 @@
 #include "LoadGate.h"
 
 #include "app/TerminationClose.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"

@@ -5,8 +5,8 @@
 #include "KilledConversion.h"
 
 #include "app/OldFormatBook.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "reader/ReadingFrame.h"
 #include "wizard/frmFeast.h"
 

@@ -2,7 +2,7 @@
 #include "AppHarness.h"
 
 #include "app/DatabaseLocation.h"
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BookFile.h"
-#include "support/FixtureBook.h"
-#include "support/WithoutRoot.h"
+#include "FixtureBook.h"
+#include "WithoutRoot.h"
+#include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QFile>

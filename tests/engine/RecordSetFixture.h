@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RecordSet.h"
-#include "support/FixtureBook.h"
+#include "FixtureBook.h"
+#include "engine/records/RecordSet.h"
 
 #include <QHash>
 #include <QStringList>

@@ -2,9 +2,9 @@
 #include "JetFile.h"
 #include "MdbExport.h"
 
-#include "engine/AccessBook.h"
-#include "engine/AccessTable.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
+#include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/AccessTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 // they say what is wrong with the file.
 #include "JetFile.h"
 
-#include "engine/AccessBook.h"
-#include "engine/AccessReadingProcess.h"
-#include "engine/AccessTable.h"
+#include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/AccessReadingProcess.h"
+#include "engine/oldformat/AccessTable.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "JetFile.h"
 #include "WithoutRoot.h"
 
-#include "engine/BookConversion.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
+#include "engine/oldformat/BookConversion.h"
 
 #include <QDir>
 #include <QFile>

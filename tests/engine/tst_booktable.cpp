@@ -1,4 +1,4 @@
-#include "engine/BookTable.h"
+#include "engine/table/BookTable.h"
 
 #include <QtTest>
 

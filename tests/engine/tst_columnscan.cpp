@@ -2,12 +2,12 @@
 // the stretch, a find must give what a plain case-insensitive search of each section alone
 // gives: the same row, the same offset, never a hit made of the end of one section and the
 // start of the next.
-#include "engine/BookTable.h"
-#include "engine/CaseFold.h"
-#include "engine/ColumnScan.h"
-#include "engine/Criteria.h"
-#include "engine/RecordSet.h"
-#include "support/FixtureBook.h"
+#include "FixtureBook.h"
+#include "engine/criteria/Criteria.h"
+#include "engine/records/RecordSet.h"
+#include "engine/table/BookTable.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/ColumnScan.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

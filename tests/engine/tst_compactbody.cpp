@@ -3,10 +3,10 @@
 // holds, NULL apart from the empty text, and finds must see the same folded copy.
 #include "BookFileFixture.h"
 
-#include "engine/CaseFold.h"
-#include "engine/CompactFold.h"
-#include "engine/Criteria.h"
-#include "engine/TextArena.h"
+#include "engine/criteria/Criteria.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/CompactFold.h"
+#include "engine/text/TextArena.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The folded copy that finds scan: bytes where the fold stays within Latin-1, 16-bit units
 // elsewhere. Either form must find exactly what a plain case-insensitive search finds.
-#include "engine/BookTable.h"
-#include "engine/CaseFold.h"
-#include "engine/CompactFold.h"
-#include "engine/Criteria.h"
-#include "engine/Pattern.h"
-#include "engine/TextArena.h"
+#include "engine/criteria/Criteria.h"
+#include "engine/criteria/Pattern.h"
+#include "engine/table/BookTable.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/CompactFold.h"
+#include "engine/text/TextArena.h"
 
 #include <QtTest>
 

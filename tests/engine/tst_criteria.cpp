@@ -1,5 +1,5 @@
-#include "engine/Criteria.h"
-#include "engine/Pattern.h"
+#include "engine/criteria/Criteria.h"
+#include "engine/criteria/Pattern.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -3,8 +3,8 @@
 #include "FixtureBook.h"
 #include "JetFile.h"
 
-#include "engine/BookConversion.h"
-#include "engine/ConversionRecovery.h"
+#include "engine/oldformat/BookConversion.h"
+#include "engine/oldformat/ConversionRecovery.h"
 
 #include <QDir>
 #include <QFile>

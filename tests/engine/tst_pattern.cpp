@@ -1,5 +1,5 @@
-#include "engine/Pattern.h"
-#include "support/ReferenceLike.h"
+#include "ReferenceLike.h"
+#include "engine/criteria/Pattern.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

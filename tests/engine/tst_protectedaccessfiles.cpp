@@ -4,7 +4,7 @@
 #include "JetFile.h"
 #include "JetFileParts.h"
 
-#include "engine/AccessBook.h"
+#include "engine/oldformat/AccessBook.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 // A find over the whole book reads the folded copy in place: it must not allocate, least
 // of all once per section (a copy per section once doubled the memory of a first find).
 // Every malloc of this program is counted, Qt's own included.
-#include "engine/RecordSet.h"
-#include "support/FixtureBook.h"
+#include "FixtureBook.h"
+#include "engine/records/RecordSet.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

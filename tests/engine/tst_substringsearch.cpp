@@ -1,4 +1,4 @@
-#include "engine/SubstringSearch.h"
+#include "engine/text/SubstringSearch.h"
 
 #include <QRandomGenerator>
 

@@ -6,8 +6,8 @@
 // and one that kills itself where it is told:
 //   KillChild convert <old> <new> <step>   converts, and is killed (SIGKILL) just before
 //                                          that step (a MoveStep, by number) of the move
-#include "engine/BookConversion.h"
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
+#include "engine/oldformat/BookConversion.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>

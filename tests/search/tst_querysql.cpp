@@ -2,7 +2,7 @@
 // statement selects from a book.
 #include "FixtureBook.h"
 
-#include "engine/RecordSet.h"
+#include "engine/records/RecordSet.h"
 #include "search/QuerySql.h"
 
 #include <QTemporaryDir>

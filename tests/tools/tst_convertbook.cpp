@@ -4,7 +4,7 @@
 #include "JetFile.h"
 #include "KilledConversion.h"
 
-#include "engine/BookFile.h"
+#include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

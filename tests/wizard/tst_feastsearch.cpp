@@ -2,8 +2,8 @@
 #include "WizardFixture.h"
 
 #include "core/AppCore.h"
-#include "engine/BookFile.h"
-#include "engine/RecordSet.h"
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 
 #include <QComboBox>
 #include <QGroupBox>

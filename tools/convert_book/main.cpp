@@ -1,10 +1,10 @@
 // orlenta-convert-book OLD NEW [--force]: makes an Orlenta book out of an old-format
 // (Access) one, for whoever installs the book for all users. OLD is only ever read. An
 // interrupt or a termination request cancels the conversion cleanly: nothing is left behind.
-#include "engine/AccessBook.h"
-#include "engine/BookConversion.h"
-#include "engine/ConversionRecovery.h"
-#include "engine/SameFile.h"
+#include "engine/base/SameFile.h"
+#include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/BookConversion.h"
+#include "engine/oldformat/ConversionRecovery.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/table/BookTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace orlenta::engine {
+
+// How a book is read: how many rows the first page may need before the rest follows.
+struct LoadOptions {
+    int firstRows = 64;
+    // Runs on the worker once the first rows are handed over; lets a test hold the rest back.
+    std::function<void()> afterFirstRows;
+    // What selects each row's own identity (rowid, or ID where it is the key); empty: none.
+    QByteArray rowKey;
+};
+
+// Why SQLite stopped reading: its result code and its own words.
+struct ReadFailure {
+    int code = 0;
+    QString message;
+};
+
+// Reads tblMain on a worker, with its own read-only connection and one statement, so the
+// whole book is one consistent snapshot. The first rows are handed over as soon as they
+// are read; the rest, with the folded body and roman columns, when all is done. Bodies
+// are folded straight from SQLite's bytes into one arena, which the compact bodies and
+// the folded column share. The worker touches nothing but its own rows: no visible state
+// changes off the GUI thread.
+class BookLoader : public PendingBook {
+  public:
+    using Describe = std::function<QString(const ReadFailure&, int rowsRead)>;
+    BookLoader(QByteArray nativePath, int busyTimeoutMs, LoadOptions options, Describe describe);
+    ~BookLoader() override;
+    BookLoader(const BookLoader&) = delete;
+    BookLoader& operator=(const BookLoader&) = delete;
+
+    struct FirstRows {
+        std::vector<Section> rows;
+        std::optional<ReadFailure> failure;  // reading failed before the first page was in
+    };
+    // Blocks until the first rows are in, or the whole book when it is shorter.
+    FirstRows waitForFirstRows();
+
+    LoadedBook take() override;
+
+  private:
+    void run();
+    void handOverFirstRows(const std::deque<Section>& rows, std::optional<ReadFailure> failure);
+    // The folding half of the pipeline, on a thread of its own: folds the rows the reader
+    // has passed on, while the reader goes on reading.
+    void foldPassedRows();
+    // A row read, with its body folded already by the reader.
+    struct Passed {
+        const Section* section;
+        FoldedText body;
+    };
+    void passOn(std::vector<Passed>& batch, bool last);
+
+    QByteArray nativePath_;
+    int busyTimeoutMs_;
+    LoadOptions options_;
+    Describe describe_;
+
+    std::mutex mutex_;
+    std::condition_variable firstRowsReady_;
+    bool firstRowsHandedOver_ = false;
+    FirstRows firstRows_;
+    LoadedBook result_;
+    // Rows read but not yet folded; the sections live in the reader's deque, which never
+    // moves an element, so the folder reads them through these pointers alone.
+    std::mutex passMutex_;
+    std::condition_variable passed_;
+    std::vector<Passed> toFold_;
+    bool allPassed_ = false;
+
+    std::atomic<bool> cancelled_{false};
+    std::thread worker_;
+};
+
+}  // namespace orlenta::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Result.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/FoldedText.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace orlenta::engine {
+
+class SubstringSearcher;
+
+// An Access-style LIKE pattern: `*` any run, `?` one character, `#` one digit,
+// `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.
+// Letters match without regard to case.
+class LikePattern {
+  public:
+    static Result<LikePattern> compile(QStringView pattern);
+
+    // Whole-text match, as LIKE does.
+    bool matches(QStringView text) const;
+    // The same, for a text that has already been through foldCase (the fast path).
+    bool matchesFolded(QStringView foldedText) const;
+    bool matchesFolded(const FoldedText& foldedText) const;
+    // Folded text that every matching text contains (the longest run of plain characters
+    // between wildcards); empty when the pattern promises none. Lets scans skip rows.
+    QStringView requiredText() const;
+    // For `*text*` alone: the searcher of its text, which is all a match needs; else null.
+    const SubstringSearcher* containedText() const;
+
+    LikePattern(const LikePattern&);
+    LikePattern& operator=(const LikePattern&);
+    LikePattern(LikePattern&&) noexcept;
+    LikePattern& operator=(LikePattern&&) noexcept;
+    ~LikePattern();
+
+    struct Compiled;
+
+  private:
+    explicit LikePattern(std::unique_ptr<Compiled> compiled);
+    std::unique_ptr<Compiled> compiled_;
+};
+
+}  // namespace orlenta::engine

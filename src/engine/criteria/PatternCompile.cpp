@@ -1,0 +1,131 @@
+// Compiling the text of a LIKE pattern: tokens, bracket sets, and the segments between stars.
+#include "engine/criteria/CompiledPattern.h"
+#include "engine/text/CaseFold.h"
+
+namespace orlenta::engine {
+
+namespace {
+
+using pattern::CharSet;
+using pattern::Op;
+using pattern::Segment;
+using pattern::Token;
+
+Error patternError(const QString& what) {
+    return Error{QStringLiteral("Invalid pattern string: %1").arg(what)};
+}
+
+}  // namespace
+
+Result<LikePattern> LikePattern::compile(QStringView pattern) {
+    auto compiled = std::make_unique<Compiled>();
+    std::vector<std::pair<size_t, size_t>> pieces{{0, 0}};  // token ranges between stars
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = pattern[i].unicode();
+        if (c == u'*') {
+            compiled->hasStar = true;
+            pieces.back().second = compiled->tokens.size();
+            pieces.push_back({compiled->tokens.size(), 0});
+        } else if (c == u'?') {
+            compiled->tokens.push_back({Op::AnyUnit, 0, 0});
+        } else if (c == u'#') {
+            compiled->tokens.push_back({Op::Digit, 0, 0});
+        } else if (c == u'[') {
+            CharSet set;
+            qsizetype j = i + 1;
+            if (j < n && pattern[j] == u'!') {
+                set.negated = true;
+                ++j;
+            }
+            while (j < n && pattern[j] != u']') {
+                const char16_t low = pattern[j].unicode();
+                if (j + 2 < n && pattern[j + 1] == u'-' && pattern[j + 2] != u']') {
+                    const char16_t high = pattern[j + 2].unicode();
+                    if (high < low) {
+                        return patternError(
+                            QStringLiteral("the range %1-%2 at character %3 runs backwards.")
+                                .arg(QChar(low))
+                                .arg(QChar(high))
+                                .arg(j + 1));
+                    }
+                    set.ranges.emplace_back(low, high);
+                    j += 3;
+                } else {
+                    set.units.push_back(foldUnit(low));
+                    ++j;
+                }
+            }
+            if (j >= n) {
+                return patternError(
+                    QStringLiteral("the bracket opened at character %1 is never closed.")
+                        .arg(i + 1));
+            }
+            if (!set.negated && set.ranges.empty() && set.units.size() == 1) {
+                // [*], [?], [#], [[] and the like: one literal character.
+                compiled->tokens.push_back({Op::Unit, set.units.front(), 0});
+            } else if (set.negated && set.ranges.empty() && set.units.empty()) {
+                compiled->tokens.push_back({Op::AnyUnit, 0, 0});
+            } else if (!set.units.empty() || !set.ranges.empty()) {
+                if (compiled->sets.size() == 0xFFFF) {
+                    return patternError(QStringLiteral("it has too many bracket groups."));
+                }
+                compiled->tokens.push_back(
+                    {Op::Set, 0, static_cast<std::uint16_t>(compiled->sets.size())});
+                compiled->sets.push_back(std::move(set));
+            }
+            // `[]` stands for no text at all and adds no token.
+            i = j;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
+            // A pair folds as one code point, as the text does, or "𐐀" would miss "𐐨".
+            const char16_t folded[2] = {c, pattern[i + 1].unicode()};
+            const QString pair = foldCase(QStringView(folded, 2));
+            compiled->tokens.push_back({Op::Unit, pair[0].unicode(), 0});
+            compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
+            ++i;
+        } else {
+            compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
+        }
+    }
+    pieces.back().second = compiled->tokens.size();
+
+    compiled->anchoredStart = pieces.front().second > pieces.front().first;
+    compiled->anchoredEnd = pieces.back().second > pieces.back().first;
+    for (const auto& [begin, end] : pieces) {
+        if (begin == end && compiled->hasStar) {
+            continue;  // nothing between two stars, or before the first, after the last
+        }
+        Segment segment;
+        segment.begin = begin;
+        segment.end = end;
+        std::u16string literal;
+        for (size_t k = begin; k < end; ++k) {
+            const Token& token = compiled->tokens[k];
+            if (token.op == Op::Unit) {
+                literal.push_back(token.unit);
+                if (segment.firstUnit < 0) {
+                    segment.firstUnit = static_cast<qsizetype>(k - begin);
+                }
+            } else {
+                segment.literalOnly = false;
+            }
+        }
+        if (segment.literalOnly) {
+            segment.searcher = SubstringSearcher(std::move(literal));
+        } else if (segment.length() >= pattern::kBitParallelFrom) {
+            compiled->prepareBitParallel(segment);
+        }
+        compiled->segments.push_back(std::move(segment));
+    }
+
+    using Shape = Compiled::Shape;
+    if (compiled->hasStar && compiled->segments.empty()) {
+        compiled->shape = Shape::Everything;
+    } else if (compiled->hasStar && !compiled->anchoredStart && !compiled->anchoredEnd &&
+               compiled->segments.size() == 1 && compiled->segments.front().literalOnly) {
+        compiled->shape = Shape::Contains;
+    }
+    return LikePattern(std::move(compiled));
+}
+
+}  // namespace orlenta::engine

@@ -1,0 +1,329 @@
+#include "engine/records/RecordSet.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace orlenta::engine {
+
+namespace {
+
+quint64 nextGeneration() {
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
+// Handlers may replace the hook they run from, or the record set (a refresh from inside the
+// notification); calling a copy keeps the running callback alive.
+void call(const std::function<void()>& callback) {
+    if (callback) {
+        const std::function<void()> running = callback;
+        running();
+    }
+}
+
+}  // namespace
+
+RecordSet::RecordSet(BookFile* file, std::vector<int> rows, const DataControl* owner)
+    : file_(file),
+      owner_(owner),
+      rows_(std::move(rows)),
+      pos_(rows_.empty() ? -1 : 0),
+      generation_(nextGeneration()),
+      rowsAscending_(std::is_sorted(rows_.begin(), rows_.end())) {}
+
+RecordSet RecordSet::wholeTable(BookFile* file, const DataControl* owner) {
+    RecordSet records(file, {}, owner);
+    records.wholeTable_ = true;
+    records.pos_ = records.isEmpty() ? -1 : 0;
+    return records;
+}
+
+bool RecordSet::isEmpty() const {
+    return !hasPosition(0);
+}
+
+int RecordSet::recordCount() const {
+    if (wholeTable_) {
+        return file_ ? file_->table().size() : 0;
+    }
+    return static_cast<int>(rows_.size());
+}
+
+bool RecordSet::hasPosition(int pos) const {
+    if (pos < 0) {
+        return false;
+    }
+    if (wholeTable_) {
+        return file_ != nullptr && file_->table().hasRow(pos);
+    }
+    return static_cast<size_t>(pos) < rows_.size();
+}
+
+bool RecordSet::eof() const {
+    return isEmpty() || (pos_ >= 0 && !hasPosition(pos_));
+}
+
+bool RecordSet::bof() const {
+    return isEmpty() || pos_ < 0;
+}
+
+void RecordSet::moveFirst() {
+    moveTo(isEmpty() ? -1 : 0);
+}
+
+void RecordSet::moveLast() {
+    moveTo(isEmpty() ? -1 : recordCount() - 1);
+}
+
+void RecordSet::moveNext() {
+    // Within the rows at hand nothing waits; past them the count is known.
+    moveTo(isEmpty() ? -1 : (hasPosition(pos_ + 1) ? pos_ + 1 : recordCount()));
+}
+
+void RecordSet::movePrevious() {
+    moveTo(isEmpty() ? -1 : std::max(pos_ - 1, -1));
+}
+
+Result<void> RecordSet::findFirst(const QString& criteria) {
+    return find(criteria, 0, Direction::Forward);
+}
+
+Result<void> RecordSet::findNext(const QString& criteria) {
+    return find(criteria, pos_ + 1, Direction::Forward);
+}
+
+Result<void> RecordSet::findPrevious(const QString& criteria) {
+    return find(criteria, pos_ - 1, Direction::Backward);
+}
+
+Result<void> RecordSet::findLast(const QString& criteria) {
+    return find(criteria, recordCount() - 1, Direction::Backward);
+}
+
+Bookmark RecordSet::bookmark() const {
+    return Bookmark{generation_, currentRow()};
+}
+
+Result<void> RecordSet::setBookmark(const Bookmark& bookmark) {
+    if (generation_ == 0 || bookmark.owner != generation_) {
+        return Error{QStringLiteral("The bookmark belongs to another record set.")};
+    }
+    const int pos = positionOfRow(bookmark.row);
+    if (pos < 0) {
+        return Error{QStringLiteral("The bookmark does not mark a record.")};
+    }
+    moveTo(pos);
+    return {};
+}
+
+const Section* RecordSet::current() const {
+    if (!hasCurrent() || file_ == nullptr) {
+        return nullptr;
+    }
+    return &file_->table().at(currentRow());
+}
+
+Result<QVariant> RecordSet::field(QStringView name) const {
+    const std::optional<Field> which = fieldByName(name);
+    if (!which) {
+        return Error{QStringLiteral("Unknown field '%1'").arg(name)};
+    }
+    const Section* section = current();
+    if (section == nullptr) {
+        return Error{QStringLiteral("No current record.")};
+    }
+    return fieldValue(*section, *which);
+}
+
+Result<void> RecordSet::parseCriterion(const QString& criteria) {
+    if (lastCriterion_ && lastCriteriaText_ == criteria) {
+        return {};
+    }
+    Result<Criterion> parsed = Criterion::parse(criteria);
+    if (!parsed) {
+        return parsed.error();
+    }
+    lastCriterion_ = std::move(parsed.value());
+    lastCriteriaText_ = criteria;
+    return {};
+}
+
+Result<void> RecordSet::find(const QString& criteria, int start, Direction direction) {
+    if (Result<void> parsed = parseCriterion(criteria); !parsed) {
+        return parsed;
+    }
+    int found = -1;
+    if (file_ != nullptr) {
+        const BookTable& table = file_->table();
+        const int count = recordCount();
+        found = direction == Direction::Forward ? findForward(table, start, count)
+                                                : findBackward(table, start, count);
+    }
+    lastFindMatched_ = found >= 0;
+    if (found < 0) {
+        // The current record stays; the notification still tells the handlers about the miss.
+        noMatch_ = true;
+        notify();
+        return {};
+    }
+    moveTo(found);
+    return {};
+}
+
+namespace {
+
+// Fewer consecutive rows than this are searched row by row: a scan would not pay for them.
+constexpr int kShortestRange = 8;
+
+}  // namespace
+
+int RecordSet::findForward(const BookTable& table, int start, int count) const {
+    if (start < 0 || start >= count) {
+        return -1;
+    }
+    if (wholeTable_) {
+        return lastCriterion_->firstMatch(table, start, count);
+    }
+    // Positions over consecutive rows are searched as one range of rows; short ones, which
+    // a scan would not pay for, row by row.
+    for (int pos = start; pos < count;) {
+        int past = pos + 1;
+        while (rowsAscending_ && past < count && rowAt(past) == rowAt(past - 1) + 1) {
+            ++past;
+        }
+        if (past - pos >= kShortestRange) {
+            const int row = lastCriterion_->firstMatch(table, rowAt(pos), rowAt(past - 1) + 1);
+            if (row >= 0) {
+                return pos + (row - rowAt(pos));
+            }
+        } else {
+            for (; pos < past; ++pos) {
+                if (lastCriterion_->matches(table, rowAt(pos))) {
+                    return pos;
+                }
+            }
+        }
+        pos = past;
+    }
+    return -1;
+}
+
+int RecordSet::findBackward(const BookTable& table, int start, int count) const {
+    if (start < 0 || start >= count) {
+        return -1;
+    }
+    if (wholeTable_) {
+        return lastCriterion_->lastMatch(table, 0, start + 1);
+    }
+    // As forward: runs of consecutive rows as one range, short ones row by row.
+    for (int pos = start; pos >= 0;) {
+        int first = pos;
+        while (rowsAscending_ && first > 0 && rowAt(first - 1) == rowAt(first) - 1) {
+            --first;
+        }
+        if (pos - first + 1 >= kShortestRange) {
+            const int row = lastCriterion_->lastMatch(table, rowAt(first), rowAt(pos) + 1);
+            if (row >= 0) {
+                return first + (row - rowAt(first));
+            }
+        } else {
+            for (; pos >= first; --pos) {
+                if (lastCriterion_->matches(table, rowAt(pos))) {
+                    return pos;
+                }
+            }
+        }
+        pos = first - 1;
+    }
+    return -1;
+}
+
+int RecordSet::positionOfRow(int row) const {
+    if (row < 0) {
+        return -1;
+    }
+    if (wholeTable_) {
+        return hasPosition(row) ? row : -1;
+    }
+    if (rowsAscending_) {
+        const auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+        return it != rows_.end() && *it == row ? static_cast<int>(it - rows_.begin()) : -1;
+    }
+    const auto it = std::find(rows_.begin(), rows_.end(), row);
+    return it != rows_.end() ? static_cast<int>(it - rows_.begin()) : -1;
+}
+
+void RecordSet::moveTo(int pos) {
+    noMatch_ = false;
+    if (pos != pos_ && hasCurrent()) {
+        leave();
+    }
+    pos_ = pos;
+    // Nothing may touch members after this: a handler may have replaced this record set.
+    notify();
+}
+
+void RecordSet::notify() {
+    if (owner_) {
+        call(owner_->onReposition);
+    }
+}
+
+void RecordSet::leave() {
+    if (owner_) {
+        call(owner_->onBeforeLeave);
+    }
+}
+
+DataControl::DataControl() : recordset_(nullptr, {}, this) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& path) {
+    databaseName_ = path;
+}
+
+void DataControl::useFile(std::unique_ptr<BookFile> file) {
+    databaseName_ = file->path();
+    file_ = std::move(file);
+}
+
+Result<void> DataControl::refresh() {
+    openError_.reset();
+
+    std::unique_ptr<BookFile> opened;
+    BookFile* file = file_.get();
+    if (file == nullptr || file->path() != databaseName_) {
+        auto result = BookFile::open(databaseName_, BookFile::defaultBusyTimeoutMs, opening_);
+        if (const auto* problem = std::get_if<OpenError>(&result)) {
+            openError_ = *problem;
+            return Error{problem->message};
+        }
+        opened = std::move(std::get<std::unique_ptr<BookFile>>(result));
+        file = opened.get();
+    }
+
+    Result<RecordSource> source = parseRecordSource(recordSource_);
+    if (!source) {
+        return source.error();
+    }
+    const std::optional<Criterion>& where = source.value().where;
+    std::vector<int> rows;
+    if (where) {
+        rows = where->allMatches(file->table());
+    }
+
+    // The record set being replaced still stands on a record whose note may be pending;
+    // the old file stays open until the hook has written it.
+    if (recordset_.hasCurrent()) {
+        call(onBeforeLeave);
+    }
+    recordset_ = where ? RecordSet(file, std::move(rows), this) : RecordSet::wholeTable(file, this);
+    if (opened) {
+        file_ = std::move(opened);
+    }
+    recordset_.moveFirst();
+    return {};
+}
+
+}  // namespace orlenta::engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/text/BigramSignature.h"
+#include "engine/text/CompactText.h"
+#include "engine/text/FoldedColumn.h"
+#include "engine/text/FoldedText.h"
+#include "engine/text/SubstringSearch.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace orlenta::engine {
+
+enum class Field { Id, Page, Roman, Body, Note };
+
+// Field names are matched without regard to case ("ROMAN", "roman", "Roman").
+std::optional<Field> fieldByName(QStringView name);
+QString fieldName(Field field);
+
+// One row of tblMain. NULL is kept apart from the empty text.
+struct Section {
+    qint64 id = 0;
+    std::optional<qint64> page;
+    std::optional<QString> roman;
+    CompactText body;  // the longest text by far: held compactly
+    std::optional<QString> note;
+    // The row's own identity in the file; ID need be neither unique nor set.
+    qint64 rowId = 0;
+};
+
+// Field value as the record set hands it out: a null QVariant for NULL,
+// qint64 for ID and page, QString for the texts.
+QVariant fieldValue(const Section& section, Field field);
+
+// The rest of a book that is still being read behind the first rows: the rows, and the
+// folded body and roman columns of the whole book.
+struct LoadedBook {
+    std::deque<Section> rows;
+    FoldedColumn body;
+    FoldedColumn roman;
+    std::optional<QString> failure;  // why reading stopped early, in words for the reader
+};
+
+class PendingBook {
+  public:
+    virtual ~PendingBook() = default;
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    // Calls wake once, when the whole book is in: at once when it is already, otherwise
+    // on the worker that finishes it.
+    void whenDone(std::function<void()> wake);
+    // Blocks until the whole book is read and folded; called once.
+    virtual LoadedBook take() = 0;
+
+  protected:
+    // The worker's last step, once everything take() hands over is ready.
+    void markDone();
+
+  private:
+    std::mutex wakeMutex_;
+    std::vector<std::function<void()>> wakes_;
+    std::atomic<bool> done_{false};
+};
+
+// Told when an operation must wait for the rest of the book, and when it may go on; and
+// when reading failed part-way.
+struct LoadWatch {
+    std::function<void(bool waiting)> onWait;
+    // Waits for the rest, letting the program go on with what it may do meanwhile; returns
+    // once rest.whenDone has woken it, or earlier when the program is ending. The rest may
+    // be taken by a wait begun inside this one. Without it, the wait blocks.
+    std::function<void(PendingBook& rest)> waitFor;
+    std::function<void(const QString& failure)> onFailure;
+};
+
+// The whole book in memory, in reading order (ascending ID), with a case-folded copy of
+// each text. A book may arrive in two steps: its first rows at once, the rest from a
+// worker. Whatever needs more than the rows at hand (the size, a row beyond them, a
+// folded text, a look-up by ID) first waits for the whole book, so that nothing ever
+// sees part of it; rows once handed out never move.
+class BookTable {
+  public:
+    BookTable() = default;
+    explicit BookTable(std::vector<Section> rows);
+    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch);
+    BookTable(const BookTable& other);
+    BookTable& operator=(const BookTable& other);
+    BookTable(BookTable&&) noexcept = default;
+    BookTable& operator=(BookTable&&) noexcept = default;
+    ~BookTable();
+
+    int size() const;
+    // Whether the row exists; waits only when the row lies beyond the rows at hand.
+    bool hasRow(int row) const;
+    const Section& at(int row) const;
+    // Row index of the section with this ID, or -1.
+    int rowOfId(qint64 id) const;
+    // Whether the whole book is in, so that nothing waits.
+    bool isComplete() const { return !pending_; }
+    // Whether the rest has arrived, so that completing would not wait.
+    bool isLoaded() const { return !pending_ || pending_->isDone(); }
+    // Waits for the rest of the book, when it is still arriving.
+    void complete() const;
+    void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
+
+    // foldCase of roman, body or note (empty for NULL), 8-bit where it fits.
+    FoldedText folded(int row, Field field) const;
+
+    // The folded column of a text field, whole (folded on first use); null for the number
+    // fields. For work over many rows, which would otherwise ask for it row by row.
+    const FoldedColumn* foldedColumn(Field field) const;
+    // The first of rows [first, end) whose folded text holds the needle, or -1; a scan of
+    // the whole column at once, far cheaper than asking row by row.
+    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end) const;
+
+    void setNote(int row, const std::optional<QString>& note);
+
+  private:
+    size_t rowCount() const;
+    const Section& rowAt(size_t row) const;
+
+    // Every row; while the rest is arriving, none. The rows handed out before it came stay
+    // in firstRows_ and are the ones served: the same rows in rows_ are copies left unread,
+    // so that the rest is taken over whole, without moving a row on the GUI thread.
+    mutable std::deque<Section> rows_;
+    std::deque<Section> firstRows_;
+    mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
+    mutable std::shared_ptr<PendingBook> pending_;
+    LoadWatch watch_;
+};
+
+}  // namespace orlenta::engine

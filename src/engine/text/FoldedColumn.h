@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/text/BigramSignature.h"
+#include "engine/text/CompactText.h"
+#include "engine/text/FoldedText.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orlenta::engine {
+
+class TextArena;
+
+// The folded texts of one column and their pair signatures. The texts lie side by side
+// in one arena, so that scans stream; copies of a column share it.
+struct FoldedColumn {
+    std::vector<FoldedText> texts;
+    std::vector<BigramSignature> signatures;
+    std::shared_ptr<TextArena> arena;
+
+    bool isBuilt(size_t rows) const { return arena && texts.size() == rows; }
+    // Folds `rows` texts; textAt(i) is the i-th, null for NULL.
+    void build(size_t rows, const std::function<const std::optional<QString>*(size_t)>& textAt);
+    // The same for bodies, each rebuilt for the moment it is folded.
+    void build(size_t rows, const std::function<const CompactText*(size_t)>& bodyAt);
+    // Folds one more text onto the end (the arena is made on first use).
+    void append(const std::optional<QString>& text, std::u16string& scratch);
+    // One more text, folded already into this column's arena.
+    void appendFolded(const FoldedText& folded);
+    // A text that changed: folded into the arena beside the others.
+    void replace(size_t row, const std::optional<QString>& text);
+};
+
+}  // namespace orlenta::engine
