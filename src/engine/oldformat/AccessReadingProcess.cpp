@@ -165,6 +165,9 @@ class ChildListener {
 
     // Takes the frames out of what has come; an outcome ends the reading.
     void take(const QByteArray& bytes) {
+        if (outcome_) {
+            return;  // what comes after the outcome is not wanted
+        }
         pending_ += bytes;
         while (!outcome_ && pending_.size() >= kFrameHeadBytes) {
             quint8 kind = 0;
@@ -207,7 +210,7 @@ class ChildListener {
             goOn(done, total);
         } else if (kind == static_cast<quint8>(Frame::Rows)) {
             if (!decodeRows(payload, rows_)) {
-                end(damagedFile(path_));
+                giveUp(damagedFile(path_));
             } else {
                 goOn(lastDone_, lastTotal_);  // every row is read; the hand-over can be cancelled
             }
@@ -221,16 +224,21 @@ class ChildListener {
             in >> message;
             end(Error{message});
         } else {
-            end(damagedFile(path_));
+            giveUp(damagedFile(path_));
         }
+    }
+
+    // Nothing more of the child is wanted: no need to let it finish.
+    void giveUp(Error error) {
+        ::kill(child_, SIGKILL);
+        end(std::move(error));
     }
 
     void goOn(qint64 done, qint64 total) {
         lastDone_ = done;
         lastTotal_ = total;
         if (!progress_(done, total)) {
-            ::kill(child_, SIGKILL);  // nothing of it is wanted: no need to let it finish
-            end(cancelledReading(path_));
+            giveUp(cancelledReading(path_));
         }
     }
 
@@ -302,7 +310,9 @@ ChildReading readInChildProcess(const QString& path, const ProgressCallback& pro
     const auto giveUpAt = std::chrono::steady_clock::now() + deadline;
     pollfd watched[2] = {{frames[0], POLLIN, 0}, {terminal[0], POLLIN, 0}};
     bool framesOpen = true;
-    while (framesOpen && !listener.ended()) {
+    // Until the child closes its end: after its outcome it only has to exit, and the deadline
+    // holds for that too.
+    while (framesOpen) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             giveUpAt - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -313,10 +323,13 @@ ChildReading readInChildProcess(const QString& path, const ProgressCallback& pro
         const int ready =
             ::poll(watched, 2, static_cast<int>(std::min<qint64>(left.count(), kQuietTickMs)));
         if (ready < 0 && errno != EINTR) {
+            ::kill(child, SIGKILL);
             break;
         }
         if (ready == 0) {
-            listener.quiet();
+            if (!listener.ended()) {
+                listener.quiet();
+            }
             continue;
         }
         if (watched[1].revents != 0 &&
