@@ -115,7 +115,7 @@ QByteArray digestOf(const std::vector<engine::Section>& rows) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     for (const engine::Section& row : rows) {
-        out << row.id << row.page.has_value() << row.page.value_or(0);
+        out << row.rowId << row.id << row.page.has_value() << row.page.value_or(0);
         out << row.roman.has_value() << row.roman.value_or(QString());
         out << row.body.has_value() << row.body.value_or(QString());
         out << row.note.has_value() << row.note.value_or(QString());

@@ -87,7 +87,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips, datMain_);
     output_ = std::make_unique<output::OutputCommands>(
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
-        [this](qint64 id) { return noteBinding_->NewerNote(id); });
+        [this](const engine::Section& section) { return noteBinding_->NewerNote(section); });
     ConnectMenus();
     ShareClashingLetters();
 }
@@ -192,7 +192,33 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     if (datMain_.file()->isReadOnly()) {
         core_.message(datMain_.file()->readOnlyReason(), platform::MessageIcon::Exclamation);
     }
+    // What reading the rest of the book met is told as soon as it is read, not at whatever
+    // later move first needs the whole book. The worker that finishes it calls from its
+    // own thread; the window is still there then, as closing it waits for the worker.
+    const engine::BookFile* file = datMain_.file();
+    file->table().whenLoaded([this, file] {
+        QMetaObject::invokeMethod(
+            this, [this, file] { TellWhatTheBookHolds(file); }, Qt::QueuedConnection);
+    });
     return true;
+}
+
+void frmMain::TellWhatTheBookHolds(const engine::BookFile* loaded) {
+    const engine::BookFile* file = datMain_.file();
+    if (file != loaded || !file->table().isLoaded()) {
+        return;  // another book was opened meanwhile, which tells of its own
+    }
+    // Takes the rest over without waiting; a failure it met reaches the reader through the
+    // watch, once, whether this or an earlier move took it over.
+    file->table().complete();
+    if (const QString notice =
+            engine::pagesNotWholeNotice(file->path(), file->table().pagesNotWhole());
+        !notice.isEmpty()) {
+        // After the failure, which the watch has queued.
+        QMetaObject::invokeMethod(
+            this, [this, notice] { core_.message(notice, platform::MessageIcon::Exclamation); },
+            Qt::QueuedConnection);
+    }
 }
 
 void frmMain::FitFrameToScreen() {

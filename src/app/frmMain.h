@@ -141,6 +141,9 @@ class frmMain : public QMainWindow {
     void FitFrameToScreen();
     void onReposition();
     void onBeforeLeave();
+    // Tells the reader, once the whole book is read, what its reading met: damage part-way,
+    // pages that are not whole numbers.
+    void TellWhatTheBookHolds(const engine::BookFile* loaded);
 
     core::AppCore& core_;
     engine::DataControl datMain_;

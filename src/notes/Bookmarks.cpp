@@ -101,17 +101,25 @@ void Bookmarks::StoreNow() {
         return;
     }
     // A file that could not be read at start is never written over, at exit either.
-    const QString later =
-        core_.settings.readProblem().isEmpty()
-            ? QStringLiteral(
-                  "They stay in the BookMark menu, and Orlenta tries again when you "
-                  "close it.")
-            : QStringLiteral(
-                  "They stay in the BookMark menu until you close Orlenta. The "
-                  "settings file could not be read when Orlenta started, so it is "
-                  "left as it was.");
-    core_.message(QStringLiteral("Orlenta could not write your bookmarks to the settings file ") +
-                      core_.settings.filePath() + QStringLiteral(".\r\n\r\n") + later,
+    if (!core_.settings.readProblem().isEmpty()) {
+        core_.message(
+            QStringLiteral("Orlenta could not write your bookmarks to the settings file ") +
+                core_.settings.filePath() +
+                QStringLiteral(".\r\n\r\nThey stay in the BookMark menu until you close "
+                               "Orlenta. The settings file could not be read when Orlenta "
+                               "started, so it is left as it was."),
+            platform::MessageIcon::Exclamation);
+        return;
+    }
+    QString reason = core_.settings.lastWriteError();
+    if (reason.isEmpty()) {
+        reason = core_.settings.filePath() + QStringLiteral(" could not be written.");
+    }
+    core_.message(QStringLiteral("Orlenta could not write your bookmarks to the settings "
+                                 "file.\r\n\r\n") +
+                      reason +
+                      QStringLiteral("\r\n\r\nThey stay in the BookMark menu, and Orlenta "
+                                     "tries again when you close it."),
                   platform::MessageIcon::Exclamation);
 }
 

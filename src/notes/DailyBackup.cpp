@@ -1,14 +1,21 @@
 #include "notes/DailyBackup.h"
 
 #include "engine/book/BookBackup.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace orlenta::notes {
 namespace {
@@ -19,7 +26,39 @@ constexpr int kMonthlyCopies = 12;
 const QRegularExpression kCopyName(QStringLiteral("^tavi-(\\d{4}-\\d{2}-\\d{2})\\.mdb$"));
 // What a copy killed half-way leaves: the copy's name, ".tmp-" and six letters or digits.
 const QRegularExpression kTemporaryName(
-    QStringLiteral("^tavi-\\d{4}-\\d{2}-\\d{2}\\.mdb\\.tmp-[A-Za-z0-9]{6}$"));
+    QStringLiteral("^(tavi-\\d{4}-\\d{2}-\\d{2}\\.mdb)\\.tmp-[A-Za-z0-9]{6}$"));
+
+// Held on the backups folder while a copy is made or the folder is cleaned up, so that no
+// program removes a temporary another one is still writing. Never waited for: a copy is
+// left for the next note, a clean-up for the next start.
+class BackupFolderLock {
+  public:
+    explicit BackupFolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        int locked = -1;
+        while (fd_ >= 0 && (locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        held_ = locked == 0;
+        heldElsewhere_ = fd_ >= 0 && !held_ && errno == EWOULDBLOCK;
+    }
+    ~BackupFolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);  // closing lets the lock go
+        }
+    }
+    BackupFolderLock(const BackupFolderLock&) = delete;
+    BackupFolderLock& operator=(const BackupFolderLock&) = delete;
+
+    bool held() const { return held_; }
+    // Another Orlenta holds it; otherwise a folder that cannot be locked is used unlocked,
+    // and what fails in it is told as before.
+    bool heldElsewhere() const { return heldElsewhere_; }
+
+  private:
+    int fd_;
+    bool held_ = false;
+    bool heldElsewhere_ = false;
+};
 
 }  // namespace
 
@@ -50,6 +89,14 @@ std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, boo
         return QStringLiteral("the folder %1 could not be made")
             .arg(QDir::toNativeSeparators(folder_));
     }
+    const BackupFolderLock lock(folder_);
+    if (lock.heldElsewhere()) {
+        return std::nullopt;  // another Orlenta is making a copy: tried again at the next note
+    }
+    if (QFileInfo::exists(target)) {
+        done_ = today;
+        return std::nullopt;  // it has made today's
+    }
     bool busy = false;
     const engine::Result<void> copied =
         engine::BackupBook(bookPath, target, mayWait ? 250 : 0, &busy);
@@ -66,14 +113,33 @@ std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, boo
     return std::nullopt;
 }
 
+void DailyBackup::RemoveStaleTemporaries() const {
+    const BackupFolderLock lock(folder_);
+    if (lock.held()) {
+        removeTemporaries();
+    }
+}
+
+void DailyBackup::removeTemporaries() const {
+    const QDir dir(folder_);
+    std::set<QString> copies;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const QRegularExpressionMatch temporary = kTemporaryName.match(name);
+            temporary.hasMatch()) {
+            copies.insert(temporary.captured(1));
+        }
+    }
+    // By the rules for every temporary of ours: a regular file, the user's own, so named.
+    for (const QString& copy : copies) {
+        platform::RemoveStaleTemporaries(dir.filePath(copy));
+    }
+}
+
 void DailyBackup::Prune() const {
+    removeTemporaries();
     QDir dir(folder_);
     std::vector<QDate> days;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (kTemporaryName.match(name).hasMatch()) {
-            dir.remove(name);
-            continue;
-        }
         const QRegularExpressionMatch copy = kCopyName.match(name);
         const QDate day =
             copy.hasMatch() ? QDate::fromString(copy.captured(1), Qt::ISODate) : QDate();

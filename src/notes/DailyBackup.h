@@ -26,10 +26,16 @@ class DailyBackup {
     // Without mayWait, a book another program holds is left for the next try at once.
     std::optional<QString> BeforeNoteWrite(const QString& bookPath, bool mayWait = true);
 
-    // Removes the copies the keeping rule no longer keeps, and stale temporaries.
+    // Removes the copies the keeping rule no longer keeps, and stale temporaries; called
+    // while a copy is being made, so no other Orlenta is writing one.
     void Prune() const;
+    // Removes the temporaries of copies cut short (the program was killed, the power went),
+    // unless another Orlenta is making a copy right now.
+    void RemoveStaleTemporaries() const;
 
   private:
+    void removeTemporaries() const;
+
     QString folder_;
     std::function<QDate()> today_;
     QDate done_;

@@ -32,6 +32,7 @@ QString sectionList(const std::vector<UnsavedNote>& notes) {
 NoteBinding::NoteBinding(core::AppCore& core, engine::DataControl& data, platform::TextBox& txtNote)
     : core_(core), data_(data), txtNote_(txtNote), backup_(core.roots.dataHome, core.roots.home) {
     RemoveStaleRecoveryTemporaries(recoveryFolder());
+    backup_.RemoveStaleTemporaries();
 }
 
 void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
@@ -232,13 +233,13 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
                   platform::MessageIcon::Exclamation);
 }
 
-std::optional<QString> NoteBinding::NewerNote(qint64 id) const {
+std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {
     const engine::BookFile* file = data_.file();
     if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
-        file->table().at(boundRow_).id == id) {
+        file->table().at(boundRow_).rowId == section.rowId) {
         return txtNote_.text();
     }
-    if (const UnsavedNote* kept = unsaved_.find(id)) {
+    if (const UnsavedNote* kept = unsaved_.find(section.rowId)) {
         return kept->text;
     }
     return std::nullopt;

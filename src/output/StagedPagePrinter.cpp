@@ -16,7 +16,45 @@
 
 #include <algorithm>
 
+#include <sys/statvfs.h>
+
 namespace orlenta::output {
+
+namespace {
+
+// The printer writes no error it meets into its file and reports none: a PDF cut short, or
+// with bytes lost in the middle, would replace the reader's file as if whole. A whole one
+// ends with the offset of its cross-reference table, which stands at exactly that offset.
+bool isWholePdf(const QByteArray& bytes) {
+    const QByteArray tail = bytes.right(64).trimmed();
+    const qsizetype start = tail.lastIndexOf("startxref");
+    if (!bytes.startsWith("%PDF-") || !tail.endsWith("%%EOF") || start < 0) {
+        return false;
+    }
+    bool isNumber = false;
+    const qint64 offset =
+        tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&isNumber);
+    return isNumber && offset >= 0 && offset < bytes.size() && bytes.mid(offset, 4) == "xref";
+}
+
+bool diskIsFull(const QString& folder) {
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 && disk.f_bavail == 0;
+}
+
+QString incompletePrintout(const QString& target, const QString& scratch) {
+    return diskIsFull(scratch)
+               ? QStringLiteral(
+                     "%1 could not be written: the disk is full where the printout "
+                     "is put together first (%2).")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(scratch))
+               : QStringLiteral(
+                     "%1 could not be written: the printout put together first in "
+                     "%2 came out incomplete.")
+                     .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(scratch));
+}
+
+}  // namespace
 
 StagedPagePrinter::StagedPagePrinter(platform::CommonDialogs& dialogs, const platform::Twips& twips,
                                      const engine::DataControl& book)
@@ -103,7 +141,12 @@ bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
                            .arg(QDir::toNativeSeparators(target), written.errorString());
         return false;
     }
-    lastFailure_ = platform::WriteChosenFileAtomically(target, written.readAll());
+    const QByteArray printout = written.readAll();
+    if (!isWholePdf(printout)) {
+        lastFailure_ = incompletePrintout(target, scratch.path());
+        return false;
+    }
+    lastFailure_ = platform::WriteChosenFileAtomically(target, printout);
     return lastFailure_.isEmpty();
 }
 

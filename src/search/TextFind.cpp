@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
-#include "engine/criteria/Pattern.h"
+#include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -95,12 +95,12 @@ void TextFind::cmdFind_Click(int index) {
     if (index == kNext && SearchCurrentTxtBox(text)) {
         return;
     }
-    // The reader's own text is checked first, so that a message counts its characters rather
-    // than those of the pattern built round it.
     // A text the matcher cannot take as a pattern moves nothing; the reader mends it where
-    // it was typed.
-    if (const auto typed = engine::LikePattern::compile(core::TrimBlanks(text)); !typed) {
-        core_.message(typed.message(), platform::MessageIcon::Exclamation);
+    // it was typed. The reader's text is the box's, trimmed, without the blanks that look
+    // for a whole word.
+    if (const auto problem =
+            core::TypedPatternProblem(core::TrimBlanks(text), core::SearchedAs::Typed)) {
+        core_.message(*problem, platform::MessageIcon::Exclamation);
         frame_.txtFind->setFocus();
         return;
     }

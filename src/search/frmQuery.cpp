@@ -3,7 +3,7 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
-#include "engine/criteria/Pattern.h"
+#include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "search/QueryCommands.h"
@@ -138,11 +138,10 @@ void frmQuery::DisplaySQLResults() {
     // Each term is checked as typed, so that a message counts the characters of the term;
     // the focus then goes to that term, as the message cannot say which of the seven it is.
     for (QLineEdit* term : txtQuery) {
-        const auto typed = engine::LikePattern::compile(term->text());
-        if (!term->text().isEmpty() && !typed) {
-            core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
-                              typed.message(),
-                          platform::MessageIcon::None, this);
+        if (const auto problem = core::TypedPatternProblem(term->text(), core::SearchedAs::Typed)) {
+            core_.message(
+                QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") + *problem,
+                platform::MessageIcon::None, this);
             term->setFocus();
             core_.platform.pointer.restore();
             return;

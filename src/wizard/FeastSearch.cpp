@@ -1,5 +1,6 @@
 // Step 4 of the wizard: finding the sections that hold the topic and choosing among them.
 #include "core/AppCore.h"
+#include "core/TypedPattern.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/TextBox.h"
 #include "wizard/FeastWritings.h"
@@ -34,6 +35,14 @@ void frmFeast::ChooseWritings() {
 }
 
 void frmFeast::FindFeastWrittings(bool& proceed) {
+    // A topic the pattern matcher cannot take: the found rows stay as they were.
+    if (const auto problem =
+            core::TypedPatternProblem(txtConcept->text(), core::SearchedAs::Trimmed)) {
+        core_.message(*problem, platform::MessageIcon::Exclamation, this);
+        txtConcept->setFocus();
+        proceed = false;
+        return;
+    }
     proceed = true;
     platform::Pointer& pointer = core_.platform.pointer;
     pointer.setWait();
@@ -44,7 +53,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
     const engine::Result<void> found = datFeast_.refresh();
     pointer.restore();
     if (!found) {
-        // A topic the pattern matcher cannot take: the found rows stay as they were.
+        // The book could not be searched: the found rows stay as they were.
         datFeast_.setRecordSource(previousSource);
         core_.message(found.message(), platform::MessageIcon::Exclamation, this);
         txtConcept->setFocus();

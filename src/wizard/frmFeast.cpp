@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
 #include "platform/TextBox.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastCalendar.h"
 
@@ -111,7 +112,7 @@ void frmFeast::BuildPanels() {
         platform::setTwipRect(lblInstruction[i], twips, {120, 240, 3030, 780});
     }
 
-    auto* communityEditor = new QPlainTextEdit(famFeast[0]);
+    auto* communityEditor = new platform::TextBoxEditor(famFeast[0]);
     communityEditor->setObjectName(QStringLiteral("txtCommunityName"));
     communityEditor->setTabChangesFocus(true);
     platform::setTwipRect(communityEditor, twips, {120, 1020, 3030, 480});

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kSections = 400;
 
-std::vector<FixtureRow> longRows() {
+std::vector<FixtureRow> longRows(int sections = kSections) {
     std::vector<FixtureRow> rows;
-    for (int i = 1; i <= kSections; ++i) {
+    for (int i = 1; i <= sections; ++i) {
         rows.push_back({i, 3 + i, std::nullopt,
                         QStringLiteral("Section %1. ").arg(i) + QString(900, QLatin1Char('w')),
                         std::nullopt});
@@ -27,7 +27,7 @@ std::vector<FixtureRow> longRows() {
 
 // The page of the file that holds the row with this ID: read through SQLite's own page
 // numbering so the damage lands where the test means it to.
-int pageHolding(const QString& path, qint64 id) {
+int pageHolding(const QString& path, qint64 id, int sections = kSections) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
@@ -43,7 +43,7 @@ int pageHolding(const QString& path, qint64 id) {
         }
         if (!leaves.empty()) {
             page = leaves[static_cast<size_t>(id * static_cast<qint64>(leaves.size()) /
-                                              (kSections + 1))];
+                                              (sections + 1))];
         }
     }
     sqlite3_finalize(statement);
@@ -51,13 +51,13 @@ int pageHolding(const QString& path, qint64 id) {
     return page;
 }
 
-bool damagePage(const QString& path, int page) {
+// By default the page's header turned to garbage: SQLite reports the file as damaged there.
+bool damagePage(const QString& path, int page, const QByteArray& bytes = QByteArray(64, '\xff')) {
     QFile file(path);
     if (page < 2 || !file.open(QIODevice::ReadWrite)) {
         return false;
     }
-    // The page's header turned to garbage: SQLite reports the file as damaged there.
-    return file.seek(qint64(page - 1) * 4096) && file.write(QByteArray(64, '\xff')) == 64;
+    return file.seek(qint64(page - 1) * 4096) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -87,6 +87,42 @@ class DamagedBookTest : public QObject {
         // The rest of the program works on with what was read.
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 2")));
         QVERIFY(app.pageText().startsWith(QStringLiteral("Section 2.")));
+    }
+
+    // The reader hears of the damage when the reading behind the first page meets it, not
+    // minutes later at the first move that needs the whole book; and only then.
+    void theDamageIsToldOnceWithoutAnyMove_data() {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("page zero-filled") << QByteArray(4096, '\0');
+        QTest::newRow("page header garbage") << QByteArray(64, '\xff');
+    }
+    void theDamageIsToldOnceWithoutAnyMove() {
+        QFETCH(QByteArray, damage);
+        constexpr int sections = 700;
+        AppHarness app;
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        app.placeBook(longRows(sections));
+        QVERIFY(damagePage(app.bookPath, pageHolding(app.bookPath, 100, sections), damage));
+        QVERIFY(app.start());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 1.")));
+
+        QTRY_COMPARE(app.scripted.messages.shown.size(), 1);
+        const auto told = app.scripted.messages.shown[0];
+        QCOMPARE(told.icon, platform::MessageIcon::Critical);
+        QVERIFY(app.main->data().file()->table().isComplete());
+        const int read = app.records().recordCount();
+        QVERIFY2(read > 64 && read < 100, qPrintable(QString::number(read)));
+        QVERIFY2(told.text.contains(
+                     QStringLiteral("Only its first %1 sections could be read.").arg(read)),
+                 qPrintable(told.text));
+        QCOMPARE(app.scripted.pointer.depth, 0);
+
+        // Moves that need the whole book now find it in, and say nothing more.
+        app.records().moveLast();
+        QCOMPARE(app.currentId(), qint64(read));
+        QVERIFY(app.records().findFirst(QStringLiteral("ID = 2")));
+        QTest::qWait(50);
+        QCOMPARE(app.scripted.messages.shown.size(), 1);
     }
 };
 

@@ -14,6 +14,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace orlenta;
 using testing::AppHarness;
 using testing::readNoteFromFile;
@@ -42,6 +46,19 @@ QString integrity(const QString& path) {
     }
     sqlite3_close(db);
     return result;
+}
+
+QString backupsOf(const AppHarness& app) {
+    return app.home + QStringLiteral("/.local/share/tavi/backups");
+}
+
+bool writePlain(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QStringList dates(const QDate& from, const QDate& to, int step = 1) {
@@ -124,6 +141,67 @@ class DailyBackupTest : public QObject {
         QVERIFY2(app.scripted.messages.shown.first().text.contains(QStringLiteral("disk is full")),
                  qPrintable(app.scripted.messages.shown.first().text));
         QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList());
+    }
+
+    // A copy cut short by a kill leaves a temporary as large as the book; the next start
+    // removes each by the rules for every temporary of ours, and leaves what is not one.
+    void theTemporariesOfCopiesCutShortGoAtStart() {
+        AppHarness app;
+        const QString folder = backupsOf(app);
+        QVERIFY(QDir().mkpath(folder));
+        const QString today = notes::DailyBackup::fileNameFor(QDate::currentDate());
+        const QStringList stale{"tavi-2026-12-19.mdb.tmp-Ab12Cd", "tavi-2026-12-19.mdb.tmp-000000",
+                                today + QStringLiteral(".tmp-x9Y8z7")};
+        const QStringList others{"tavi-2026-12-19.mdb", "tavi-2026-12-19.mdb.tmp-Ab12C",
+                                 "tavi-2026-12-19.mdb.tmp-Ab12Cde", "tavi-2026-12-19.mdb.bak",
+                                 "notes.txt.tmp-Ab12Cd"};
+        for (const QString& name : stale + others) {
+            QVERIFY(writePlain(QDir(folder).filePath(name), QByteArray(8192, 'x')));
+        }
+        // A link named like a temporary is no file of ours to remove.
+        const QString link = QStringLiteral("tavi-2026-12-18.mdb.tmp-LinkEd");
+        QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("notes.txt.tmp-Ab12Cd")),
+                            QDir(folder).filePath(link)));
+
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QStringList expected = others + QStringList{link};
+        expected.sort();
+        QCOMPARE(filesIn(folder), expected);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    // Another Orlenta making today's copy holds the folder: its temporary is left alone at
+    // start, and no second copy is begun beside it; the note is written all the same.
+    void aCopyAnotherOrlentaIsMakingIsLeftAlone() {
+        AppHarness app;
+        const QString folder = backupsOf(app);
+        QVERIFY(QDir().mkpath(folder));
+        const QString writing =
+            notes::DailyBackup::fileNameFor(QDate::currentDate()) + QStringLiteral(".tmp-Wr1t1n");
+        QVERIFY(writePlain(QDir(folder).filePath(writing), "half a copy"));
+        const int other = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
+        QVERIFY(app.startWith(testing::simpleRows(3)));
+        QCOMPARE(filesIn(folder), QStringList{writing});
+        typeNote(app, QStringLiteral("while the other copies"));
+        app.records().moveNext();
+        QCOMPARE(*readNoteFromFile(app.bookPath, 1),
+                 std::optional(QStringLiteral("while the other copies")));
+        QCOMPARE(filesIn(folder), QStringList{writing});
+
+        // The other one gone (killed, say), the next note makes the copy and clears up.
+        ::close(other);
+        typeNote(app, QStringLiteral("after"));
+        app.records().moveNext();
+        QCOMPARE(filesIn(folder),
+                 QStringList{notes::DailyBackup::fileNameFor(QDate::currentDate())});
+        QCOMPARE(*readNoteFromFile(QDir(folder).filePath(filesIn(folder).value(0)), 1),
+                 std::optional(QStringLiteral("while the other copies")));
+        QVERIFY(app.scripted.messages.shown.isEmpty());
     }
 
     void theDataFolderFollowsXdg_data() {

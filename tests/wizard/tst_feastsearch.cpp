@@ -96,16 +96,39 @@ class FeastSearchTest : public QObject {
         QCOMPARE(f.w().data().recordset().recordCount(), 5);  // back on the whole book
     }
 
+    // The message counts the characters of the topic as the reader typed it, blanks in
+    // front included, not those of the pattern built round it.
+    void aTopicThePatternCannotTakeIsReported_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("problem");
+        const QString unclosed =
+            QStringLiteral("the bracket opened at character %1 is never closed.");
+        const QString backwards = QStringLiteral("the range %1 at character %2 runs backwards.");
+        QTest::newRow("a bracket alone") << "[" << unclosed.arg(1);
+        QTest::newRow("an unclosed bracket before a word") << "[unity" << unclosed.arg(1);
+        QTest::newRow("an unclosed bracket after letters") << "un[ity" << unclosed.arg(3);
+        QTest::newRow("blanks typed in front") << "  [" << unclosed.arg(3);
+        QTest::newRow("a blank typed after") << "[ " << unclosed.arg(1);
+        QTest::newRow("the second bracket unclosed") << "[u]nity[" << unclosed.arg(8);
+        QTest::newRow("an unclosed range") << "u[n-" << unclosed.arg(2);
+        QTest::newRow("a range backwards") << "[z-a]" << backwards.arg("z-a").arg(2);
+        QTest::newRow("a range backwards after letters")
+            << "uni[y-t]" << backwards.arg("y-t").arg(5);
+    }
     void aTopicThePatternCannotTakeIsReported() {
+        QFETCH(QString, topic);
+        QFETCH(QString, problem);
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.walkToTopic(QStringLiteral("[unity"));
+        f.walkToTopic(topic);
         QVERIFY(!f.nextWhileChoosing([](wizard::frmFeastSelect&) {}));
-        QCOMPARE(f.app.scripted.messages.shown.size(), 1);
+        QCOMPARE(f.app.scripted.messages.texts(),
+                 QStringList{QStringLiteral("Invalid pattern string: ") + problem});
         QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY(f.app.scripted.messages.shown[0].text.contains(QStringLiteral("pattern")));
         QCOMPARE(f.step(), 4);
         QCOMPARE(f.app.scripted.pointer.depth, 0);
+        QCOMPARE(f.w().focusWidget(), f.w().txtConcept);
+        QCOMPARE(f.w().data().recordset().recordCount(), 5);  // the whole book, as before
 
         // The next topic searches as usual.
         f.w().txtConcept->setText(QStringLiteral("dawn"));

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <string>
 
 namespace orlenta::engine {
@@ -33,6 +34,32 @@ std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
         return std::nullopt;
     }
     return sqlite3_column_int64(statement, column);
+}
+
+// Whether the column is NULL or a whole number in whatever form the file keeps it: an
+// integer, a real without a fraction, or text that reads as an integer. A page that is
+// none of these is read as SQLite reads it, and the reader is told which sections hold one.
+bool isNullOrWholeNumber(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+        case SQLITE_INTEGER:
+            return true;
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            return std::isfinite(value) && value == std::trunc(value);
+        }
+        case SQLITE_TEXT: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            bool whole = false;
+            QByteArray::fromRawData(text, sqlite3_column_bytes(statement, column))
+                .trimmed()
+                .toLongLong(&whole);
+            return whole;
+        }
+        default:
+            return false;  // bytes
+    }
 }
 
 ReadFailure failureOf(int code, sqlite3* db) {
@@ -147,9 +174,15 @@ void BookLoader::run() {
         while (!cancelled_.load(std::memory_order_relaxed) &&
                (code = sqlite3_step(statement)) == SQLITE_ROW) {
             Section section;
-            section.rowId = sqlite3_column_int64(statement, 0);
+            // A table without a row key (a view, say) is never written to: the row's place
+            // in reading order stands in for the identity, so that its sections stay apart.
+            section.rowId = options_.rowKey.isEmpty() ? static_cast<qint64>(rows.size()) + 1
+                                                      : sqlite3_column_int64(statement, 0);
             section.id = sqlite3_column_int64(statement, 1);
             section.page = integerColumn(statement, 2);
+            if (!isNullOrWholeNumber(statement, 2)) {
+                result_.pagesNotWhole.add(section.id);
+            }
             section.roman = textColumn(statement, 3);
             FoldedBody body = bodyColumn(statement, 4, arenas, scratch);
             section.body = std::move(body.body);

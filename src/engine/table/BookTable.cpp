@@ -106,6 +106,7 @@ BookTable& BookTable::operator=(const BookTable& other) {
         foldedRoman_ = other.foldedRoman_;
         foldedBody_ = other.foldedBody_;
         foldedNote_ = other.foldedNote_;
+        pagesNotWhole_ = other.pagesNotWhole_;
         pending_.reset();
         watch_ = other.watch_;
     }
@@ -163,12 +164,21 @@ void BookTable::complete() const {
             foldedRoman_ = std::move(rest.roman);
         }
         failure = std::move(rest.failure);
+        pagesNotWhole_ = std::move(rest.pagesNotWhole);
     }
     if (waits && watch.onWait) {
         watch.onWait(false);
     }
     if (failure && watch.onFailure) {
         watch.onFailure(*failure);
+    }
+}
+
+void BookTable::whenLoaded(std::function<void()> arrived) const {
+    if (const std::shared_ptr<PendingBook> pending = pending_) {
+        pending->whenDone(std::move(arrived));
+    } else {
+        arrived();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/table/PagesNotWhole.h"
 #include "engine/text/BigramSignature.h"
 #include "engine/text/CompactText.h"
 #include "engine/text/FoldedColumn.h"
@@ -33,7 +34,9 @@ struct Section {
     std::optional<QString> roman;
     CompactText body;  // the longest text by far: held compactly
     std::optional<QString> note;
-    // The row's own identity in the file; ID need be neither unique nor set.
+    // The row's own identity, never shared with another row of the book: the file's row
+    // key where it has one (a note is written through it), else the row's place in the
+    // file. ID need be neither unique nor set.
     qint64 rowId = 0;
 };
 
@@ -48,6 +51,7 @@ struct LoadedBook {
     FoldedColumn body;
     FoldedColumn roman;
     std::optional<QString> failure;  // why reading stopped early, in words for the reader
+    PagesNotWhole pagesNotWhole;
 };
 
 class PendingBook {
@@ -110,6 +114,12 @@ class BookTable {
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
     void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
+    // Calls arrived once, when the rest of the book has been read: at once when it has
+    // been, otherwise on the worker that read it, so arrived hands over to its own thread.
+    // Completing then does not wait, and tells the watch a failure the reading met.
+    void whenLoaded(std::function<void()> arrived) const;
+    // The sections read so far whose page is not a whole number; all of them once complete.
+    const PagesNotWhole& pagesNotWhole() const { return pagesNotWhole_; }
 
     // foldCase of roman, body or note (empty for NULL), 8-bit where it fits.
     FoldedText folded(int row, Field field) const;
@@ -134,6 +144,7 @@ class BookTable {
     std::deque<Section> firstRows_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
     mutable std::shared_ptr<PendingBook> pending_;
+    mutable PagesNotWhole pagesNotWhole_;
     LoadWatch watch_;
 };
 

@@ -26,6 +26,9 @@ class AppHarness {
 
     // Writes the fixture book where the chosen candidate finds it; returns its path.
     QString placeBook(const std::vector<FixtureRow>& rows, Place place = Place::Home);
+    // Writes these bytes as the book where the chosen candidate finds it (an old-format
+    // book, say); returns its path, or nothing when the file cannot be written.
+    QString placeBookBytes(const QByteArray& bytes, Place place = Place::Home);
     // Writes the settings file before start-up, e.g. "[Settings]\nFontSize=10\n".
     void writeSettingsFile(const QByteArray& content);
     QByteArray settingsFileContent() const;
