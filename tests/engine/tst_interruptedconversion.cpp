@@ -2,6 +2,7 @@
 // makes of what it left.
 #include "FixtureBook.h"
 #include "JetFile.h"
+#include "TestFiles.h"
 
 #include "engine/oldformat/BookConversion.h"
 #include "engine/oldformat/ConversionRecovery.h"
@@ -22,21 +23,6 @@ using namespace orlenta::testing;
 Q_DECLARE_METATYPE(InterruptedConversion)
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 QByteArray oldBook() {
     JetTable table = jetBookTable();

@@ -3,6 +3,7 @@
 #include "FixtureBook.h"
 #include "JetFile.h"
 #include "KilledConversion.h"
+#include "TestFiles.h"
 
 #include "engine/book/BookFile.h"
 
@@ -32,17 +33,6 @@ Run convert(const QStringList& arguments) {
         return {};
     }
     return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 QByteArray oldBook(int sections) {
