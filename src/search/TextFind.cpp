@@ -15,15 +15,13 @@
 namespace orlenta::search {
 namespace {
 
-enum FindButton { kNext = 0, kPrevious = 1, kFirst = 2, kLast = 3 };
-
 engine::Result<void> findByButton(engine::RecordSet& records, int index, const QString& criterion) {
     switch (index) {
-        case kPrevious:
+        case FindButton::Previous:
             return records.findPrevious(criterion);
-        case kFirst:
+        case FindButton::First:
             return records.findFirst(criterion);
-        case kLast:
+        case FindButton::Last:
             return records.findLast(criterion);
         default:
             return records.findNext(criterion);
@@ -81,7 +79,7 @@ QString TextFind::takeFindText() {
 }
 
 void TextFind::cmdFind_Click(int index) {
-    if (index < kNext || index > kLast) {
+    if (index < FindButton::Next || index > FindButton::Last) {
         return;
     }
     const QString text = takeFindText();
@@ -92,7 +90,7 @@ void TextFind::cmdFind_Click(int index) {
     const engine::Bookmark saved = records.bookmark();
     txtMain_.setFocus();
 
-    if (index == kNext && SearchCurrentTxtBox(text)) {
+    if (index == FindButton::Next && SearchCurrentTxtBox(text)) {
         return;
     }
     // A text the matcher cannot take as a pattern moves nothing; the reader mends it where
@@ -124,7 +122,7 @@ bool TextFind::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_.txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdFind_Click(kNext);
+            cmdFind_Click(FindButton::Next);
         }
         // The find position stays; only its highlight goes.
         txtMain_.setSelLength(0);

@@ -3,6 +3,7 @@
 #include "core/TypedPattern.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"
 #include "wizard/frmFeastSelect.h"
@@ -26,10 +27,10 @@ void frmFeast::ChooseWritings() {
     }
     frmFeastSelect select(core_, datFeast_.recordset(),
                           PassageHeading(txtCommunityName->text(), cmbFeastname->currentText()),
-                          this);
+                          FeastWritings, this);
     select.Load();
     select.exec();
-    if (!core_.FeastWritings.isEmpty()) {
+    if (!FeastWritings.isEmpty()) {
         GoToStep(5);
     }
 }
@@ -44,14 +45,13 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
         return;
     }
     proceed = true;
-    platform::Pointer& pointer = core_.platform.pointer;
-    pointer.setWait();
+    platform::WaitCursor wait(core_.platform.pointer);
     const QString previousSource = datFeast_.recordSource();
     datFeast_.setRecordSource(
         QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
         engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
     const engine::Result<void> found = datFeast_.refresh();
-    pointer.restore();
+    wait.release();
     if (!found) {
         // The book could not be searched: the found rows stay as they were.
         datFeast_.setRecordSource(previousSource);

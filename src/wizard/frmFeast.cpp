@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
+#include "core/SettingsTable.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
@@ -73,11 +74,12 @@ QLabel* makeBadgeLabel(const QString& text, const QString& name, QWidget* parent
 
 }  // namespace
 
-frmFeast::frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter* printer,
-                   const platform::Clock& clock, QWidget* parent)
+frmFeast::frmFeast(core::AppCore& core, QString bookPath, QStringList& writings,
+                   output::PagePrinter* printer, const platform::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       core_(core),
+      FeastWritings(writings),
       bookPath_(std::move(bookPath)),
       printer_(printer),
       clock_(clock) {
@@ -194,9 +196,9 @@ bool frmFeast::Load() {
 void frmFeast::FillFeastList() {
     cmbFeastname->clear();
     for (size_t i = 1; i <= kFeastCount; ++i) {
-        cmbFeastname->addItem(FeastEntry(core_.FeastNames[i], core_.FeastDates[i]));
+        cmbFeastname->addItem(FeastEntry(FeastNames()[i], FeastDates()[i]));
     }
-    cmbFeastname->setCurrentIndex(ComingFeast(core_.FeastDates, clock_.today()) - 1);
+    cmbFeastname->setCurrentIndex(ComingFeast(FeastDates(), clock_.today()) - 1);
 }
 
 void frmFeast::SetStep() {
@@ -240,7 +242,7 @@ void frmFeast::GoToStep(int step) {
 
 void frmFeast::ConfirmCommunityName() {
     core_.CommunityName = txtCommunityName->text();
-    core_.settings.setValue(QStringLiteral("Communityname"), core_.CommunityName);
+    core_.settings.setValue(core::CommunityNameSetting().key, core_.CommunityName);
     GoToStep(2);
 }
 

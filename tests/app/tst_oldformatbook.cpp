@@ -257,7 +257,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY(app.start());
         QCOMPARE(app.scripted.messages.shown.size(), 2);
 
-        app.window().mnuTools[6]->trigger();
+        app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY2(app.scripted.messages.shown.size() == 2,
                  qPrintable(app.scripted.messages.shown.last().text));

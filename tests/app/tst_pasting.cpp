@@ -54,12 +54,12 @@ platform::TextBox* openBox(AppHarness& app, Box box) {
         case Box::NotePane:
             return app.window().famHidden->txtNote;
         case Box::TemporaryWindow: {
-            app.window().mnuView[0]->trigger();
+            app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
             output::frmTempWindow* window = app.window().output().tempWindow();
             return window && testing::activate(window) ? window->txtTempWindow : nullptr;
         }
         case Box::CommunityName: {
-            app.window().mnuTools[6]->trigger();
+            app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
             auto* wizard = testing::openWindow<wizard::frmFeast>();
             return wizard && testing::activate(wizard) ? wizard->txtCommunityName : nullptr;
         }

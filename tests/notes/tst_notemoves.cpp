@@ -66,7 +66,7 @@ void typeInPane(AppHarness& app, const QString& text) {
 }
 
 bool query(AppHarness& app, bool withHeaders) {
-    QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+    QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
     auto* dialog = testing::openWindow<search::frmQuery>();
     if (!dialog || !testing::activate(dialog)) {
         return false;
@@ -74,7 +74,7 @@ bool query(AppHarness& app, bool withHeaders) {
     dialog->txtQuery[0]->setFocus();
     QTest::keyClicks(dialog->txtQuery[0], QStringLiteral("lamp"));
     dialog->chkHeader->setChecked(withHeaders);
-    QTest::mouseClick(dialog->cmdQuery[0], Qt::LeftButton);
+    QTest::mouseClick(dialog->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
     if (!withHeaders) {
         return app.core->InQuery;
     }
@@ -90,7 +90,7 @@ bool query(AppHarness& app, bool withHeaders) {
 
 // The index from the current page on: its third line chosen, or closed without a choice.
 bool headersIndex(AppHarness& app, bool choose) {
-    app.window().mnuView[1]->trigger();
+    app.window().mnuView[app::ViewMenu::HeadersIndex]->trigger();
     QPointer<search::frmHeaders> headers = testing::openWindow<search::frmHeaders>();
     if (!headers || !testing::activate(headers)) {
         return false;
@@ -101,7 +101,7 @@ bool headersIndex(AppHarness& app, bool choose) {
 }
 
 bool noteSearch(AppHarness& app, const QString& text) {
-    app.window().mnuTools[3]->trigger();
+    app.window().mnuTools[app::ToolsMenu::FindYourNote]->trigger();
     QPointer<notes::frmNoteSearch> dialog = testing::openWindow<notes::frmNoteSearch>();
     if (!dialog || !testing::activate(dialog)) {
         return false;
@@ -135,7 +135,8 @@ bool step(AppHarness& app, const QString& name) {
         return query(app, true);
     }
     if (name == "unquery") {
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         return !app.core->InQuery;
     }
     if (name == "copy") {
@@ -145,7 +146,7 @@ bool step(AppHarness& app, const QString& name) {
         return true;
     }
     if (name == "bookmark") {  // slot 0: section 5, in the query's selection too
-        app.window().mnuBookMark[3]->trigger();
+        app.window().mnuBookMark[notes::BookMarkMenu::FirstSlot]->trigger();
         return app.currentId() == 5;
     }
     if (name == "note search") {

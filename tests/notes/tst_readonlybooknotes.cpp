@@ -155,7 +155,7 @@ class ReadOnlyBookNotesTest : public QObject {
 
         const QString exported = QDir(app.home).filePath(QStringLiteral("notes.txt"));
         app.scripted.dialogs.saveAnswers.push_back(exported);
-        app.window().mnuFile[5]->trigger();
+        app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
         QCOMPARE(contentOf(exported),
                  QStringLiteral("p.4\r\nNOTE-A\r\n\r\np.5\r\nThe book's own\r\n\r\np.6\r\nNOTE-B"
                                 "\r\n\r\np.7\r\nNOTE-C\r\n\r\n"));

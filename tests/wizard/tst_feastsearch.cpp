@@ -231,7 +231,7 @@ class FeastSearchTest : public QObject {
         const QString heading = testing::kDefaultCommunityName +
                                 QStringLiteral("  -  The Feast of Splendor (March 21)");
         QCOMPARE(
-            f.app.core->FeastWritings,
+            f.FeastWritings,
             QStringList({heading + "\r\n\r\nI    The lamp of unity is lit.  \r\n\r\nOrlenta p.3",
                          // No label: the line starts with the two blanks.
                          heading + "\r\n\r\n  Unity, UNITY and unity again.\r\n\r\nOrlenta p.5"}));
@@ -241,19 +241,19 @@ class FeastSearchTest : public QObject {
     void okWithNothingTickedAsksAgain() {
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.FeastWritings = QStringList{"an earlier choice"};
         f.walkToTopic(QStringLiteral("unity"));
         QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
             QTest::mouseClick(dialog.cmdFeastSelect[1], Qt::LeftButton);
             QVERIFY(dialog.isVisible());
             QCOMPARE(f.app.scripted.messages.texts(),
                      QStringList{"Please select at least one item please."});
-            QVERIFY(f.app.core->FeastWritings.isEmpty());
+            QVERIFY(f.FeastWritings.isEmpty());
             WizardFixture::tick(dialog, {1});
             QTest::keyClick(dialog.lstFeast, Qt::Key_Return);  // OK is the default button
             QVERIFY(!dialog.isVisible());
         }));
-        QCOMPARE(f.app.core->FeastWritings.size(), 1);
+        QCOMPARE(f.FeastWritings.size(), 1);
         QCOMPARE(f.step(), 5);
     }
 
@@ -267,7 +267,7 @@ class FeastSearchTest : public QObject {
         QFETCH(int, how);
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.FeastWritings = QStringList{"an earlier choice"};
         f.walkToTopic(QStringLiteral("unity"));
         QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
             WizardFixture::tick(dialog, {0});
@@ -280,7 +280,7 @@ class FeastSearchTest : public QObject {
             }
             QVERIFY(!dialog.isVisible());
         }));
-        QVERIFY(f.app.core->FeastWritings.isEmpty());
+        QVERIFY(f.FeastWritings.isEmpty());
         QCOMPARE(f.step(), 4);
         QCOMPARE(f.w().txtConcept->text(), QStringLiteral("unity"));
     }
@@ -298,7 +298,8 @@ class FeastSearchTest : public QObject {
                 gate.set_value();
             }
         };
-        f.wizard = new wizard::frmFeast(*f.app.core, f.app.bookPath, &f.printer, f.clock);
+        f.wizard =
+            new wizard::frmFeast(*f.app.core, f.app.bookPath, f.FeastWritings, &f.printer, f.clock);
         engine::BookOpening opening;
         opening.load.firstRows = 10;
         opening.load.afterFirstRows = [opened] { opened.wait_for(std::chrono::seconds(20)); };
