@@ -3,6 +3,7 @@
 #include "AppHarness.h"
 #include "FileContent.h"
 #include "JetFile.h"
+#include "KilledConversion.h"
 
 #include "app/OldFormatBook.h"
 #include "engine/book/BookFile.h"
@@ -30,6 +31,7 @@ using Place = AppHarness::Place;
 
 Q_DECLARE_METATYPE(AppHarness::Place)
 Q_DECLARE_METATYPE(platform::MessageAnswer)
+Q_DECLARE_METATYPE(engine::MoveStep)
 
 enum class CancelBy { Click, Escape };
 Q_DECLARE_METATYPE(CancelBy)
@@ -117,6 +119,38 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(table.at(1).roman, std::optional<QString>(QString()));
         QCOMPARE(table.at(1).body, std::optional<QString>(kLongBody));
         QCOMPARE(table.at(1).note, std::optional<QString>(QStringLiteral("Kept\r\nnote")));
+    }
+
+    // The conversion at start-up killed at each step of its move: the next start finds the
+    // book where it looks first, asking again only while the original still has its name.
+    void aKillDuringTheMoveIsMadeGoodAtTheNextStart_data() {
+        QTest::addColumn<engine::MoveStep>("step");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("before the copy is marked ready") << engine::MoveStep::MarkCopyReady << true;
+        QTest::newRow("before the original is set aside")
+            << engine::MoveStep::SetOriginalAside << true;
+        QTest::newRow("between the two renames") << engine::MoveStep::PlaceCopy << false;
+        QTest::newRow("before the folder is synced") << engine::MoveStep::SyncFolder << false;
+    }
+    void aKillDuringTheMoveIsMadeGoodAtTheNextStart() {
+        QFETCH(engine::MoveStep, step);
+        QFETCH(bool, askedAgain);
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = app.placeBookBytes(original, Place::Home);
+        QVERIFY(testing::convertKilledBefore(path, path, step));
+        if (askedAgain) {
+            app.scripted.messages.answer(platform::MessageAnswer::Yes);
+        }
+
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), askedAgain ? 1 : 0);
+        QCOMPARE(app.window().data().databaseName(), path);
+        QVERIFY(!app.window().data().file()->isReadOnly());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("It's the \"first\" section, café.")));
+        QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")),
+                 (QStringList{"tavi.access.mdb", "tavi.mdb"}));
+        QCOMPARE(contentOf(app.home + QStringLiteral("/tavi/tavi.access.mdb")), original);
     }
 
     void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {

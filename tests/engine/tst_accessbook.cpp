@@ -304,6 +304,11 @@ class TestAccessBook : public QObject {
         QVERIFY2(rows.message().contains(path_), qPrintable(rows.message()));
         QVERIFY2(rows.message().contains(reason), qPrintable(rows.message()));
         QCOMPARE(readAll(), bytes);
+        // The reader itself refuses these without crashing, the broken page map included:
+        // the child process is there for what no check foresees.
+        const auto here = readAccessTable(path_);
+        QVERIFY(!here);
+        QVERIFY2(here.message().contains(reason), qPrintable(here.message()));
     }
 
     void aCancelStopsTheReadAtOnceAndSaysSo_data() {

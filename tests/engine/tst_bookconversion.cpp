@@ -3,6 +3,7 @@
 #include "FileContent.h"
 #include "FixtureBook.h"
 #include "JetFile.h"
+#include "TestFiles.h"
 #include "WithoutRoot.h"
 
 #include "engine/book/BookFile.h"
@@ -26,16 +27,6 @@ using namespace orlenta::engine;
 using namespace orlenta::testing;
 
 namespace {
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 JetValue cell(const std::optional<QString>& text) {
     return text ? JetValue(*text) : JetValue();

@@ -3,6 +3,8 @@
 #include "FileContent.h"
 #include "FixtureBook.h"
 #include "JetFile.h"
+#include "KilledConversion.h"
+#include "TestFiles.h"
 
 #include "engine/book/BookFile.h"
 
@@ -34,12 +36,6 @@ Run convert(const QStringList& arguments) {
     return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 QByteArray oldBook(int sections) {
     JetTable table = jetBookTable();
     for (qint64 id = 1; id <= sections; ++id) {
@@ -56,6 +52,8 @@ int sectionsIn(const QString& path) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(orlenta::engine::MoveStep)
 
 class TestConvertBook : public QObject {
     Q_OBJECT
@@ -172,6 +170,51 @@ class TestConvertBook : public QObject {
                  qPrintable(errors));
         QCOMPARE(readFile(old_), big);
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"tavi-old.mdb"}));
+    }
+
+    // Killed in place at each step of the move, as a power cut would stop it: the next run
+    // leaves the converted book under the book's name and the original, whole, set aside.
+    void aKillDuringTheMoveInPlaceIsMadeGoodByTheNextRun_data() {
+        using orlenta::engine::MoveStep;
+        QTest::addColumn<MoveStep>("step");
+        QTest::addColumn<QStringList>("leftByTheKill");
+        QTest::addColumn<int>("nextExitCode");
+        QTest::addColumn<QString>("nextSays");
+        QTest::newRow("before the copy is marked ready")
+            << MoveStep::MarkCopyReady << QStringList{".tavi.mdb.converting-*", "tavi.mdb"} << 0
+            << "";
+        QTest::newRow("before the original is set aside")
+            << MoveStep::SetOriginalAside << QStringList{".tavi.mdb.converted", "tavi.mdb"} << 0
+            << "";
+        QTest::newRow("between the two renames")
+            << MoveStep::PlaceCopy << QStringList{".tavi.mdb.converted", "tavi.access.mdb"} << 0
+            << "is now complete";
+        QTest::newRow("before the folder is synced")
+            << MoveStep::SyncFolder << QStringList{"tavi.access.mdb", "tavi.mdb"} << 1
+            << "not a book in the old Access format";
+    }
+    void aKillDuringTheMoveInPlaceIsMadeGoodByTheNextRun() {
+        QFETCH(orlenta::engine::MoveStep, step);
+        QFETCH(QStringList, leftByTheKill);
+        QFETCH(int, nextExitCode);
+        QFETCH(QString, nextSays);
+        const QDir folder(dir_->path());
+        QVERIFY(QFile::remove(old_));
+        QVERIFY(writeBytes(new_, original_));
+        QVERIFY(convertKilledBefore(new_, new_, step));
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(left.size(), leftByTheKill.size());
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            QVERIFY2(QDir::match(leftByTheKill[i], left[i]), qPrintable(left.join(u' ')));
+        }
+
+        const Run run = convert({new_, new_});
+        QCOMPARE(run.exitCode, nextExitCode);
+        QVERIFY2(run.errors.contains(nextSays), qPrintable(run.errors));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"tavi.access.mdb", "tavi.mdb"}));
+        QCOMPARE(sectionsIn(new_), 50);
+        QCOMPARE(contentOf(dir_->filePath(QStringLiteral("tavi.access.mdb"))), original_);
     }
 
   private:
