@@ -4,6 +4,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
 #include "core/SettingsTable.h"
 #include "notes/Bookmarks.h"
@@ -38,7 +39,9 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orlenta::app {
@@ -52,7 +55,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     setCentralWidget(central);
     famHidden = new reader::ReadingFrame(twips, central);
     famTextToLookFor = new search::FindFrame(twips, central);
-    famMove = new reader::MoveFrame(twips, datMain_, central);
+    famMove = new reader::MoveFrame(twips, datMain_, core_.history, central);
     famQuery = new search::QueryFrame(twips, central);
     famGoTo = new reader::GoToFrame(twips, central);
     cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);
@@ -94,9 +97,12 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         [this](const engine::Section& section) { return noteBinding_->NewerNote(section); });
     ConnectMenus();
     ShareClashingLetters();
+    core_.history.changed = [this] { EnableHistoryItems(); };
+    EnableHistoryItems();
 }
 
 frmMain::~frmMain() {
+    core_.history.changed = nullptr;
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
     core_.messages.forget(this);
@@ -109,6 +115,13 @@ void frmMain::onBeforeLeave() {
 void frmMain::onReposition() {
     noteBinding_->Arrive();
     composer_->Reposition();
+    EnableHistoryItems();
+}
+
+void frmMain::EnableHistoryItems() {
+    const engine::RecordSet& records = datMain_.recordset();
+    mnuView[ViewMenu::Back]->setEnabled(core_.history.canGoBack(records));
+    mnuView[ViewMenu::Forward]->setEnabled(core_.history.canGoForward(records));
 }
 
 bool frmMain::Load() {
@@ -175,8 +188,23 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     }
     datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
+    // Where the reader left off is the first page composed: the book's first page is not
+    // shown on the way there.
+    std::optional<core::FlagScope> resuming;
+    if (core_.LastSection && !failedAhead) {
+        resuming.emplace(core_.WritingPage);
+    }
     const engine::Result<void> opened =
         failedAhead ? engine::Result<void>(*failedAhead) : datMain_.refresh();
+    if (resuming) {
+        if (opened && !datMain_.recordset().isEmpty()) {
+            StandOnLastSection();
+        }
+        resuming->release();
+        if (opened && !datMain_.recordset().isEmpty()) {
+            WriteTextToScreen();
+        }
+    }
     QString refusal;
     if (!opened) {
         refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
@@ -203,6 +231,21 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, file] { TellWhatTheBookHolds(file); }, Qt::QueuedConnection);
     });
     return true;
+}
+
+void frmMain::StandOnLastSection() {
+    engine::RecordSet& records = datMain_.recordset();
+    const int row = datMain_.file()->table().rowOfId(*core_.LastSection);
+    if (const std::optional<engine::Bookmark> there = records.bookmarkOfRow(row)) {
+        records.setBookmark(*there);
+    }
+}
+
+void frmMain::KeepLastSection() {
+    const engine::Section* first = datMain_.recordset().current();
+    if (first && first->id >= 0 && first->id <= std::numeric_limits<qint32>::max()) {
+        core_.LastSection = static_cast<qint32>(first->id);
+    }
 }
 
 void frmMain::TellWhatTheBookHolds(const engine::BookFile* loaded) {
@@ -295,6 +338,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !settingsSaved_) {
         // A note still being typed belongs to the book before the settings are written.
         noteBinding_->FlushBeforeExit();
+        KeepLastSection();
         SaveSettings(core_);
         settingsSaved_ = true;
     }

@@ -30,7 +30,18 @@ struct FileMenu {
     enum Item { Print, PrintSeparator, Export, ExitSeparator, Exit, ExportAllNotes, Count };
 };
 struct ViewMenu {
-    enum Item { TempWindow, HeadersIndex, NoteWindow, Separator, SectionsPerPage, FontSize, Count };
+    enum Item {
+        TempWindow,
+        HeadersIndex,
+        NoteWindow,
+        Separator,
+        SectionsPerPage,
+        FontSize,
+        HistorySeparator,
+        Back,
+        Forward,
+        Count
+    };
 };
 // Index 0 is not used.
 struct ToolsMenu {
@@ -168,9 +179,16 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     // Sizes the window, frame included, to 98% by 95% of the screen, from its top-left corner.
     void FitFrameToScreen();
     void onReposition();
+    // Back and Forward are enabled only where an entry the record set holds lies that way.
+    void EnableHistoryItems();
     void onBeforeLeave();
     // Tells the reader, once the whole book is read, what its reading met: damage part-way,
     // pages that are not whole numbers.
+    // At start, the page that begins with the section stored at the last exit, when the
+    // book still holds it; composes nothing.
+    void StandOnLastSection();
+    // At exit, the section that begins the page, for the next start.
+    void KeepLastSection();
     void TellWhatTheBookHolds(const engine::BookFile* loaded);
 
     core::AppCore& core_;
