@@ -14,10 +14,12 @@
 #include "output/OutputCommands.h"
 #include "output/StagedPagePrinter.h"
 #include "platform/TextBox.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
+#include "reader/NoteMarks.h"
 #include "reader/PageComposer.h"
 #include "reader/PageNavigation.h"
 #include "reader/PageSearch.h"
@@ -69,6 +71,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     composer_ = std::make_unique<reader::PageComposer>(core_, datMain_, *famHidden->txtMain,
                                                        *famTextToLookFor->txtFind, *this);
     noteBinding_ = std::make_unique<notes::NoteBinding>(core_, datMain_, *famHidden->txtNote);
+    MarkSectionsWithNotes();
     datMain_.onBeforeLeave = [this] { onBeforeLeave(); };
     datMain_.onReposition = [this] { onReposition(); };
 
@@ -106,6 +109,20 @@ frmMain::~frmMain() {
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
     core_.messages.forget(this);
+}
+
+void frmMain::MarkSectionsWithNotes() {
+    auto* page = qobject_cast<platform::TextBoxEditor*>(famHidden->txtMainEditor);
+    noteMarks_ = new reader::NoteMarks(
+        *page, *famHidden->txtMain, datMain_, [this](const engine::Section& section) {
+            const QString note =
+                noteBinding_->NewerNote(section).value_or(section.note.value_or(QString()));
+            return note.size() > 1;
+        });
+    composer_->composed = [this] { noteMarks_->setPage(composer_->pageSections()); };
+    // The mark comes as the note is typed and goes as it is emptied.
+    connect(famHidden->txtNoteEditor, &QPlainTextEdit::textChanged, noteMarks_,
+            [this] { noteMarks_->refresh(); });
 }
 
 void frmMain::onBeforeLeave() {

@@ -64,6 +64,7 @@ class MoveFrame;
 class GoToFrame;
 class PageComposer;
 class PageNavigation;
+class NoteMarks;
 }  // namespace orlenta::reader
 namespace orlenta::search {
 class FindFrame;
@@ -125,6 +126,7 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     core::AppCore& core() { return core_; }
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
+    reader::NoteMarks& noteMarks() { return *noteMarks_; }
     search::QueryCommands& queryCommands() { return *queryCommands_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
     // The one page printer, shared by the File menu and the feast wizard.
@@ -182,6 +184,8 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     // Back and Forward are enabled only where an entry the record set holds lies that way.
     void EnableHistoryItems();
     void onBeforeLeave();
+    // The page's margin shows which of its sections carry a note.
+    void MarkSectionsWithNotes();
     // Tells the reader, once the whole book is read, what its reading met: damage part-way,
     // pages that are not whole numbers.
     // At start, the page that begins with the section stored at the last exit, when the
@@ -195,6 +199,7 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     engine::DataControl datMain_;
     std::unique_ptr<reader::PageComposer> composer_;
     std::unique_ptr<notes::NoteBinding> noteBinding_;
+    reader::NoteMarks* noteMarks_ = nullptr;  // a child of the page editor
     std::unique_ptr<reader::PageNavigation> navigation_;
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
