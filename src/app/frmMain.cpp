@@ -252,7 +252,10 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
 
 void frmMain::StandOnLastSection() {
     engine::RecordSet& records = datMain_.recordset();
-    const int row = datMain_.file()->table().rowOfId(*core_.LastSection);
+    const engine::BookTable& table = datMain_.file()->table();
+    // A section among the first rows needs none of the rest of the book.
+    const std::optional<int> atHand = table.rowOfIdAtHand(*core_.LastSection);
+    const int row = atHand ? *atHand : table.rowOfId(*core_.LastSection);
     if (const std::optional<engine::Bookmark> there = records.bookmarkOfRow(row)) {
         records.setBookmark(*there);
     }
