@@ -1,6 +1,7 @@
 #include "notes/frmYourNotes.h"
 
 #include "core/AppCore.h"
+#include "core/PageHistory.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
@@ -106,6 +107,8 @@ void frmYourNotes::Follow(int listRow) {
         return;
     }
     const YourNotesModel::Entry entry = model_.shown(listRow);
+    // One jump, from the page the reader was on, even when the query is left on the way.
+    const core::JumpScope jump(core_.history, data_.recordset());
     if (core_.InQuery && !data_.recordset().holdsRow(entry.row)) {
         core::ShowWholeBook(core_, data_);  // as UnQuery does
     }

@@ -173,6 +173,9 @@ class YourNotesTest : public QObject {
         QVERIFY(app.window().mnuView[app::ViewMenu::NoteWindow]->isChecked());
         QTRY_COMPARE(QApplication::focusWidget(), app.window().famHidden->txtNoteEditor);
         QVERIFY(list->isVisible());  // it stays open beside the main window
+        // A jump, which Back undoes.
+        app.window().mnuView[app::ViewMenu::Back]->trigger();
+        QCOMPARE(app.currentId(), qint64(1));
     }
 
     void aQueryIsLeftOnlyForASectionOutsideIt_data() {
@@ -207,6 +210,9 @@ class YourNotesTest : public QObject {
         QCOMPARE(app.core->InQuery, stillInQuery);
         QCOMPARE(app.records().recordCount(), stillInQuery ? 2 : 7);
         QCOMPARE(static_cast<int>(app.scripted.messages.shown.size()), messages);
+        // One jump, from the query's page: Back passes over it only once the query is left.
+        app.window().mnuView[app::ViewMenu::Back]->trigger();
+        QCOMPARE(app.currentId(), qint64(2));
     }
 
     void thePanesEditsShowAtOnce() {
