@@ -132,6 +132,43 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
         records.findPrevious(absent);
     });
     const QString peer = QStringLiteral("find forward, whole book");
+
+    // A find with wildcards, absent, against the plain find of the same letters.
+    const auto find = [&](const QString& text) {
+        const QString criterion = engine::ContainsCriterion(QStringLiteral("body"), text);
+        return warmMedianOf(runs, [&] {
+            records.moveFirst();
+            records.findNext(criterion);
+        });
+    };
+    const double plainThat = find(QStringLiteral("that that that"));
+    row(QStringLiteral("find \"th?t th?t th?t\" (absent, wildcards)"),
+        find(QStringLiteral("th?t th?t th?t")), QStringLiteral("find \"that that that\""),
+        plainThat);
+    row(QStringLiteral("find \"[st]h#t [!x]he\" (absent, sets)"),
+        find(QStringLiteral("[st]h#t [!x]he")), QStringLiteral("find \"that that that\""),
+        plainThat);
+
+    // Queries of seven terms against one scan of the book.
+    QStringList absentTerms, commonTerms;
+    for (const char* term : {"the the the", "qqzzxy", "h\xc3\xa9ron blanc", "and and and",
+                             "of of of", "lantern lantern", "it is is"}) {
+        absentTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+    }
+    for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
+        commonTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+    }
+    const double absentOr = query(absentTerms.join(QStringLiteral(" OR ")));
+    const double commonAnd = query(commonTerms.join(QStringLiteral(" AND ")));
+    const int commonAndRows = data.recordset().recordCount();
+    const double rareOr = query(ours.join(QStringLiteral(" OR ")));
+    data.setRecordSource(engine::kWholeTable);
+    data.refresh();
+    const QString oneScan = QStringLiteral("one-term query (one scan)");
+    row(QStringLiteral("7-term OR query of rare words"), rareOr, oneScan, oneTerm);
+    row(QStringLiteral("7-term OR query of absent phrases"), absentOr, oneScan, oneTerm);
+    row(QStringLiteral("7-term AND of common words (%1 sections)").arg(commonAndRows), commonAnd,
+        oneScan, oneTerm);
     row(QStringLiteral("query body LIKE \"*the*\" (%1 sections)").arg(commonRows), commonQuery,
         QStringLiteral("the same, row by row (%1)").arg(commonRowByRowRows), commonRowByRow);
     row(QStringLiteral("query body LIKE \"*the the the*\""), oneTerm, peer, forward);
