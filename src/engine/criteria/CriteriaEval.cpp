@@ -220,6 +220,29 @@ const SubstringSearcher* scannedText(const Node& node) {
     return text && text->size() > 0 ? text : nullptr;
 }
 
+// Any other `field LIKE pattern` with a plain character: scans for the pattern's key, each
+// hit checked where it lies. A pattern with a plain character never matches an empty text,
+// so the NULL texts, folded empty, are rightly passed over.
+struct ScannedPattern {
+    const SubstringSearcher* key = nullptr;
+    CheckHit check;
+    explicit operator bool() const { return key != nullptr; }
+};
+
+ScannedPattern scannedPattern(const Node& node) {
+    if (node.kind != Node::Kind::Like || node.negated || isNumberField(node.field)) {
+        return {};
+    }
+    const LikePattern& pattern = *node.pattern;
+    const SubstringSearcher* key = pattern.scanKey();
+    if (!key) {
+        return {};
+    }
+    return {key, [&pattern](const FoldedText& text, qsizetype offset) {
+                return pattern.checkHit(text, offset);
+            }};
+}
+
 }  // namespace
 
 bool Criterion::matches(const BookTable& table, int row) const {
@@ -235,6 +258,12 @@ int Criterion::firstMatch(const BookTable& table, int first, int end) const {
     if (const SubstringSearcher* text = scannedText(node)) {
         return table.firstRowContaining(node.field, *text, first, end);
     }
+    if (const ScannedPattern scan = scannedPattern(node); scan && first < end) {
+        const ColumnHit hit =
+            findInColumn(*table.foldedColumn(node.field), *scan.key, static_cast<size_t>(first),
+                         static_cast<size_t>(end), scan.check);
+        return hit.found() ? static_cast<int>(hit.row) : -1;
+    }
     Columns columns(table);
     for (int row = first; row < end; ++row) {
         if (evaluate(node, columns, row) == Truth::True) {
@@ -249,7 +278,9 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         return -1;
     }
     const Node& node = *root_;
-    if (const SubstringSearcher* text = scannedText(node)) {
+    const SubstringSearcher* text = scannedText(node);
+    const ScannedPattern scan = text ? ScannedPattern{} : scannedPattern(node);
+    if (text || scan) {
         // Scans run forward: windows of rows back from the end, each the last hit in it,
         // growing so that a text found nowhere costs about one scan of the whole range. The
         // cap bounds the hits one window may walk through.
@@ -261,9 +292,14 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
              past -= window, window = std::min(window * 2, kLongestWindow)) {
             const int from = std::max(first, past - window);
             int last = -1;
-            forEachRowContaining(column, *text, static_cast<size_t>(from),
-                                 static_cast<size_t>(past),
-                                 [&last](size_t row) { last = static_cast<int>(row); });
+            const auto take = [&last](size_t row) { last = static_cast<int>(row); };
+            if (text) {
+                forEachRowContaining(column, *text, static_cast<size_t>(from),
+                                     static_cast<size_t>(past), take);
+            } else {
+                forEachRowMatching(column, *scan.key, static_cast<size_t>(from),
+                                   static_cast<size_t>(past), scan.check, take);
+            }
             if (last >= 0) {
                 return last;
             }
@@ -289,6 +325,12 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
     if (const SubstringSearcher* text = scannedText(node)) {
         forEachRowContaining(*table.foldedColumn(node.field), *text, 0, static_cast<size_t>(end),
                              [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
+        return rows;
+    }
+    if (const ScannedPattern scan = scannedPattern(node)) {
+        forEachRowMatching(*table.foldedColumn(node.field), *scan.key, 0, static_cast<size_t>(end),
+                           scan.check,
+                           [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }
     Columns columns(table);

@@ -5,6 +5,8 @@
 #include <QStringView>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orlenta::engine {
 
@@ -15,6 +17,9 @@ class SubstringSearcher {
   public:
     SubstringSearcher() = default;
     explicit SubstringSearcher(std::u16string needle);
+    // A needle with gaps: where `open` is true, any unit is taken, and the caller checks
+    // what stands there (a wildcard's). At least one place must be closed.
+    SubstringSearcher(std::u16string needle, const std::vector<bool>& open);
 
     // Offset of the first occurrence starting at or after `from`, or -1.
     qsizetype find(QStringView text, qsizetype from = 0) const;
@@ -25,6 +30,10 @@ class SubstringSearcher {
     const std::u16string& needle() const { return needle_; }
     // Whether a text within Latin-1 may hold the needle at all.
     bool fitsNarrow() const { return narrowable_; }
+    bool hasGaps() const { return !runs_.empty(); }
+    // The runs of units between the gaps (the whole needle when it has none): a text
+    // holding the needle holds each of them.
+    std::vector<QStringView> closedRuns() const;
 
   private:
     template <typename Unit>
@@ -36,6 +45,8 @@ class SubstringSearcher {
     qsizetype probeA_ = 0;  // offsets into the needle of the two units probed first
     qsizetype probeB_ = 0;
     qsizetype probeC_ = 0;  // a third, far from both; the same as probeA_ in short needles
+    // With gaps: where each closed run starts and how long it is; empty without gaps.
+    std::vector<std::pair<qsizetype, qsizetype>> runs_;
 };
 
 }  // namespace orlenta::engine
