@@ -1,10 +1,11 @@
 // Queries and the finds that do not take the column scan, at each scale:
-//   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N]
+//   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N] [--only-and N]
 // The seven-term OR query as the query dialog writes it, against SQLite; a one-term query
 // of a text in nearly every section, against the same query asked row by row; a one-term
 // query, Find Previous over the whole book and a find within a selection, each against the
 // forward whole-book find of the same text. Times are medians after one warm-up run.
-// --only-or runs the OR query N times and nothing else, for a profiler.
+// --only-or runs the OR query N times and nothing else, for a profiler; --only-and the same
+// for the seven-term AND of common words.
 #include "BenchOptions.h"
 #include "BenchReport.h"
 #include "engine/book/BookFile.h"
@@ -55,7 +56,7 @@ int sqliteCount(const QString& path, const QString& sql, int runs, double& secon
     return rows;
 }
 
-int measure(const QString& path, int scale, int runs, int onlyOr) {
+int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
     engine::DataControl data;
     data.setDatabaseName(path);
     if (!data.refresh()) {
@@ -82,6 +83,18 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     for (const QString& term : tools::sampleRareWords().mid(0, 7)) {
         ours << engine::ContainsCriterion(QStringLiteral("body"), term);
         theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
+    }
+    if (onlyAnd > 0) {
+        QStringList common;
+        for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
+            common << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+        }
+        say(timeText(warmMedianOf(onlyAnd, [&] {
+            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                                 common.join(QStringLiteral(" AND ")));
+            data.refresh();
+        })));
+        return 0;
     }
     if (onlyOr > 0) {
         say(timeText(warmMedianOf(onlyOr, [&] {
@@ -185,6 +198,8 @@ int main(int argc, char** argv) {
     bench::BenchOptions options(argc, argv, {1, 10, 49});
     const int runs = std::max(1, options.number("--runs", 15));
     const int onlyOr = options.number("--only-or", 0);
-    return options.forEachSampleBook(
-        [&](int scale, const QString& path) { return measure(path, scale, runs, onlyOr); });
+    const int onlyAnd = options.number("--only-and", 0);
+    return options.forEachSampleBook([&](int scale, const QString& path) {
+        return measure(path, scale, runs, onlyOr, onlyAnd);
+    });
 }

@@ -81,6 +81,51 @@ QString randomText(QRandomGenerator& random, const QString& letters, int shortes
     return text;
 }
 
+// The reference for a query of terms joined by AND and OR: each term's LIKE asked of the
+// plainest matcher, then AND before OR, as the query text reads.
+bool referenceQuery(const std::optional<QString>& body, const QStringList& terms,
+                    const QStringList& joins) {
+    if (!body) {
+        return false;
+    }
+    bool any = false;
+    bool all = true;
+    for (int k = 0; k < terms.size(); ++k) {
+        if (k > 0 && joins[k - 1] == QStringLiteral("OR")) {
+            any = any || all;
+            all = true;
+        }
+        all = all && referenceLike(QStringLiteral("*") + terms[k] + QStringLiteral("*"), *body)
+                         .value_or(false);
+    }
+    return any || all;
+}
+
+void checkQuery(const BookTable& table, const QStringList& terms, const QStringList& joins) {
+    QString where = likeOf(QStringLiteral("body"), QStringLiteral("*") + terms[0] + '*');
+    for (int k = 1; k < terms.size(); ++k) {
+        where += u' ' + joins[k - 1] + u' ' +
+                 likeOf(QStringLiteral("BODY"), QStringLiteral("*") + terms[k] + '*');
+    }
+    const Result<Criterion> parsed = Criterion::parse(where);
+    QVERIFY2(parsed.ok(), qPrintable(where));
+    Rows expected;
+    for (int row = 0; row < table.size(); ++row) {
+        if (referenceQuery(table.at(row).body, terms, joins)) {
+            expected.push_back(row);
+        }
+    }
+    const Criterion& criterion = parsed.value();
+    QCOMPARE(criterion.allMatches(table), expected);
+    QCOMPARE(criterion.firstMatch(table, 0, table.size()),
+             expected.empty() ? -1 : expected.front());
+    QCOMPARE(criterion.lastMatch(table, 0, table.size()), expected.empty() ? -1 : expected.back());
+    for (int row = 0; row < table.size(); ++row) {
+        QCOMPARE(criterion.matches(table, row),
+                 std::find(expected.begin(), expected.end(), row) != expected.end());
+    }
+}
+
 }  // namespace
 
 class TestPatternScan : public QObject {
@@ -143,6 +188,66 @@ class TestPatternScan : public QObject {
             checkAgainstReference(table, pattern);
             if (QTest::currentTestFailed()) {
                 qWarning() << "pattern" << pattern;
+                return;
+            }
+        }
+    }
+
+    void queriesMatchTheReference_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("joins");
+        const QStringList ors{"OR", "OR", "OR", "OR", "OR", "OR", "OR"};
+        const QStringList ands{"AND", "AND", "AND", "AND", "AND", "AND", "AND"};
+        QTest::newRow("two OR") << QStringList{"that", "zebra"} << ors.mid(0, 1);
+        QTest::newRow("seven OR, one long, one letter")
+            << QStringList{"qq", "thing", "t", "été à", "paris, été", "42", "xhe, she, the"}
+            << ors.mid(0, 6);
+        QTest::newRow("seven AND")
+            << QStringList{"t", "h", "a", "th", "at", "hat", "that"} << ands.mid(0, 6);
+        QTest::newRow("AND before OR") << QStringList{"that", "thing", "ÉTÉ", "zz", "room"}
+                                       << QStringList{"AND", "OR", "AND", "OR"};
+        QTest::newRow("beyond Latin-1")
+            << QStringList{"Ωmega", "ω", "42 th"} << QStringList{"AND", "OR"};
+        QTest::newRow("across the end of a text")
+            << QStringList{"the thingsaid", "thatthit", "thot ends"} << ors.mid(0, 2);
+        QTest::newRow("at both ends") << QStringList{"that is", "paris", "the"} << ands.mid(0, 2);
+        QTest::newRow("eight terms") << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"} << ors;
+        QTest::newRow("nine terms, asked row by row")
+            << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "that"} << ors + ands.mid(0, 1);
+    }
+    void queriesMatchTheReference() {
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, joins);
+        checkQuery(fixtureBook(), terms, joins);
+    }
+
+    // Long random texts, so that the pass looks at whole blocks, the block that overlaps the
+    // end of a text, and texts shorter than a block.
+    void randomQueriesMatchTheReference() {
+        QRandomGenerator random(1926);
+        const QString letters = QStringLiteral("abcé ");
+        std::vector<Section> rows;
+        for (int i = 0; i < 300; ++i) {
+            rows.push_back({i, 3, std::nullopt,
+                            random.bounded(10) == 0
+                                ? std::optional<QString>()
+                                : std::optional<QString>(randomText(random, letters, 0, 120)),
+                            std::nullopt});
+        }
+        const BookTable table(std::move(rows));
+        for (int round = 0; round < 100; ++round) {
+            QStringList terms, joins;
+            const int count = random.bounded(2, 8);
+            for (int k = 0; k < count; ++k) {
+                terms << randomText(random, letters, 1, 6);
+                if (k > 0) {
+                    joins << (random.bounded(2) == 0 ? QStringLiteral("AND")
+                                                     : QStringLiteral("OR"));
+                }
+            }
+            checkQuery(table, terms, joins);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "terms" << terms << joins;
                 return;
             }
         }

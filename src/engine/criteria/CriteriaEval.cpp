@@ -1,4 +1,5 @@
 #include "engine/criteria/CriteriaNode.h"
+#include "engine/criteria/TermScan.h"
 
 #include "engine/text/ColumnScan.h"
 #include "engine/text/SubstringSearch.h"
@@ -264,6 +265,9 @@ int Criterion::firstMatch(const BookTable& table, int first, int end) const {
                          static_cast<size_t>(end), scan.check);
         return hit.found() ? static_cast<int>(hit.row) : -1;
     }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->firstMatch(*table.foldedColumn(terms->field()), first, end);
+    }
     Columns columns(table);
     for (int row = first; row < end; ++row) {
         if (evaluate(node, columns, row) == Truth::True) {
@@ -306,6 +310,9 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         }
         return -1;
     }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->lastMatch(*table.foldedColumn(terms->field()), first, end);
+    }
     Columns columns(table);
     for (int row = end - 1; row >= first; --row) {
         if (evaluate(node, columns, row) == Truth::True) {
@@ -332,6 +339,9 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
                            scan.check,
                            [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
+    }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->allMatches(*table.foldedColumn(terms->field()));
     }
     Columns columns(table);
     for (int row = 0; row < end; ++row) {

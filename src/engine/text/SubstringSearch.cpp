@@ -11,10 +11,6 @@
 
 namespace orlenta::engine {
 
-namespace {
-
-// Lower is more common in prose; anything not listed (capitals are folded away,
-// digits, punctuation, accented letters) counts as rare.
 int commonness(char16_t unit) {
     static constexpr char16_t kByFrequency[] = u" etaoinshrdlcumwfgypbvkjxqz";
     for (int rank = 0; kByFrequency[rank] != 0; ++rank) {
@@ -24,6 +20,8 @@ int commonness(char16_t unit) {
     }
     return 0;
 }
+
+namespace {
 
 // The needle's probed units and where they sit, over a text of 8- or 16-bit units. Three
 // probes, not two: with two, a needle of common pairs ("the the") stops the scan in one

@@ -10,6 +10,10 @@
 
 namespace orlenta::engine {
 
+// How common a folded unit is in prose, higher for commoner: what a scan probes by. Anything
+// not among the plain letters and the blank (digits, punctuation, accents) counts as rare.
+int commonness(char16_t unit);
+
 // Finds one fixed run of UTF-16 units in many texts. The needle is studied once: three of
 // its rarer units, far apart, are probed across a block of text positions at a time, and
 // the whole needle is compared only where all agree, so a scan runs near memory speed.
