@@ -164,7 +164,7 @@ Truth like(const Node& node, Columns& columns, int row) {
         return Truth::Unknown;
     }
     if (node.prefilter &&
-        !columns.of(node.field).signatures[static_cast<size_t>(row)].covers(*node.prefilter)) {
+        !columns.of(node.field).signatureOf(static_cast<size_t>(row)).covers(*node.prefilter)) {
         return truth(node.negated);  // the text lacks the pattern's required part
     }
     const bool matched = node.pattern->matchesFolded(text);

@@ -32,7 +32,7 @@ enum class GoOn : std::uint8_t { Enough, NextHit, NextRow };
 class ColumnScanner {
   public:
     ColumnScanner(const FoldedColumn& column, const SubstringSearcher& needle, size_t end)
-        : texts_(column.texts), signatures_(column.signatures), needle_(needle), end_(end) {
+        : texts_(column.texts), column_(column), needle_(needle), end_(end) {
         BigramSignature wanted;
         for (const QStringView run : needle.closedRuns()) {
             wanted.add(run);
@@ -130,7 +130,7 @@ class ColumnScanner {
             return false;
         }
         ++asked_;
-        const bool out = !signatures_[row].covers(wanted_);
+        const bool out = !column_.signatureOf(row).covers(wanted_);
         ruledOut_ += out ? 1 : 0;
         return out;
     }
@@ -153,7 +153,7 @@ class ColumnScanner {
     }
 
     const std::vector<FoldedText>& texts_;
-    const std::vector<BigramSignature>& signatures_;
+    const FoldedColumn& column_;
     const SubstringSearcher& needle_;
     const size_t end_;
     BigramSignature::Words wanted_;
