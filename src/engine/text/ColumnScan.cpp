@@ -34,9 +34,7 @@ class ColumnScanner {
     ColumnScanner(const FoldedColumn& column, const SubstringSearcher& needle, size_t end)
         : texts_(column.texts), column_(column), needle_(needle), end_(end) {
         BigramSignature wanted;
-        for (const QStringView run : needle.closedRuns()) {
-            wanted.add(run);
-        }
+        needle.forEachClosedRun([&wanted](QStringView run) { wanted.add(run); });
         wanted_ = wanted.words();
     }
 

@@ -299,17 +299,6 @@ SubstringSearcher::SubstringSearcher(std::u16string needle, const std::vector<bo
     }
 }
 
-std::vector<QStringView> SubstringSearcher::closedRuns() const {
-    if (runs_.empty()) {
-        return {QStringView(needle_)};
-    }
-    std::vector<QStringView> runs;
-    for (const auto& [at, length] : runs_) {
-        runs.push_back(QStringView(needle_).mid(at, length));
-    }
-    return runs;
-}
-
 template <typename Unit>
 qsizetype SubstringSearcher::findUnits(const Unit* text, qsizetype n, qsizetype from) const {
     const qsizetype m = size();

@@ -35,9 +35,18 @@ class SubstringSearcher {
     // Whether a text within Latin-1 may hold the needle at all.
     bool fitsNarrow() const { return narrowable_; }
     bool hasGaps() const { return !runs_.empty(); }
-    // The runs of units between the gaps (the whole needle when it has none): a text
-    // holding the needle holds each of them.
-    std::vector<QStringView> closedRuns() const;
+    // Hands over the runs of units between the gaps (the whole needle when it has none): a
+    // text holding the needle holds each of them.
+    template <typename Take>
+    void forEachClosedRun(Take take) const {
+        if (runs_.empty()) {
+            take(QStringView(needle_));
+            return;
+        }
+        for (const auto& [at, length] : runs_) {
+            take(QStringView(needle_).mid(at, length));
+        }
+    }
 
   private:
     template <typename Unit>
