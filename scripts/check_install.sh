@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks Orlenta as a user gets it: installs a Release build into a temporary prefix,
-# validates the menu entry and the AppStream file there, starts the installed program on
-# a small book it finds in <prefix>/share/tavi, closes it through its close box, and
-# builds the Debian package and checks what it holds and depends on.
+# validates the menu entry, the AppStream file and the manual pages there, checks that the
+# programs are hardened and answer --version without a display, starts the installed
+# program on a small book it finds in <prefix>/share/tavi, closes it through its close box,
+# and builds the Debian package, checks what it holds and depends on, and runs lintian on it.
 #
 # Usage: check_install.sh [RELEASE_BUILD_DIR]   (an already built Release build, or one is
 # made in build/test-install)
@@ -38,12 +39,15 @@ installed=(
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/icons/hicolor/scalable/apps/$app_id.svg
+    share/man/man1/orlenta.1.gz
+    share/doc/orlenta/copyright
+    share/doc/orlenta/changelog.gz
 )
 for size in 16 24 32 48 64 128 256; do
     installed+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 if [ -x "$build/tools/orlenta-convert-book" ]; then
-    installed+=(bin/orlenta-convert-book)
+    installed+=(bin/orlenta-convert-book share/man/man1/orlenta-convert-book.1.gz)
 fi
 for file in "${installed[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
@@ -52,6 +56,38 @@ done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     appstreamcli validate --no-net --strict --explain "$prefix/share/metainfo/$app_id.metainfo.xml"
+
+echo "== manual pages =="
+# As lintian reads them: any warning from man or groff fails.
+for page in "$prefix"/share/man/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    echo "$(basename "$page"): no warnings"
+done
+
+echo "== the installed programs: hardening, --version without a display =="
+# Control-flow marking is left out: Debian's own C start files do not carry it, so no
+# program on Debian 12 has it.
+hardening-check --nocfprotection "$prefix"/bin/*
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+for program in "$prefix"/bin/*; do
+    name=$(basename "$program")
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
+        fail "$name --version failed"
+    [ "$(head -n 1 <<<"$answer")" = "$name $version" ] || fail "$name --version said: $answer"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help >/dev/null ||
+        fail "$name --help failed"
+done
+# The licence the program states is the one the AppStream file and the copyright file give.
+license=$(sed -n 's/^License \([^:]*\):.*/\1/p' <<<"$answer")
+grep -q "<project_license>$license</project_license>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the AppStream file does not give the licence $license"
+copyright="$prefix/share/doc/orlenta/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file does not name GPL-3+"
+echo "Version $version, licence $license"
 
 echo "== the installed program on a book in <prefix>/share/tavi =="
 # Home, settings and the current folder are empty, so the data folder is the only place
@@ -123,4 +159,13 @@ done
 for pkg in "${wanted[@]}"; do
     grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "package does not depend on $pkg"
 done
+
+echo "== lintian =="
+# Errors and warnings fail; information and pedantic tags are shown, not held against it.
+status=0
+report=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+echo "${report:-lintian: nothing to report}"
+[ "$status" -eq 0 ] && ! grep -q '^[EW]: ' <<<"$report" ||
+    fail "lintian finds errors or warnings in $(basename "$deb") (status $status)"
 echo "Install checks passed: $(basename "$deb")"

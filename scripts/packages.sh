@@ -4,8 +4,9 @@ ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
 # The fuzz targets need clang and its libFuzzer runtime.
 ORLENTA_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 # The install check: validators for the menu entry and AppStream file, dpkg-shlibdeps (and
-# the file command CPack uses with it) for the package's dependencies, a virtual screen.
-ORLENTA_INSTALL_CHECK_PACKAGES="desktop-file-utils appstream dpkg-dev file binutils xvfb xauth xdotool python3"
+# the file command CPack uses with it) for the package's dependencies, a virtual screen,
+# man for the manual pages, hardening-check (devscripts) and lintian for the package.
+ORLENTA_INSTALL_CHECK_PACKAGES="desktop-file-utils appstream dpkg-dev file binutils xvfb xauth xdotool python3 man-db devscripts lintian"
 
 # Installs what is missing (as root), or prints the exact install line and fails.
 orlenta_install_packages() {

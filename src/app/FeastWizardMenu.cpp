@@ -15,8 +15,8 @@ void frmMain::ShowFeastWizard() {
         return;
     }
     // The wizard reads the book through a data control of its own; only the file is shared.
-    auto* wizard =
-        new wizard::frmFeast(core_, datMain_.databaseName(), pagePrinter_.get(), clock_, this);
+    auto* wizard = new wizard::frmFeast(core_, datMain_.databaseName(), FeastWritings_,
+                                        pagePrinter_.get(), clock_, this);
     feastWizard_ = wizard;
     // An old-format book opened read-only cannot be opened as a book file again: the wizard
     // reads it whole, as the main window did.

@@ -40,24 +40,27 @@ void frmMain::BuildMenus() {
         mnuMain[i]->setObjectName(QStringLiteral("mnuMain%1").arg(i));
     }
 
-    mnuFile[0] = addItem(mnuMain[0], QStringLiteral("&Print"), QStringLiteral("Ctrl+P"));
-    mnuFile[1] = addItem(mnuMain[0], QStringLiteral("-"));
-    mnuFile[2] =
+    mnuFile[FileMenu::Print] =
+        addItem(mnuMain[0], QStringLiteral("&Print"), QStringLiteral("Ctrl+P"));
+    mnuFile[FileMenu::PrintSeparator] = addItem(mnuMain[0], QStringLiteral("-"));
+    mnuFile[FileMenu::Export] =
         addItem(mnuMain[0], QStringLiteral("&Export to Text File"), QStringLiteral("Ctrl+T"));
-    mnuFile[5] = addItem(mnuMain[0], QStringLiteral("Export All &Notes..."));
-    mnuFile[3] = addItem(mnuMain[0], QStringLiteral("-"));
-    mnuFile[4] = addItem(mnuMain[0], QStringLiteral("E&xit"), QStringLiteral("Ctrl+X"));
+    mnuFile[FileMenu::ExportAllNotes] = addItem(mnuMain[0], QStringLiteral("Export All &Notes..."));
+    mnuFile[FileMenu::ExitSeparator] = addItem(mnuMain[0], QStringLiteral("-"));
+    mnuFile[FileMenu::Exit] =
+        addItem(mnuMain[0], QStringLiteral("E&xit"), QStringLiteral("Ctrl+X"));
 
     mnuEdit[0] = addItem(mnuMain[1], QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
 
-    mnuView[0] = addItem(mnuMain[2], QStringLiteral("&This text in new window..."),
-                         QStringLiteral("Ctrl+N"));
-    mnuView[1] = addItem(mnuMain[2], QStringLiteral("&Headers Index..."), QStringLiteral("Ctrl+H"));
-    mnuView[2] = addItem(mnuMain[2], QStringLiteral("&Note Window"));
-    mnuView[2]->setCheckable(true);
-    mnuView[3] = addItem(mnuMain[2], QStringLiteral("-"));
+    mnuView[ViewMenu::TempWindow] = addItem(
+        mnuMain[2], QStringLiteral("&This text in new window..."), QStringLiteral("Ctrl+N"));
+    mnuView[ViewMenu::HeadersIndex] =
+        addItem(mnuMain[2], QStringLiteral("&Headers Index..."), QStringLiteral("Ctrl+H"));
+    mnuView[ViewMenu::NoteWindow] = addItem(mnuMain[2], QStringLiteral("&Note Window"));
+    mnuView[ViewMenu::NoteWindow]->setCheckable(true);
+    mnuView[ViewMenu::Separator] = addItem(mnuMain[2], QStringLiteral("-"));
     QMenu* sections = mnuMain[2]->addMenu(QStringLiteral("&Sections per page"));
-    mnuView[4] = sections->menuAction();
+    mnuView[ViewMenu::SectionsPerPage] = sections->menuAction();
     for (int n = 1; n <= 10; ++n) {
         const QString key =
             n < 10 ? QStringLiteral("Shift+F%1").arg(n) : QStringLiteral("Shift+F11");
@@ -65,7 +68,7 @@ void frmMain::BuildMenus() {
         mnuPara[static_cast<size_t>(n)]->setCheckable(true);
     }
     QMenu* sizes = mnuMain[2]->addMenu(QStringLiteral("&Font Size"));
-    mnuView[5] = sizes->menuAction();
+    mnuView[ViewMenu::FontSize] = sizes->menuAction();
     const std::array<const char*, 5> sizeNames = {"&Small", "&Medium", "&Large", "&Extra Large",
                                                   "&Really too large"};
     for (size_t i = 0; i < sizeNames.size(); ++i) {
@@ -73,18 +76,23 @@ void frmMain::BuildMenus() {
         mnuFont[i]->setCheckable(true);
     }
 
-    mnuTools[1] = addItem(mnuMain[3], QStringLiteral("&Options..."), QStringLiteral("Ctrl+O"));
-    mnuTools[2] = addItem(mnuMain[3], QStringLiteral("-"));
-    mnuTools[3] =
+    mnuTools[ToolsMenu::Options] =
+        addItem(mnuMain[3], QStringLiteral("&Options..."), QStringLiteral("Ctrl+O"));
+    mnuTools[ToolsMenu::OptionsSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
+    mnuTools[ToolsMenu::FindYourNote] =
         addItem(mnuMain[3], QStringLiteral("&Find Your Note..."), QStringLiteral("Ctrl+Y"));
-    mnuTools[4] = addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
-    mnuTools[5] = addItem(mnuMain[3], QStringLiteral("-"));
-    mnuTools[6] = addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
+    mnuTools[ToolsMenu::GotoPage] =
+        addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
+    mnuTools[ToolsMenu::WizardSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
+    mnuTools[ToolsMenu::FeastWizard] =
+        addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
 
-    mnuBookMark[0] = addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
-    mnuBookMark[1] = addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
-    mnuBookMark[2] = addItem(mnuMain[4], QStringLiteral("-"));
-    for (size_t i = 3; i <= 11; ++i) {
+    mnuBookMark[notes::BookMarkMenu::Add] =
+        addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
+    mnuBookMark[notes::BookMarkMenu::Edit] =
+        addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
+    mnuBookMark[notes::BookMarkMenu::Separator] = addItem(mnuMain[4], QStringLiteral("-"));
+    for (size_t i = notes::BookMarkMenu::FirstSlot; i <= notes::BookMarkMenu::LastSlot; ++i) {
         mnuBookMark[i] = mnuMain[4]->addAction(QString());
         mnuBookMark[i]->setVisible(false);
     }
@@ -106,27 +114,27 @@ void frmMain::Wire(QAction* item, std::function<void()> handler) {
 }
 
 void frmMain::ConnectMenus() {
-    Wire(mnuFile[0], [this] { output_->Print(); });
-    Wire(mnuFile[2], [this] { output_->ExportText(); });
-    Wire(mnuFile[5], [this] { output_->ExportAllNotes(); });
-    Wire(mnuFile[4], [this] { close(); });
+    Wire(mnuFile[FileMenu::Print], [this] { output_->Print(); });
+    Wire(mnuFile[FileMenu::Export], [this] { output_->ExportText(); });
+    Wire(mnuFile[FileMenu::ExportAllNotes], [this] { output_->ExportAllNotes(); });
+    Wire(mnuFile[FileMenu::Exit], [this] { close(); });
     Wire(mnuEdit[0], [this] { output_->Copy(); });
-    Wire(mnuView[0], [this] { output_->ShowTempWindow(); });
-    Wire(mnuView[1], [this] { queryCommands_->ShowHeaders(); });
+    Wire(mnuView[ViewMenu::TempWindow], [this] { output_->ShowTempWindow(); });
+    Wire(mnuView[ViewMenu::HeadersIndex], [this] { queryCommands_->ShowHeaders(); });
     // The item's own check toggles with it; the pane sets it again from ViewNote.
-    Wire(mnuView[2], [this] { notePane_->ToggleNoteWindow(); });
+    Wire(mnuView[ViewMenu::NoteWindow], [this] { notePane_->ToggleNoteWindow(); });
     for (int n = 1; n <= 10; ++n) {
         Wire(mnuPara[static_cast<size_t>(n)], [this, n] { displayOptions_->mnuPara_Click(n); });
     }
     for (int i = 0; i < static_cast<int>(mnuFont.size()); ++i) {
         Wire(mnuFont[static_cast<size_t>(i)], [this, i] { displayOptions_->mnuFont_Click(i); });
     }
-    Wire(mnuTools[1], [this] { displayOptions_->ShowOptions(); });
-    Wire(mnuTools[3], [this] { notePane_->ShowNoteSearch(); });
-    Wire(mnuTools[4], [this] { navigation_->ShowGotoDialog(); });
-    Wire(mnuTools[6], [this] { ShowFeastWizard(); });
+    Wire(mnuTools[ToolsMenu::Options], [this] { displayOptions_->ShowOptions(); });
+    Wire(mnuTools[ToolsMenu::FindYourNote], [this] { notePane_->ShowNoteSearch(); });
+    Wire(mnuTools[ToolsMenu::GotoPage], [this] { navigation_->ShowGotoDialog(); });
+    Wire(mnuTools[ToolsMenu::FeastWizard], [this] { ShowFeastWizard(); });
     for (int index = 0; index < static_cast<int>(mnuBookMark.size()); ++index) {
-        if (index != 2) {
+        if (index != notes::BookMarkMenu::Separator) {
             Wire(mnuBookMark[static_cast<size_t>(index)],
                  [this, index] { bookmarks_->mnuBookMark_Click(index); });
         }

@@ -69,7 +69,8 @@ QString ConversionQuestion(const QString& path, const QString& target) {
 
 std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> ReadWhole(core::AppCore& core,
                                                                              const QString& path) {
-    ConversionProgress progress(core.messageParent, QStringLiteral("Reading the book..."));
+    ConversionProgress progress(core.messages.parentWindow(),
+                                QStringLiteral("Reading the book..."));
     return engine::BookFile::openOldFormat(path, progress.callback());
 }
 
@@ -88,7 +89,7 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     const QString folder = QDir(core.roots.home).filePath(QStringLiteral("tavi"));
     const QString target = QDir(folder).filePath(QStringLiteral("tavi.mdb"));
     const platform::MessageAnswer answer = core.platform.messages.show(
-        core.messageParent, platform::kApplicationTitle, ConversionQuestion(path, target),
+        core.messages.parentWindow(), platform::kApplicationTitle, ConversionQuestion(path, target),
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 
     if (answer == platform::MessageAnswer::Yes) {
@@ -103,7 +104,8 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         // The progress goes before the outcome is told.
         const engine::Result<void> converted = [&] {
             ConversionProgress progress(
-                core.messageParent, QStringLiteral("Converting the book to Orlenta's format..."));
+                core.messages.parentWindow(),
+                QStringLiteral("Converting the book to Orlenta's format..."));
             engine::ConversionOptions options;
             options.acceptConvertedTarget = true;
             options.progress = progress.callback();

@@ -41,6 +41,8 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     QCoreApplication::processEvents();
 
     auto main = std::make_unique<frmMain>(core);
+    // From now on what is said is said over the main window.
+    core.messages.showOver(main.get());
     if (!main->Load()) {
         return nullptr;
     }

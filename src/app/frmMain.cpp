@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
+#include "core/SettingsTable.h"
 #include "notes/Bookmarks.h"
 #include "notes/NoteBinding.h"
 #include "notes/NotePane.h"
@@ -13,6 +14,7 @@
 #include "output/StagedPagePrinter.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -36,13 +38,14 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <memory>
+#include <vector>
+
 namespace orlenta::app {
 
 frmMain::frmMain(core::AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
-    core_.messageParent = this;
-    core_.redisplayPage = [this] { RedisplayPage(); };
     const platform::Twips& twips = core_.twips;
 
     central = new QWidget(this);
@@ -77,9 +80,10 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         core_, datMain_, *noteBinding_,
         notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,
                                 *famHidden->txtNoteEditor, *famHidden->txtNote},
-        *mnuView[2], *this, [this] { MainFormResize(); });
+        *mnuView[ViewMenu::NoteWindow], *this, [this] { MainFormResize(); });
     bookmarks_ = std::make_unique<notes::Bookmarks>(core_, datMain_, mnuBookMark, *this);
-    displayOptions_ = std::make_unique<options::DisplayOptions>(core_, mnuPara, mnuFont, *this);
+    displayOptions_ =
+        std::make_unique<options::DisplayOptions>(core_, *this, mnuPara, mnuFont, *this);
     // The headers button sits in the division frame but opens the search's index.
     connect(famGoTo->cmdGoTo, &QPushButton::clicked, this,
             [this] { queryCommands_->ShowHeaders(); });
@@ -87,7 +91,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         std::make_unique<output::StagedPagePrinter>(core_.platform.dialogs, twips, datMain_);
     output_ = std::make_unique<output::OutputCommands>(
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
-        [this](qint64 id) { return noteBinding_->NewerNote(id); });
+        [this](const engine::Section& section) { return noteBinding_->NewerNote(section); });
     ConnectMenus();
     ShareClashingLetters();
 }
@@ -95,10 +99,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
 frmMain::~frmMain() {
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
-    if (core_.messageParent == this) {
-        core_.messageParent = nullptr;
-        core_.redisplayPage = nullptr;
-    }
+    core_.messages.forget(this);
 }
 
 void frmMain::onBeforeLeave() {
@@ -114,15 +115,10 @@ bool frmMain::Load() {
     if (!LoadDataBase()) {
         return false;
     }
-    core_.FillingCombo = true;
-    for (size_t i = 1; i < core_.DivisionHeadings.size(); ++i) {
-        famGoTo->cmbGoto->addItem(core_.DivisionHeadings[i]);
-    }
-    famGoTo->cmbGoto->setCurrentIndex(0);
-    core_.FillingCombo = false;
+    navigation_->FillDivisionList();
 
-    core_.displaySettings.NoteHeight = 700;
-    mnuView[2]->setChecked(core_.displaySettings.ViewNote);
+    core_.displaySettings.NoteHeight = core::kNoteHeightAtStart;
+    mnuView[ViewMenu::NoteWindow]->setChecked(core_.displaySettings.ViewNote);
     CreateMenu();
     famMove->hsbMain->setRange(reader::kFirstBookPage, reader::kLastBookPage);
     for (int n = 1; n <= 10; ++n) {
@@ -150,8 +146,14 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
     engine::BookOpening opening;
-    opening.watch.onWait = [&pointer](bool waiting) {
-        waiting ? pointer.setWait() : pointer.restore();
+    // The loader's waits may nest (one begun inside another), each ended by its own call.
+    auto waits = std::make_shared<std::vector<std::unique_ptr<platform::WaitCursor>>>();
+    opening.watch.onWait = [&pointer, waits](bool waiting) {
+        if (waiting) {
+            waits->push_back(std::make_unique<platform::WaitCursor>(pointer));
+        } else if (!waits->empty()) {
+            waits->pop_back();
+        }
     };
     opening.watch.waitFor = &core::WaitForRestOfBook;
     opening.watch.onFailure = [this](const QString& failure) {
@@ -284,7 +286,7 @@ void frmMain::CreateMenu() {
 
 void frmMain::KeepNoteWithoutScreen() {
     if (loaded_ && !settingsSaved_) {
-        core_.screenGone = true;
+        core_.messages.screenGone();
         noteBinding_->FlushBeforeExit();
     }
 }

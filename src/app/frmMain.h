@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/PageDisplay.h"
 #include "engine/records/RecordSet.h"
+#include "notes/BookMarkMenu.h"
 #include "platform/Clock.h"
 
 #include <QKeySequence>
@@ -19,6 +21,31 @@ class QAbstractButton;
 class QAction;
 class QMenu;
 class QPushButton;
+
+namespace orlenta::app {
+
+// The items of the File, View and Tools menus, by their index in mnuFile, mnuView and
+// mnuTools. Export All Notes came later than the others and took the next free index.
+struct FileMenu {
+    enum Item { Print, PrintSeparator, Export, ExitSeparator, Exit, ExportAllNotes, Count };
+};
+struct ViewMenu {
+    enum Item { TempWindow, HeadersIndex, NoteWindow, Separator, SectionsPerPage, FontSize, Count };
+};
+// Index 0 is not used.
+struct ToolsMenu {
+    enum Item {
+        Options = 1,
+        OptionsSeparator,
+        FindYourNote,
+        GotoPage,
+        WizardSeparator,
+        FeastWizard,
+        Count
+    };
+};
+
+}  // namespace orlenta::app
 
 namespace orlenta::reader {
 class ReadingFrame;
@@ -62,7 +89,7 @@ class BookOpenAhead;
 // The main window: the reading area, the four frames of the bottom row and the menus.
 // It owns the main record set and builds the subsystems, handing each the record set, the
 // frames and controls it works with, and wiring them to each other.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public core::PageDisplay {
     Q_OBJECT
   public:
     explicit frmMain(core::AppCore& core);
@@ -80,13 +107,14 @@ class frmMain : public QMainWindow {
     void MainFormResize();
     void WriteTextToScreen();
     void AssignCaption(const QVariant& FromPage, const QString& ToPage);
-    void RedisplayPage();
+    void RedisplayPage() override;
     void CreateMenu();
     bool SearchCurrentTxtBox(const QString& locate);
 
     core::AppCore& core() { return core_; }
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
+    search::QueryCommands& queryCommands() { return *queryCommands_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
     // The one page printer, shared by the File menu and the feast wizard.
     output::StagedPagePrinter& pagePrinter() { return *pagePrinter_; }
@@ -108,13 +136,13 @@ class frmMain : public QMainWindow {
     QPushButton* cmdLocate;
 
     std::array<QMenu*, 6> mnuMain{};
-    std::array<QAction*, 6> mnuFile{};  // 5: Export All Notes, shown after Export
+    std::array<QAction*, FileMenu::Count> mnuFile{};
     std::array<QAction*, 1> mnuEdit{};
-    std::array<QAction*, 6> mnuView{};
+    std::array<QAction*, ViewMenu::Count> mnuView{};
     std::array<QAction*, 11> mnuPara{};  // 1..10
     std::array<QAction*, 5> mnuFont{};
-    std::array<QAction*, 7> mnuTools{};  // 1..6
-    std::array<QAction*, 12> mnuBookMark{};
+    std::array<QAction*, ToolsMenu::Count> mnuTools{};
+    std::array<QAction*, notes::BookMarkMenu::Count> mnuBookMark{};
     std::array<QAction*, 3> mnuHelp{};
 
   protected:
@@ -159,6 +187,8 @@ class frmMain : public QMainWindow {
     std::unique_ptr<options::DisplayOptions> displayOptions_;
     platform::SystemClock clock_;
     QPointer<wizard::frmFeast> feastWizard_;
+    // The wizard's last chosen passages, kept after it closes.
+    QStringList FeastWritings_;
     QSet<QAction*> wiredItems_;
     struct FrameLetter {
         QKeySequence keys;

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/DatabaseLocation.h"
 #include "app/Startup.h"
 #include "app/TerminationClose.h"
@@ -12,6 +13,13 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
+    // --help, --version and wrong arguments are answered before QApplication, which would
+    // need a display.
+    const orlenta::app::CommandLineRequest request =
+        orlenta::app::ReadCommandLine(orlenta::app::ArgumentsOf(argc, argv));
+    if (request.action != orlenta::app::CommandLineRequest::Action::Run) {
+        return orlenta::app::AnswerCommandLine(request, argc, argv);
+    }
     QApplication application(argc, argv);
     orlenta::app::SetUpApplication();
 

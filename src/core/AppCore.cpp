@@ -2,7 +2,6 @@
 
 #include "platform/Colors.h"
 
-#include "core/DivisionHeadings.h"
 #include "platform/FontFamilies.h"
 
 #include <QFileInfo>
@@ -20,63 +19,28 @@
 #include <cstdio>
 
 namespace orlenta::core {
-namespace {
-
-struct Feast {
-    const char* name;
-    const char* date;
-};
-
-constexpr std::array<Feast, 19> kFeasts = {{
-    {"Splendor", "March 21"},  {"Glory", "April 9"},          {"Beauty", "April 28"},
-    {"Grandeur", "May 17"},    {"Light", "June 5"},           {"Mercy", "June 24"},
-    {"Words", "July 13"},      {"Perfection", "August 1"},    {"Names", "August 20"},
-    {"Might", "September 8"},  {"Will", "September 27"},      {"Knowledge", "October 16"},
-    {"Power", "November 4"},   {"Speech", "November 23"},     {"Questions", "December 12"},
-    {"Honour", "December 31"}, {"Sovereignty", "January 19"}, {"Dominion", "February 7"},
-    {"Loftiness", "March 2"},
-}};
-
-}  // namespace
-
-AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
-                 LocationRoots roots)
+Services::Services(platform::Platform& platform, platform::SettingsStore& settings,
+                   LocationRoots roots)
     : platform(platform),
       settings(settings),
       roots(std::move(roots)),
-      twips(platform::Twips::forPrimaryScreen()) {}
+      twips(platform::Twips::forPrimaryScreen()),
+      messages(platform.messages) {}
+
+AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,
+                 LocationRoots roots)
+    : Services(platform, settings, std::move(roots)) {
+    SetDefaultSettingValues(storedValues());
+}
 
 void AppCore::BuildTables() {
     FillingCombo = false;
     SeekingPage = false;
-    for (size_t i = 0; i < kFeasts.size(); ++i) {
-        FeastNames[i + 1] = QString::fromUtf8(kFeasts[i].name);
-        FeastDates[i + 1] = QString::fromUtf8(kFeasts[i].date);
-    }
-    for (size_t i = 0; i < kDivisionTitles.size(); ++i) {
-        DivisionHeadings[i + 1] = QString::fromUtf8(kDivisionTitles[i]);
-    }
-}
-
-void AppCore::RedisplayPage() {
-    if (redisplayPage) {
-        redisplayPage();
-    }
 }
 
 platform::MessageAnswer AppCore::message(const QString& text, platform::MessageIcon icon,
                                          QWidget* parent) {
-    if (screenGone) {
-        return platform::MessageAnswer::Ok;
-    }
-    if (!parent) {
-        parent = messageParent;
-    }
-    // A box is centred over its parent; one not on the screen yet would put it in a corner.
-    if (parent && !parent->isVisible()) {
-        parent = nullptr;
-    }
-    return platform.messages.inform(parent, text, icon);
+    return messages.message(text, icon, parent);
 }
 
 QString TrimBlanks(const QString& text) {

@@ -1,45 +1,18 @@
 #pragma once
 
+#include "core/BookmarkSlots.h"
+#include "core/DisplaySettings.h"
+#include "core/MessageHost.h"
+#include "core/SettingsTable.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 
-#include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
-
-#include <array>
-#include <functional>
 
 class QWidget;
 
 namespace orlenta::core {
-
-// The largest font size the panes are given: beyond it they show only the background.
-inline constexpr qint16 kLargestFontSize = 400;
-
-// How the page and the note pane look, and how many sections make a page.
-struct DisplaySettings {
-    QString FontName;
-    qint16 FontSize = 12;
-    bool FontBold = false;
-    bool FontItalic = false;
-    qint16 ParagraphsPerPage = 4;
-    qint32 ForeColor = 16777215;
-    qint32 BackColor = 16711680;
-    qint16 NoteHeight = 500;
-    bool ViewNote = true;
-};
-
-// Ten slots in four parallel tables; slots 0 to 8 are the reader's nine bookmarks.
-struct BookmarkSlots {
-    static constexpr int kCount = 10;
-    std::array<QString, kCount> text;
-    std::array<QString, kCount> section;
-    std::array<QString, kCount> page;
-    std::array<QVariant, kCount> id;
-};
 
 // The places the book is looked for: the home folder stands for the first drive, the
 // installed data folder for the second, and the process's current folder.
@@ -51,16 +24,21 @@ struct LocationRoots {
     QString dataHome = QString();
 };
 
-// State shared by the windows, and the seams they reach the desktop through.
-class AppCore {
-  public:
-    AppCore(platform::Platform& platform, platform::SettingsStore& settings, LocationRoots roots);
+// The seams the windows reach the desktop through, and the fixed facts of the run.
+struct Services {
+    Services(platform::Platform& platform, platform::SettingsStore& settings, LocationRoots roots);
 
     platform::Platform& platform;
     platform::SettingsStore& settings;
     LocationRoots roots;
     platform::Twips twips;
+    // The main window is named to it by the composition root, once it is built.
+    ScreenMessages messages;
+};
 
+// What the subsystems really share: the flags that keep the reposition handling from
+// composing or reporting twice, and the values the settings store keeps.
+struct SharedState {
     bool WritingPage = false;
     bool FillingCombo = false;
     bool SeekingPage = false;
@@ -70,24 +48,20 @@ class AppCore {
     DisplaySettings displaySettings;
     QString CommunityName;
     BookmarkSlots bookmarks;
-    std::array<QString, 7> QueryTerms;
-    QStringList FeastWritings;
 
-    // Indexed from 1, as the lists built from them are; entry 0 is unused.
-    std::array<QString, 12> DivisionHeadings;
-    std::array<QString, 20> FeastNames;
-    std::array<QString, 20> FeastDates;
+    // The values the settings store keeps, where they live during the run.
+    StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks}; }
+};
 
-    // Set by the composition root: where messages are parented (cleared should that window
-    // go first), and how the page is composed again.
-    QPointer<QWidget> messageParent;
-    // The display has gone: messages are not shown, each taken as answered with OK.
-    bool screenGone = false;
-    std::function<void()> redisplayPage;
+// Both, as the windows are handed them. A piece that needs only one can take it alone.
+class AppCore : public Services, public SharedState {
+  public:
+    // The run starts with the settings table's defaults, until the store is read.
+    AppCore(platform::Platform& platform, platform::SettingsStore& settings, LocationRoots roots);
 
+    // Clears FillingCombo and SeekingPage. The fixed tables (the division headings, the feast
+    // calendar) belong to the subsystems that use them and are built on first use.
     void BuildTables();
-    // Applies the display settings to both panes and composes the page again.
-    void RedisplayPage();
 
     platform::MessageAnswer message(const QString& text,
                                     platform::MessageIcon icon = platform::MessageIcon::Information,

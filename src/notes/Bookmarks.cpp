@@ -1,7 +1,7 @@
 #include "notes/Bookmarks.h"
 
 #include "core/AppCore.h"
-#include "core/BookmarkSettings.h"
+#include "core/SettingsTable.h"
 #include "engine/records/RecordSet.h"
 #include "notes/BookmarkValues.h"
 #include "notes/frmAddBookMark.h"
@@ -13,8 +13,8 @@
 namespace orlenta::notes {
 namespace {
 
-constexpr size_t kFirstSlotItem = 3;
-constexpr size_t kMenuSlots = 9;
+constexpr size_t kFirstSlotItem = BookMarkMenu::FirstSlot;
+constexpr size_t kMenuSlots = BookMarkMenu::LastSlot - BookMarkMenu::FirstSlot + 1;
 
 void bringForward(QWidget* dialog) {
     if (dialog->isVisible()) {
@@ -28,7 +28,7 @@ void bringForward(QWidget* dialog) {
 }  // namespace
 
 Bookmarks::Bookmarks(core::AppCore& core, engine::DataControl& data,
-                     const std::array<QAction*, 12>& items, QWidget& window)
+                     const std::array<QAction*, BookMarkMenu::Count>& items, QWidget& window)
     : core_(core), data_(data), items_(items), window_(window) {}
 
 Bookmarks::~Bookmarks() {
@@ -51,13 +51,12 @@ void Bookmarks::CreateMenu() {
 }
 
 void Bookmarks::mnuBookMark_Click(int index) {
-    if (index == 0) {
+    if (index == BookMarkMenu::Add) {
         ShowAddDialog();
-    } else if (index == 1) {
+    } else if (index == BookMarkMenu::Edit) {
         ShowEditDialog();
-    } else if (index >= static_cast<int>(kFirstSlotItem) &&
-               index < static_cast<int>(kFirstSlotItem + kMenuSlots)) {
-        Follow(index - static_cast<int>(kFirstSlotItem));
+    } else if (index >= BookMarkMenu::FirstSlot && index <= BookMarkMenu::LastSlot) {
+        Follow(index - BookMarkMenu::FirstSlot);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notes/BookMarkMenu.h"
+
 #include <QPointer>
 
 #include <array>
@@ -24,15 +26,15 @@ class frmBookMark;
 // it outlives a program that never reaches its exit.
 class Bookmarks {
   public:
-    // items are the BookMark menu's twelve entries (0 add, 1 edit, 2 separator, 3 to 11
-    // the slots); window is the main window, which the dialogs stand beside.
-    Bookmarks(core::AppCore& core, engine::DataControl& data, const std::array<QAction*, 12>& items,
-              QWidget& window);
+    // items are the BookMark menu's entries; window is the main window, which the dialogs
+    // stand beside.
+    Bookmarks(core::AppCore& core, engine::DataControl& data,
+              const std::array<QAction*, BookMarkMenu::Count>& items, QWidget& window);
     ~Bookmarks();
 
-    // Rebuilds items 3 to 11 from slots 0 to 8.
+    // Rebuilds the slot items from slots 0 to 8.
     void CreateMenu();
-    // 0 opens the add dialog, 1 the edit dialog, 3 to 11 follow slot index - 3.
+    // Add and Edit open their dialogs; a slot item follows its bookmark.
     void mnuBookMark_Click(int index);
 
   private:
@@ -44,7 +46,7 @@ class Bookmarks {
 
     core::AppCore& core_;
     engine::DataControl& data_;
-    std::array<QAction*, 12> items_;
+    std::array<QAction*, BookMarkMenu::Count> items_;
     QWidget& window_;
     QPointer<frmAddBookMark> addDialog_;
     QPointer<frmBookMark> editDialog_;

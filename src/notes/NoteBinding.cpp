@@ -4,6 +4,7 @@
 #include "engine/records/RecordSet.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,8 +115,9 @@ std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait
     }
     backUpBeforeWriting(*file, wait);
     const bool mayWait = wait == engine::BookFile::LockWait::Wait && !file->isReadOnly();
+    std::optional<platform::WaitCursor> hourglass;
     if (mayWait) {
-        core_.platform.pointer.setWait();
+        hourglass.emplace(core_.platform.pointer);
     }
     std::optional<QString> refusal;
     for (const UnsavedNote& note : unsaved_.all()) {
@@ -135,9 +137,6 @@ std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait
         if (waited.elapsed() >= kWaitedForLockMs) {
             break;
         }
-    }
-    if (mayWait) {
-        core_.platform.pointer.restore();
     }
     return refusal;
 }
@@ -233,13 +232,13 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
                   platform::MessageIcon::Exclamation);
 }
 
-std::optional<QString> NoteBinding::NewerNote(qint64 id) const {
+std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {
     const engine::BookFile* file = data_.file();
     if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
-        file->table().at(boundRow_).id == id) {
+        file->table().at(boundRow_).rowId == section.rowId) {
         return txtNote_.text();
     }
-    if (const UnsavedNote* kept = unsaved_.find(id)) {
+    if (const UnsavedNote* kept = unsaved_.find(section.rowId)) {
         return kept->text;
     }
     return std::nullopt;

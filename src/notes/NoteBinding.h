@@ -39,8 +39,9 @@ class NoteBinding {
 
     const UnsavedNotes& unsaved() const { return unsaved_; }
     // The section's note where it is newer than the book's copy: kept after a refused
-    // write, or being typed in the pane. Nothing when the book's copy is current.
-    std::optional<QString> NewerNote(qint64 id) const;
+    // write, or being typed in the pane. Nothing when the book's copy is current. Sections
+    // are told apart by their row identity, as the kept notes are: two may share an ID.
+    std::optional<QString> NewerNote(const engine::Section& section) const;
     const DailyBackup& dailyBackup() const { return backup_; }
     // The folder of the settings file, where the recovery file goes.
     QString recoveryFolder() const;

@@ -89,6 +89,8 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
                 [this, index] { cmdBookmark_Click(index); });
     }
     cmdBookmark[Ok]->setDefault(true);
+    // Tab reaches the buttons as they stand, OK on the left before Cancel.
+    setTabOrder(cmdBookmark[Ok], cmdBookmark[Cancel]);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
     core::CenterForm(this);
@@ -122,12 +124,28 @@ void frmBookMark::ShowSlot(int row) {
 
 void frmBookMark::cmdClear_Click(int row) {
     const auto r = static_cast<size_t>(row);
+    const bool focusInRow = cmdClear[r]->hasFocus() || txtBookmark[r]->hasFocus();
     txtBookmark[r]->clear();
     txtBookmark[r]->setVisible(false);
     cmdClear[r]->setVisible(false);
     lblSection[r]->clear();
     Label1[r]->clear();
     txtID[r]->clear();
+    if (focusInRow) {
+        FocusAfterClear(r);
+    }
+}
+
+// The focus goes on to the next row still listed, or to OK below the last: wherever it
+// lands, Enter then applies the removal rather than cancelling it.
+void frmBookMark::FocusAfterClear(size_t row) {
+    for (size_t next = row + 1; next < static_cast<size_t>(kRows); ++next) {
+        if (txtBookmark[next]->isVisible()) {
+            txtBookmark[next]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    cmdBookmark[Ok]->setFocus(Qt::TabFocusReason);
 }
 
 void frmBookMark::cmdBookmark_Click(int index) {

@@ -46,6 +46,7 @@ class frmBookMark : public QDialog {
 
   private:
     void SetRowVisible(size_t row, bool visible);
+    void FocusAfterClear(size_t row);
     void StoreRows();
 
     core::AppCore& core_;

@@ -1,7 +1,7 @@
 #include "notes/frmNoteSearch.h"
 
 #include "core/AppCore.h"
-#include "engine/criteria/Pattern.h"
+#include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
 #include "platform/TextBox.h"
@@ -94,8 +94,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
         return;
     }
     // A text the matcher cannot take is the reader's to mend, not a failure of the book.
-    if (const auto pattern = engine::LikePattern::compile(text); !pattern) {
-        core_.message(pattern.message(), platform::MessageIcon::Exclamation, this);
+    if (const auto problem = core::TypedPatternProblem(text, core::SearchedAs::Typed)) {
+        core_.message(*problem, platform::MessageIcon::Exclamation, this);
         txtNoteSearch->setFocus();
         return;
     }

@@ -1,15 +1,18 @@
 #include "options/DisplayOptions.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
+#include "core/PageDisplay.h"
 #include "options/frmoptions.h"
 
 #include <QAction>
 
 namespace orlenta::options {
 
-DisplayOptions::DisplayOptions(core::AppCore& core, const std::array<QAction*, 11>& mnuPara,
+DisplayOptions::DisplayOptions(core::AppCore& core, core::PageDisplay& page,
+                               const std::array<QAction*, 11>& mnuPara,
                                const std::array<QAction*, 5>& mnuFont, QWidget& window)
-    : core_(core), mnuPara_(mnuPara), mnuFont_(mnuFont), window_(window) {}
+    : core_(core), page_(page), mnuPara_(mnuPara), mnuFont_(mnuFont), window_(window) {}
 
 DisplayOptions::~DisplayOptions() {
     delete dialog_.data();
@@ -19,7 +22,7 @@ void DisplayOptions::ShowOptions() {
     if (dialog_) {
         dialog_->raise();
     } else {
-        dialog_ = new frmoptions(core_, &window_, [this] { CheckSectionsPerPage(); });
+        dialog_ = new frmoptions(core_, page_, &window_, [this] { CheckSectionsPerPage(); });
         dialog_->show();
     }
     dialog_->activateWindow();
@@ -38,15 +41,14 @@ void DisplayOptions::mnuFont_Click(int index) {
     const auto i = static_cast<size_t>(index);
     core_.displaySettings.FontSize = kMenuFontSizes[i];
     mnuFont_[i]->setChecked(true);
-    core_.RedisplayPage();
+    page_.RedisplayPage();
 }
 
 void DisplayOptions::mnuPara_Click(int count) {
-    core_.FillingCombo = true;
+    const core::FlagScope filling(core_.FillingCombo);
     core_.displaySettings.ParagraphsPerPage = static_cast<qint16>(count);
     CheckSectionsPerPage();
-    core_.RedisplayPage();
-    core_.FillingCombo = false;
+    page_.RedisplayPage();
 }
 
 }  // namespace orlenta::options

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace orlenta::core {
 class AppCore;
-}
+class PageDisplay;
+}  // namespace orlenta::core
 
 namespace orlenta::options {
 
@@ -20,9 +21,11 @@ class frmoptions;
 class DisplayOptions {
   public:
     // mnuPara holds the Sections per page items at 1 to 10; mnuFont the five sizes; window
-    // is the main window, which the options dialog stands over.
-    DisplayOptions(core::AppCore& core, const std::array<QAction*, 11>& mnuPara,
-                   const std::array<QAction*, 5>& mnuFont, QWidget& window);
+    // is the main window, which the options dialog stands over; page is shown again after
+    // every change.
+    DisplayOptions(core::AppCore& core, core::PageDisplay& page,
+                   const std::array<QAction*, 11>& mnuPara, const std::array<QAction*, 5>& mnuFont,
+                   QWidget& window);
     ~DisplayOptions();
 
     // Tools > "&Options...".
@@ -34,6 +37,7 @@ class DisplayOptions {
 
   private:
     core::AppCore& core_;
+    core::PageDisplay& page_;
     std::array<QAction*, 11> mnuPara_;
     std::array<QAction*, 5> mnuFont_;
     QWidget& window_;

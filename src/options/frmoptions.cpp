@@ -37,8 +37,9 @@ qint16 RoundFontSize(double points) {
     return static_cast<qint16>(std::clamp(whole, 1.0, double(core::kLargestFontSize)));
 }
 
-frmoptions::frmoptions(core::AppCore& core, QWidget* parent, std::function<void()> onApplied)
-    : QDialog(parent, kOptionsDialog), core_(core), onApplied_(std::move(onApplied)) {
+frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* parent,
+                       std::function<void()> onApplied)
+    : QDialog(parent, kOptionsDialog), core_(core), page_(page), onApplied_(std::move(onApplied)) {
     setObjectName(QStringLiteral("frmoptions"));
     setWindowTitle(QStringLiteral("Options"));
     setModal(false);
@@ -162,7 +163,7 @@ void frmoptions::cmdOptions_Click(int index) {
         return;
     }
     core_.displaySettings = working_;
-    core_.RedisplayPage();
+    page_.RedisplayPage();
     if (onApplied_) {
         onApplied_();
     }

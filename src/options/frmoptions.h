@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppCore.h"
+#include "core/PageDisplay.h"
 
 #include <QDialog>
 
@@ -20,8 +21,9 @@ namespace orlenta::options {
 class frmoptions : public QDialog {
     Q_OBJECT
   public:
-    // onApplied runs after OK has copied the settings and the page has been shown again.
-    frmoptions(core::AppCore& core, QWidget* parent, std::function<void()> onApplied);
+    // onApplied runs after OK has copied the settings and page has been shown again.
+    frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* parent,
+               std::function<void()> onApplied);
 
     enum Button { Ok = 0, Cancel = 1 };
 
@@ -50,6 +52,7 @@ class frmoptions : public QDialog {
     void ChooseColor(qint32& color);
 
     core::AppCore& core_;
+    core::PageDisplay& page_;
     std::function<void()> onApplied_;
     core::DisplaySettings working_;
 };

@@ -7,6 +7,7 @@
 #include "output/frmTempWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QWidget>
 
@@ -40,9 +41,9 @@ void OutputCommands::Print() {
     const QString page = first && first->page ? QString::number(*first->page) : QString();
     const QString text = txtMain_.text() + QStringLiteral("\r\n\r\n") +
                          platform::kApplicationTitle + QStringLiteral(" p.") + page;
-    core_.platform.pointer.setWait();
+    platform::WaitCursor wait(core_.platform.pointer);
     const bool printed = printer_.PrintText(text);
-    core_.platform.pointer.restore();
+    wait.release();
     if (!printed) {
         core_.message(
             QStringLiteral("The page could not be printed.\r\n\r\n") + printer_.lastFailure(),

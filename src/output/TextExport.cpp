@@ -44,7 +44,7 @@ QString AllNotesText(const engine::BookTable& table, const NewerNote& newerNote)
     QString text;
     for (int row = 0; row < table.size(); ++row) {
         const engine::Section& section = table.at(row);
-        const std::optional<QString> newer = newerNote ? newerNote(section.id) : std::nullopt;
+        const std::optional<QString> newer = newerNote ? newerNote(section) : std::nullopt;
         const QString note = newer ? *newer : section.note.value_or(QString());
         if (note.trimmed().isEmpty()) {
             continue;

@@ -8,7 +8,8 @@
 
 namespace orlenta::engine {
 class BookTable;
-}
+struct Section;
+}  // namespace orlenta::engine
 
 namespace orlenta::output {
 
@@ -20,7 +21,7 @@ QByteArray TextFileBytes(const QString& text);
 QString PageExportText(const QString& caption, const QString& page, const QString& note);
 
 // A note newer than the book's copy (typed but not written yet), or nothing.
-using NewerNote = std::function<std::optional<QString>(qint64 id)>;
+using NewerNote = std::function<std::optional<QString>(const engine::Section& section)>;
 
 // Every note that holds more than blanks, in reading order, each under its section's
 // label and page, followed by an empty line. Empty when there is no such note.

@@ -1,6 +1,7 @@
 #include "output/frmPrint.h"
 
 #include "platform/FontFamilies.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +23,8 @@ frmPrint::frmPrint(const platform::Twips& twips)
     setAutoFillBackground(true);
     setTwipRect(this, twips, {225, 525, 11400, 8775});
 
-    txtPrintEditor = new QPlainTextEdit(this);
+    auto* editor = new platform::TextBoxEditor(this);
+    txtPrintEditor = editor;
     txtPrintEditor->setObjectName(QStringLiteral("txtPrint"));
     txtPrintEditor->setFrameShape(QFrame::NoFrame);
     txtPrintEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -37,7 +39,7 @@ frmPrint::frmPrint(const platform::Twips& twips)
     font.setBold(true);
     txtPrintEditor->setFont(font);
     setTwipRect(txtPrintEditor, twips, {105, 105, 11250, 8100});
-    txtPrint = new platform::TextBox(txtPrintEditor);
+    txtPrint = new platform::TextBox(editor);
 }
 
 }  // namespace orlenta::output

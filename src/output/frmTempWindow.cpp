@@ -1,6 +1,7 @@
 #include "output/frmTempWindow.h"
 
 #include "platform/FontFamilies.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 
 #include <QKeyEvent>
@@ -18,12 +19,13 @@ frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidg
     const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(7905), twips.toPixelsY(5100));
 
-    txtTempWindowEditor = new QPlainTextEdit(this);
+    auto* editor = new platform::TextBoxEditor(this);
+    txtTempWindowEditor = editor;
     txtTempWindowEditor->setObjectName(QStringLiteral("txtTempWindow"));
     txtTempWindowEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTempWindowEditor->installEventFilter(this);
     setTwipRect(txtTempWindowEditor, twips, {0, 0, 7815, 4575});
-    txtTempWindow = new platform::TextBox(txtTempWindowEditor);
+    txtTempWindow = new platform::TextBox(editor);
 
     const std::array<const char*, 3> captions = {"Cl&ose", "&Copy", "Select &All"};
     for (size_t i = 0; i < captions.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "platform/TextBox.h"
 
+#include "platform/TextBoxEditor.h"
+
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextCursor>
@@ -24,7 +26,7 @@ int countBelow(const std::vector<int>& sorted, int value) {
 
 }  // namespace
 
-TextBox::TextBox(QPlainTextEdit* editor) : QObject(editor), editor_(editor) {
+TextBox::TextBox(TextBoxEditor* editor) : QObject(editor), editor_(editor) {
     connect(editor_, &QPlainTextEdit::textChanged, this, &TextBox::onEditorTextChanged);
     shown_ = editor_->document()->toRawText();
     stale_ = true;

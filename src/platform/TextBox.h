@@ -10,6 +10,8 @@ class QPlainTextEdit;
 
 namespace orlenta::platform {
 
+class TextBoxEditor;
+
 // A multi-line text box as the reading code counts it: the text is kept exactly as
 // given (CR LF line breaks included) and selection start and length count a CR LF as
 // two characters, while the editor underneath stores one line break.
@@ -17,7 +19,7 @@ class TextBox : public QObject {
     Q_OBJECT
   public:
     // The box belongs to its editor and goes with it.
-    explicit TextBox(QPlainTextEdit* editor);
+    explicit TextBox(TextBoxEditor* editor);
 
     QPlainTextEdit* editor() const { return editor_; }
 

@@ -1,10 +1,12 @@
 #include "reader/PageComposer.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/PageSelection.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -66,28 +68,28 @@ void PageComposer::WriteTextToScreen() {
         return;  // nothing to show; the reposition handling deals with empty selections
     }
     ++compositions_;
-    core_.platform.pointer.setWait();
-    txtMain_.setText(QString());
-    QString page;
-    core_.WritingPage = true;
+    {
+        // The flag goes before the hourglass, in the reverse of the order they came.
+        const platform::WaitCursor wait(core_.platform.pointer);
+        txtMain_.setText(QString());
+        QString page;
+        const core::FlagScope writing(core_.WritingPage);
 
-    const engine::Bookmark first = records.bookmark();
-    const QVariant fromPage = currentField(records, engine::Field::Page);
-    for (int i = 1; i <= core_.displaySettings.ParagraphsPerPage; ++i) {
-        page += currentField(records, engine::Field::Body).toString() + kCrLf + kCrLf;
-        records.moveNext();
-        if (records.eof()) {
-            records.movePrevious();
-            break;
+        const engine::Bookmark first = records.bookmark();
+        const QVariant fromPage = currentField(records, engine::Field::Page);
+        for (int i = 1; i <= core_.displaySettings.ParagraphsPerPage; ++i) {
+            page += currentField(records, engine::Field::Body).toString() + kCrLf + kCrLf;
+            records.moveNext();
+            if (records.eof()) {
+                records.movePrevious();
+                break;
+            }
         }
+        txtMain_.setText(LimitPageText(std::move(page)));
+        const QString toPage = currentField(records, engine::Field::Page).toString();
+        records.setBookmark(first);
+        AssignCaption(fromPage, toPage);
     }
-    txtMain_.setText(LimitPageText(std::move(page)));
-    const QString toPage = currentField(records, engine::Field::Page).toString();
-    records.setBookmark(first);
-    AssignCaption(fromPage, toPage);
-
-    core_.WritingPage = false;
-    core_.platform.pointer.restore();
     selectFindText();
 }
 

@@ -1,8 +1,10 @@
 #include "reader/PageNavigation.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "reader/DivisionHeadings.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageSearch.h"
 
@@ -59,7 +61,7 @@ void PageNavigation::hsbMain_Change(int value) {
     if (data_.file() == nullptr) {
         return;  // the range is set while the window loads, before the book is open
     }
-    core_.SeekingPage = true;
+    const core::FlagScope seeking(core_.SeekingPage);
     if (data_.recordSource() != engine::kWholeTable) {
         // The box takes the mouse button's release; without this the held arrow would go on
         // stepping behind it, one message per page.
@@ -70,13 +72,21 @@ void PageNavigation::hsbMain_Change(int value) {
         core_.message(
             QStringLiteral("Please press the UnQuery button to return all the paragraphs back "
                            "before using this tool."));
-        core_.SeekingPage = false;
         return;
     }
     if (!FindFirstOnPage(core_, data_.recordset(), value)) {
         FindFirstOnFollowingPages(core_, data_.recordset(), value);
     }
-    core_.SeekingPage = false;
+}
+
+void PageNavigation::FillDivisionList() {
+    // Selecting the first division opens none.
+    const core::FlagScope filling(core_.FillingCombo);
+    const std::array<QString, 12>& headings = DivisionHeadings();
+    for (size_t i = 1; i < headings.size(); ++i) {
+        cmbGoto_.addItem(headings[i]);
+    }
+    cmbGoto_.setCurrentIndex(0);
 }
 
 void PageNavigation::cmbGoto_Click(int index) {

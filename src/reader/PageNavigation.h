@@ -32,6 +32,8 @@ class PageNavigation {
 
     // Tools > "&Goto Page...".
     void ShowGotoDialog();
+    // The eleven divisions into cmbGoto, the first selected, when the main window loads.
+    void FillDivisionList();
 
   private:
     void hsbMain_Scroll(int value);

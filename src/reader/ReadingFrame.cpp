@@ -1,5 +1,6 @@
 #include "reader/ReadingFrame.h"
 
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +12,8 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     setObjectName(QStringLiteral("famHidden"));
     setTwipRect(this, twips, {210, 315, 3165, 1680});
 
-    txtMainEditor = new QPlainTextEdit(this);
+    auto* mainEditor = new platform::TextBoxEditor(this);
+    txtMainEditor = mainEditor;
     txtMainEditor->setObjectName(QStringLiteral("txtMain"));
     txtMainEditor->setReadOnly(true);
     // Read-only hides the caret; the find position is the caret, so keep it visible.
@@ -19,16 +21,17 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
                                            Qt::TextSelectableByKeyboard);
     txtMainEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTwipRect(txtMainEditor, twips, {210, 240, 2850, 645});
-    txtMain = new platform::TextBox(txtMainEditor);
+    txtMain = new platform::TextBox(mainEditor);
 
-    txtNoteEditor = new QPlainTextEdit(this);
+    auto* noteEditor = new platform::TextBoxEditor(this);
+    txtNoteEditor = noteEditor;
     txtNoteEditor->setObjectName(QStringLiteral("txtNote"));
     txtNoteEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the find box, as from every other control, rather than typing a tab
     // over what is selected in the note.
     txtNoteEditor->setTabChangesFocus(true);
     setTwipRect(txtNoteEditor, twips, {210, 945, 2850, 645});
-    txtNote = new platform::TextBox(txtNoteEditor);
+    txtNote = new platform::TextBox(noteEditor);
     txtNote->setText(QStringLiteral("Enter Your Note Here\r\n"));
 
     cmdBar = new QPushButton(QStringLiteral("Enter note here"), this);

@@ -1,10 +1,12 @@
 #include "reader/frmGoto.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 #include "reader/PageSearch.h"
 
 #include <QComboBox>
@@ -105,14 +107,16 @@ void frmGoto::GoToTypedPage() {
         return;
     }
     engine::RecordSet& records = data_.recordset();
-    core_.SeekingPage = true;
-    core_.platform.pointer.setWait();
-    const bool found = FindFirstOnPage(core_, records, page);
-    core_.platform.pointer.restore();
+    core::FlagScope seeking(core_.SeekingPage);
+    bool found = false;
+    {
+        const platform::WaitCursor wait(core_.platform.pointer);
+        found = FindFirstOnPage(core_, records, page);
+    }
     if (!found) {
         FindFirstOnFollowingPages(core_, records, page);
     }
-    core_.SeekingPage = false;
+    seeking.release();
     accept();
 }
 

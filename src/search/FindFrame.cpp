@@ -34,9 +34,9 @@ FindFrame::FindFrame(const platform::Twips& twips, QWidget* parent)
         setTwipRect(cmdFind[i], twips, {lefts[i], 600, 800, 375});
     }
     // Tab takes the buttons as they stand, left to right: Previous sits before Next.
-    setTabOrder(optFind[1], cmdFind[1]);
-    setTabOrder(cmdFind[1], cmdFind[0]);
-    setTabOrder(cmdFind[0], cmdFind[2]);
+    setTabOrder(optFind[1], cmdFind[FindButton::Previous]);
+    setTabOrder(cmdFind[FindButton::Previous], cmdFind[FindButton::Next]);
+    setTabOrder(cmdFind[FindButton::Next], cmdFind[FindButton::First]);
 }
 
 }  // namespace orlenta::search

@@ -12,6 +12,11 @@ class QRadioButton;
 
 namespace orlenta::search {
 
+// The find buttons, by their index in cmdFind.
+struct FindButton {
+    enum Item { Next, Previous, First, Last, Count };
+};
+
 // famTextToLookFor: the find box, its two modes and the four find buttons.
 class FindFrame : public QGroupBox {
     Q_OBJECT
@@ -20,7 +25,7 @@ class FindFrame : public QGroupBox {
 
     QLineEdit* txtFind;
     std::array<QRadioButton*, 2> optFind;  // 0 "Whole Word", 1 "Any Part"
-    std::array<QPushButton*, 4> cmdFind;   // 0 Next, 1 Previous, 2 First, 3 Last
+    std::array<QPushButton*, FindButton::Count> cmdFind;
 };
 
 }  // namespace orlenta::search

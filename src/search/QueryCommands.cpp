@@ -27,9 +27,10 @@ QueryCommands::QueryCommands(core::AppCore& core, engine::DataControl& data, Que
       txtFind_(txtFind),
       window_(window),
       composePage_(std::move(composePage)) {
-    QObject::connect(famQuery.cmdQuery[0], &QPushButton::clicked, &window_,
+    QObject::connect(famQuery.cmdQuery[QueryButton::Query], &QPushButton::clicked, &window_,
                      [this] { ShowQuery(); });
-    QObject::connect(famQuery.cmdQuery[1], &QPushButton::clicked, &window_, [this] { UnQuery(); });
+    QObject::connect(famQuery.cmdQuery[QueryButton::UnQuery], &QPushButton::clicked, &window_,
+                     [this] { UnQuery(); });
 }
 
 void QueryCommands::ShowHeaders() {

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QPointer>
+#include "search/QuerySql.h"
 
+#include <QPointer>
+#include <QString>
+
+#include <array>
 #include <functional>
 
 class QLineEdit;
@@ -37,6 +41,9 @@ class QueryCommands {
     void ShowQuery();
     // "&UnQuery": the whole book again, from its first page, whether or not a query is on.
     void UnQuery();
+
+    // The seven terms, carried from one opening of the query dialog to the next for the run.
+    std::array<QString, kQueryTermCount> QueryTerms;
 
   private:
     core::AppCore& core_;

@@ -10,12 +10,12 @@ QueryFrame::QueryFrame(const platform::Twips& twips, QWidget* parent)
     : QGroupBox(QStringLiteral("Query"), parent) {
     setObjectName(QStringLiteral("famQuery"));
     setTwipRect(this, twips, {6720, 2205, 1110, 1095});
-    cmdQuery[0] = new QPushButton(QStringLiteral("&Query"), this);
-    cmdQuery[0]->setObjectName(QStringLiteral("cmdQuery0"));
-    setTwipRect(cmdQuery[0], twips, {130, 255, 855, 330});
-    cmdQuery[1] = new QPushButton(QStringLiteral("&UnQuery"), this);
-    cmdQuery[1]->setObjectName(QStringLiteral("cmdQuery1"));
-    setTwipRect(cmdQuery[1], twips, {135, 660, 855, 330});
+    cmdQuery[QueryButton::Query] = new QPushButton(QStringLiteral("&Query"), this);
+    cmdQuery[QueryButton::Query]->setObjectName(QStringLiteral("cmdQuery0"));
+    setTwipRect(cmdQuery[QueryButton::Query], twips, {130, 255, 855, 330});
+    cmdQuery[QueryButton::UnQuery] = new QPushButton(QStringLiteral("&UnQuery"), this);
+    cmdQuery[QueryButton::UnQuery]->setObjectName(QStringLiteral("cmdQuery1"));
+    setTwipRect(cmdQuery[QueryButton::UnQuery], twips, {135, 660, 855, 330});
 }
 
 }  // namespace orlenta::search

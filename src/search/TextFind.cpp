@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
-#include "engine/criteria/Pattern.h"
+#include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -15,15 +15,13 @@
 namespace orlenta::search {
 namespace {
 
-enum FindButton { kNext = 0, kPrevious = 1, kFirst = 2, kLast = 3 };
-
 engine::Result<void> findByButton(engine::RecordSet& records, int index, const QString& criterion) {
     switch (index) {
-        case kPrevious:
+        case FindButton::Previous:
             return records.findPrevious(criterion);
-        case kFirst:
+        case FindButton::First:
             return records.findFirst(criterion);
-        case kLast:
+        case FindButton::Last:
             return records.findLast(criterion);
         default:
             return records.findNext(criterion);
@@ -81,7 +79,7 @@ QString TextFind::takeFindText() {
 }
 
 void TextFind::cmdFind_Click(int index) {
-    if (index < kNext || index > kLast) {
+    if (index < FindButton::Next || index > FindButton::Last) {
         return;
     }
     const QString text = takeFindText();
@@ -92,15 +90,15 @@ void TextFind::cmdFind_Click(int index) {
     const engine::Bookmark saved = records.bookmark();
     txtMain_.setFocus();
 
-    if (index == kNext && SearchCurrentTxtBox(text)) {
+    if (index == FindButton::Next && SearchCurrentTxtBox(text)) {
         return;
     }
-    // The reader's own text is checked first, so that a message counts its characters rather
-    // than those of the pattern built round it.
     // A text the matcher cannot take as a pattern moves nothing; the reader mends it where
-    // it was typed.
-    if (const auto typed = engine::LikePattern::compile(core::TrimBlanks(text)); !typed) {
-        core_.message(typed.message(), platform::MessageIcon::Exclamation);
+    // it was typed. The reader's text is the box's, trimmed, without the blanks that look
+    // for a whole word.
+    if (const auto problem =
+            core::TypedPatternProblem(core::TrimBlanks(text), core::SearchedAs::Typed)) {
+        core_.message(*problem, platform::MessageIcon::Exclamation);
         frame_.txtFind->setFocus();
         return;
     }
@@ -124,7 +122,7 @@ bool TextFind::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_.txtFind && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdFind_Click(kNext);
+            cmdFind_Click(FindButton::Next);
         }
         // The find position stays; only its highlight goes.
         txtMain_.setSelLength(0);

@@ -28,7 +28,7 @@ class TextFind : public QObject {
     // Selects the next occurrence of locate on the page after the current find position;
     // false when the page has none left.
     bool SearchCurrentTxtBox(const QString& locate);
-    // A press of cmdFind(index): 0 Next, 1 Previous, 2 First, 3 Last.
+    // A press of cmdFind(index), index a FindButton.
     void cmdFind_Click(int index);
 
   protected:

@@ -1,11 +1,13 @@
 #include "search/frmHeaders.h"
 
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -69,46 +71,49 @@ frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& 
 }
 
 void frmHeaders::Load() {
-    platform::Pointer& pointer = core_.platform.pointer;
-    pointer.setWait();
+    const platform::WaitCursor wait(core_.platform.pointer);
     SetupScreen();
-    pointer.restore();
 }
 
 void frmHeaders::SetupScreen() {
+    // Both flags are down by now, before the book is shown again or a line is chosen.
+    switch (ListSections()) {
+        case Listing::Listed:
+            lstAll->setCurrentRow(0);
+            break;
+        case Listing::NothingAhead:
+            break;
+        case Listing::PlaceLost:
+            RestoreWholeBook();
+            break;
+    }
+}
+
+frmHeaders::Listing frmHeaders::ListSections() {
     engine::RecordSet& records = data_.recordset();
 
     // The walk moves the record set; no page may be composed while it does.
-    core_.WritingPage = true;
+    const core::FlagScope writing(core_.WritingPage);
     const bool onASection = records.hasCurrent();
     const engine::Bookmark saved = records.bookmark();
     core::CenterForm(this);
-    core_.FillingCombo = true;
+    core::FlagScope filling(core_.FillingCombo);
     if (!onASection) {
-        RestoreWholeBook();  // no position to come back to
-        return;
+        return Listing::PlaceLost;  // no position to come back to
     }
     if (core_.InQuery) {
         records.moveFirst();
     }
     if (records.eof()) {
-        const bool restored = records.setBookmark(saved).ok();
-        core_.WritingPage = false;
-        core_.FillingCombo = false;
-        if (!restored) {
-            RestoreWholeBook();
-        }
-        return;
+        return records.setBookmark(saved).ok() ? Listing::NothingAhead : Listing::PlaceLost;
     }
     if (!WalkSections()) {
-        RestoreWholeBook();
-        return;
+        return Listing::PlaceLost;
     }
-    core_.FillingCombo = false;
+    filling.release();
     records.moveFirst();
     if (!records.setBookmark(saved)) {
-        RestoreWholeBook();
-        return;
+        return Listing::PlaceLost;
     }
 
     const QString count = QString::number(lstAll->count());
@@ -116,8 +121,7 @@ void frmHeaders::SetupScreen() {
         core_.InQuery
             ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(count)
             : QStringLiteral("All headers from current page onward (%1 displayed)").arg(count));
-    core_.WritingPage = false;
-    lstAll->setCurrentRow(0);
+    return Listing::Listed;
 }
 
 bool frmHeaders::WalkSections() {
@@ -148,8 +152,6 @@ bool frmHeaders::WalkSections() {
 
 // What UnQuery does: the whole book again, from its first page.
 void frmHeaders::RestoreWholeBook() {
-    core_.WritingPage = false;
-    core_.FillingCombo = false;
     lstAll->setCurrentItem(nullptr);
     lstAll->clearSelection();
     core::ShowWholeBook(core_, data_);

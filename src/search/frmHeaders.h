@@ -56,6 +56,9 @@ class frmHeaders : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // How the walk over the record set ended, once the shared flags are down again.
+    enum class Listing { Listed, NothingAhead, PlaceLost };
+    Listing ListSections();
     bool WalkSections();
     void RestoreWholeBook();
     void KeepInFront();

@@ -3,9 +3,10 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
-#include "engine/criteria/Pattern.h"
+#include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
+#include "platform/WaitCursor.h"
 #include "search/QueryCommands.h"
 #include "search/frmHeaders.h"
 
@@ -39,9 +40,11 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     setWindowTitle(QStringLiteral("Query to view only certain paragraphs"));
     BuildControls();
 
-    connect(cmdQuery[0], &QPushButton::clicked, this, &frmQuery::DisplaySQLResults);
-    connect(cmdQuery[1], &QPushButton::clicked, this, &frmQuery::ClearForm);
-    connect(cmdQuery[2], &QPushButton::clicked, this, &frmQuery::Cancel);
+    connect(cmdQuery[QueryDialogButton::Ok], &QPushButton::clicked, this,
+            &frmQuery::DisplaySQLResults);
+    connect(cmdQuery[QueryDialogButton::ClearForm], &QPushButton::clicked, this,
+            &frmQuery::ClearForm);
+    connect(cmdQuery[QueryDialogButton::Cancel], &QPushButton::clicked, this, &frmQuery::Cancel);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
     new core::InputBlock(this, &window);
 }
@@ -88,7 +91,7 @@ void frmQuery::BuildControls() {
         platform::setTwipRect(cmdQuery[i], twips,
                               {120 + 2040.0 * static_cast<double>(i), 4080, 1800, 375});
     }
-    cmdQuery[0]->setDefault(true);
+    cmdQuery[QueryDialogButton::Ok]->setDefault(true);
 }
 
 void frmQuery::Load() {
@@ -97,14 +100,14 @@ void frmQuery::Load() {
         join->setCurrentIndex(kAndItem);
     }
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        txtQuery[i]->setText(core_.QueryTerms[i]);
+        txtQuery[i]->setText(commands_.QueryTerms[i]);
     }
     chkHeader->setChecked(false);
 }
 
 void frmQuery::RememberTerms() {
     for (size_t i = 0; i < txtQuery.size(); ++i) {
-        core_.QueryTerms[i] = txtQuery[i]->text();
+        commands_.QueryTerms[i] = txtQuery[i]->text();
     }
 }
 
@@ -134,17 +137,15 @@ void frmQuery::DisplaySQLResults() {
     }
 
     core_.InQuery = true;
-    core_.platform.pointer.setWait();
+    const platform::WaitCursor wait(core_.platform.pointer);
     // Each term is checked as typed, so that a message counts the characters of the term;
     // the focus then goes to that term, as the message cannot say which of the seven it is.
     for (QLineEdit* term : txtQuery) {
-        const auto typed = engine::LikePattern::compile(term->text());
-        if (!term->text().isEmpty() && !typed) {
-            core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
-                              typed.message(),
-                          platform::MessageIcon::None, this);
+        if (const auto problem = core::TypedPatternProblem(term->text(), core::SearchedAs::Typed)) {
+            core_.message(
+                QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") + *problem,
+                platform::MessageIcon::None, this);
             term->setFocus();
-            core_.platform.pointer.restore();
             return;
         }
     }
@@ -156,7 +157,6 @@ void frmQuery::DisplaySQLResults() {
         core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
                           refreshed.message(),
                       platform::MessageIcon::None, this);
-        core_.platform.pointer.restore();
         return;
     }
     const QString firstTerm = txtQuery[0]->text();
@@ -179,7 +179,6 @@ void frmQuery::DisplaySQLResults() {
     }
     data_.recordset().moveFirst();
     close();
-    core_.platform.pointer.restore();
 }
 
 void frmQuery::ShowNumberFound(const QString& choice) {

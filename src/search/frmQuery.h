@@ -26,6 +26,11 @@ namespace orlenta::search {
 
 class QueryCommands;
 
+// The query dialog's buttons, by their index in its cmdQuery.
+struct QueryDialogButton {
+    enum Item { Ok, ClearForm, Cancel, Count };
+};
+
 // The query dialog: up to seven terms joined by AND and OR narrow the main record set to
 // the sections whose body contains them. It behaves as modal without being so: when
 // another window of the program becomes active it reloads and shows itself again.
@@ -53,7 +58,7 @@ class frmQuery : public QDialog {
     std::array<QLineEdit*, kQueryTermCount> txtQuery{};
     std::array<QComboBox*, kQueryTermCount - 1> cboAndOr{};
     QCheckBox* chkHeader;
-    std::array<QPushButton*, 3> cmdQuery{};  // 0 "&OK", 1 "Clear &Form", 2 "&Cancel"
+    std::array<QPushButton*, QueryDialogButton::Count> cmdQuery{};
 
     void reject() override;
 

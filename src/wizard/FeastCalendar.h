@@ -9,6 +9,11 @@ namespace orlenta::wizard {
 
 inline constexpr int kFeastCount = 19;
 
+// The calendar's names and dates ("March 21"), indexed 1 to 19 in calendar order; entry 0
+// is unused. Fixed for the run.
+const std::array<QString, kFeastCount + 1>& FeastNames();
+const std::array<QString, kFeastCount + 1>& FeastDates();
+
 // "Splendor (March 21)": how a feast is listed for choosing.
 QString FeastEntry(const QString& name, const QString& date);
 

@@ -13,7 +13,7 @@ void frmFeast::PrintWritings() {
     if (!printer_ || !printer_->ShowPrinterDialog(this)) {
         return;
     }
-    const QStringList& blocks = core_.FeastWritings;
+    const QStringList& blocks = FeastWritings;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         if (!printer_->PrintText(blocks[i])) {
             QString text =
@@ -57,7 +57,7 @@ void frmFeast::savetofile() {
         return;
     }
     if (const QString failure =
-            platform::WriteChosenFileAtomically(path, FeastFileBytes(core_.FeastWritings));
+            platform::WriteChosenFileAtomically(path, FeastFileBytes(FeastWritings));
         !failure.isEmpty()) {
         core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + failure,
                       platform::MessageIcon::Critical, this);

@@ -1,7 +1,9 @@
 // Step 4 of the wizard: finding the sections that hold the topic and choosing among them.
 #include "core/AppCore.h"
+#include "core/TypedPattern.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/TextBox.h"
+#include "platform/WaitCursor.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"
 #include "wizard/frmFeastSelect.h"
@@ -25,26 +27,33 @@ void frmFeast::ChooseWritings() {
     }
     frmFeastSelect select(core_, datFeast_.recordset(),
                           PassageHeading(txtCommunityName->text(), cmbFeastname->currentText()),
-                          this);
+                          FeastWritings, this);
     select.Load();
     select.exec();
-    if (!core_.FeastWritings.isEmpty()) {
+    if (!FeastWritings.isEmpty()) {
         GoToStep(5);
     }
 }
 
 void frmFeast::FindFeastWrittings(bool& proceed) {
+    // A topic the pattern matcher cannot take: the found rows stay as they were.
+    if (const auto problem =
+            core::TypedPatternProblem(txtConcept->text(), core::SearchedAs::Trimmed)) {
+        core_.message(*problem, platform::MessageIcon::Exclamation, this);
+        txtConcept->setFocus();
+        proceed = false;
+        return;
+    }
     proceed = true;
-    platform::Pointer& pointer = core_.platform.pointer;
-    pointer.setWait();
+    platform::WaitCursor wait(core_.platform.pointer);
     const QString previousSource = datFeast_.recordSource();
     datFeast_.setRecordSource(
         QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
         engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
     const engine::Result<void> found = datFeast_.refresh();
-    pointer.restore();
+    wait.release();
     if (!found) {
-        // A topic the pattern matcher cannot take: the found rows stay as they were.
+        // The book could not be searched: the found rows stay as they were.
         datFeast_.setRecordSource(previousSource);
         core_.message(found.message(), platform::MessageIcon::Exclamation, this);
         txtConcept->setFocus();

@@ -2,10 +2,12 @@
 
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
+#include "core/SettingsTable.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
 #include "platform/TextBox.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastCalendar.h"
 
@@ -72,11 +74,12 @@ QLabel* makeBadgeLabel(const QString& text, const QString& name, QWidget* parent
 
 }  // namespace
 
-frmFeast::frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter* printer,
-                   const platform::Clock& clock, QWidget* parent)
+frmFeast::frmFeast(core::AppCore& core, QString bookPath, QStringList& writings,
+                   output::PagePrinter* printer, const platform::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       core_(core),
+      FeastWritings(writings),
       bookPath_(std::move(bookPath)),
       printer_(printer),
       clock_(clock) {
@@ -111,7 +114,7 @@ void frmFeast::BuildPanels() {
         platform::setTwipRect(lblInstruction[i], twips, {120, 240, 3030, 780});
     }
 
-    auto* communityEditor = new QPlainTextEdit(famFeast[0]);
+    auto* communityEditor = new platform::TextBoxEditor(famFeast[0]);
     communityEditor->setObjectName(QStringLiteral("txtCommunityName"));
     communityEditor->setTabChangesFocus(true);
     platform::setTwipRect(communityEditor, twips, {120, 1020, 3030, 480});
@@ -193,9 +196,9 @@ bool frmFeast::Load() {
 void frmFeast::FillFeastList() {
     cmbFeastname->clear();
     for (size_t i = 1; i <= kFeastCount; ++i) {
-        cmbFeastname->addItem(FeastEntry(core_.FeastNames[i], core_.FeastDates[i]));
+        cmbFeastname->addItem(FeastEntry(FeastNames()[i], FeastDates()[i]));
     }
-    cmbFeastname->setCurrentIndex(ComingFeast(core_.FeastDates, clock_.today()) - 1);
+    cmbFeastname->setCurrentIndex(ComingFeast(FeastDates(), clock_.today()) - 1);
 }
 
 void frmFeast::SetStep() {
@@ -239,7 +242,7 @@ void frmFeast::GoToStep(int step) {
 
 void frmFeast::ConfirmCommunityName() {
     core_.CommunityName = txtCommunityName->text();
-    core_.settings.setValue(QStringLiteral("Communityname"), core_.CommunityName);
+    core_.settings.setValue(core::CommunityNameSetting().key, core_.CommunityName);
     GoToStep(2);
 }
 

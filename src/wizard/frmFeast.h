@@ -34,9 +34,10 @@ inline constexpr int kStepCount = 5;
 class frmFeast : public QWidget {
     Q_OBJECT
   public:
-    // Without a printer, Print is unavailable.
-    frmFeast(core::AppCore& core, QString bookPath, output::PagePrinter* printer,
-             const platform::Clock& clock, QWidget* parent = nullptr);
+    // Without a printer, Print is unavailable. The chosen passages go into `writings`, which
+    // outlives the wizard.
+    frmFeast(core::AppCore& core, QString bookPath, QStringList& writings,
+             output::PagePrinter* printer, const platform::Clock& clock, QWidget* parent = nullptr);
     ~frmFeast() override;
 
     // The window's load: opens the book, fills the lists, shows step 1. False when the book
@@ -81,6 +82,8 @@ class frmFeast : public QWidget {
     QWidget* StepInput() const;
 
     core::AppCore& core_;
+    // The passage blocks chosen last, as the output step delivers them.
+    QStringList& FeastWritings;
     QString bookPath_;
     output::PagePrinter* printer_;
     const platform::Clock& clock_;

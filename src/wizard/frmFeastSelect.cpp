@@ -12,10 +12,11 @@
 namespace orlenta::wizard {
 
 frmFeastSelect::frmFeastSelect(core::AppCore& core, engine::RecordSet& records, QString heading,
-                               QWidget* parent)
+                               QStringList& writings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       core_(core),
+      FeastWritings(writings),
       records_(records),
       heading_(std::move(heading)) {
     setObjectName(QStringLiteral("frmFeastSelect"));
@@ -70,12 +71,12 @@ void frmFeastSelect::SetupFeastSelect() {
 }
 
 void frmFeastSelect::reject() {
-    core_.FeastWritings.clear();
+    FeastWritings.clear();
     QDialog::reject();
 }
 
 void frmFeastSelect::TakeChosen() {
-    core_.FeastWritings.clear();
+    FeastWritings.clear();
     if (lstFeast->selectedItems().isEmpty()) {
         core_.message(QStringLiteral("Please select at least one item please."),
                       platform::MessageIcon::Information, this);
@@ -93,8 +94,7 @@ void frmFeastSelect::TakeChosen() {
         const engine::Result<QVariant> body = records_.field(u"body");
         const engine::Result<QVariant> page = records_.field(u"page");
         if (roman && body && page) {
-            core_.FeastWritings.append(
-                PassageBlock(heading_, roman.value(), body.value(), page.value()));
+            FeastWritings.append(PassageBlock(heading_, roman.value(), body.value(), page.value()));
         }
     }
     accept();

@@ -27,9 +27,10 @@ inline constexpr int kMaxChoosingLines = 500;
 class frmFeastSelect : public QDialog {
     Q_OBJECT
   public:
-    // `records` holds the found sections; `heading` opens every passage block.
+    // `records` holds the found sections; `heading` opens every passage block; the blocks
+    // go into `writings`.
     frmFeastSelect(core::AppCore& core, engine::RecordSet& records, QString heading,
-                   QWidget* parent = nullptr);
+                   QStringList& writings, QWidget* parent = nullptr);
 
     // The dialog's load: centres it and fills the list.
     void Load();
@@ -50,6 +51,7 @@ class frmFeastSelect : public QDialog {
     void TakeChosen();
 
     core::AppCore& core_;
+    QStringList& FeastWritings;
     engine::RecordSet& records_;
     QString heading_;
 };

@@ -35,7 +35,7 @@ class FeastWizardMenuTest : public QObject {
     void theMenuOpensOneWizardAndBringsItBack() {
         testing::AppHarness app;
         QVERIFY(app.startWith(book()));
-        QAction* item = app.window().mnuTools[6];
+        QAction* item = app.window().mnuTools[app::ToolsMenu::FeastWizard];
         QCOMPARE(item->text(), QStringLiteral("&Feast Preparation Wizard..."));
         QVERIFY(item->isEnabled());
         item->trigger();
@@ -74,7 +74,7 @@ class FeastWizardMenuTest : public QObject {
         reader.recordset().moveNext();
         QCOMPARE(app.currentId(), 3);
 
-        app.window().mnuTools[6]->trigger();
+        app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY(wizard);
         QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
@@ -117,7 +117,7 @@ class FeastWizardMenuTest : public QObject {
     void noStepClipsItsText() {
         testing::AppHarness app;
         QVERIFY(app.startWith(book()));
-        app.window().mnuTools[6]->trigger();
+        app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY(wizard);
         const auto fits = [](const QWidget* window) {

@@ -171,7 +171,7 @@ class FullDiskTest : public QObject {
         }
         switch (writer) {
             case Writer::Bookmark: {
-                app.window().mnuBookMark[0]->trigger();
+                app.window().mnuBookMark[notes::BookMarkMenu::Add]->trigger();
                 auto* add = testing::openWindow<notes::frmAddBookMark>();
                 QVERIFY(add);
                 QTest::keyClicks(add->txtAddBookMark, QStringLiteral("Noon"));
@@ -179,10 +179,10 @@ class FullDiskTest : public QObject {
                 break;
             }
             case Writer::ExportPage:
-                app.window().mnuFile[2]->trigger();
+                app.window().mnuFile[app::FileMenu::Export]->trigger();
                 break;
             case Writer::AllNotes:
-                app.window().mnuFile[5]->trigger();
+                app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
                 break;
             case Writer::FeastFile:
                 wizardOnly.click(wizardOnly.w().cmdOutput[1]);
@@ -190,7 +190,7 @@ class FullDiskTest : public QObject {
             case Writer::PrintThroughFullTemporaryFolder:
             case Writer::PrintToFile:
                 app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target.file});
-                app.window().mnuFile[0]->trigger();
+                app.window().mnuFile[app::FileMenu::Print]->trigger();
                 break;
             case Writer::ConversionAtStart:
             case Writer::ConversionInPlace:

@@ -71,14 +71,15 @@ class MainWindowTest : public QObject {
                               "&Feast Preparation Wizard..."}));
         QCOMPARE(captions(w.mnuMain[5]),
                  (QStringList{"Other Sarenic Software you can get!", "-", "&About..."}));
-        QCOMPARE(w.mnuFile[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
-        QCOMPARE(w.mnuTools[4]->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(w.mnuFile[app::FileMenu::Exit]->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(w.mnuTools[app::ToolsMenu::GotoPage]->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(w.mnuPara[9]->shortcut(), QKeySequence(QStringLiteral("Shift+F9")));
         QCOMPARE(w.mnuPara[10]->shortcut(), QKeySequence(QStringLiteral("Shift+F11")));
         QVERIFY(w.mnuPara[4]->isChecked());
         QVERIFY(!w.mnuPara[5]->isChecked());
-        QVERIFY(w.mnuView[2]->isChecked());
-        for (size_t i = 3; i <= 11; ++i) {
+        QVERIFY(w.mnuView[app::ViewMenu::NoteWindow]->isChecked());
+        for (size_t i = notes::BookMarkMenu::FirstSlot; i <= notes::BookMarkMenu::LastSlot; ++i) {
             QVERIFY(!w.mnuBookMark[i]->isVisible());
         }
         QCOMPARE(w.famGoTo->cmbGoto->count(), 11);
@@ -206,31 +207,31 @@ class MainWindowTest : public QObject {
             splash.show();
             shown = &splash;
         } else if (window == QStringLiteral("goto")) {
-            w.mnuTools[4]->trigger();
+            w.mnuTools[app::ToolsMenu::GotoPage]->trigger();
             shown = testing::openWindow<reader::frmGoto>();
         } else if (window == QStringLiteral("notes")) {
-            w.mnuTools[3]->trigger();
+            w.mnuTools[app::ToolsMenu::FindYourNote]->trigger();
             shown = testing::openWindow<notes::frmNoteSearch>();
         } else if (window == QStringLiteral("query")) {
-            QTest::mouseClick(w.famQuery->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(w.famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
             shown = testing::openWindow<search::frmQuery>();
         } else if (window == QStringLiteral("headers")) {
-            w.mnuView[1]->trigger();
+            w.mnuView[app::ViewMenu::HeadersIndex]->trigger();
             shown = testing::openWindow<search::frmHeaders>();
         } else if (window == QStringLiteral("options")) {
-            w.mnuTools[1]->trigger();
+            w.mnuTools[app::ToolsMenu::Options]->trigger();
             shown = testing::openWindow<options::frmoptions>();
         } else if (window == QStringLiteral("addBookmark")) {
-            w.mnuBookMark[0]->trigger();
+            w.mnuBookMark[notes::BookMarkMenu::Add]->trigger();
             shown = testing::openWindow<notes::frmAddBookMark>();
         } else if (window == QStringLiteral("editBookmarks")) {
-            w.mnuBookMark[1]->trigger();
+            w.mnuBookMark[notes::BookMarkMenu::Edit]->trigger();
             shown = testing::openWindow<notes::frmBookMark>();
         } else if (window == QStringLiteral("about")) {
             w.mnuHelp[2]->trigger();
             shown = testing::openWindow<app::frmAbout>();
         } else if (window == QStringLiteral("temp")) {
-            w.mnuView[0]->trigger();
+            w.mnuView[app::ViewMenu::TempWindow]->trigger();
             shown = testing::openWindow<output::frmTempWindow>();
         }
         QVERIFY(shown != nullptr);

@@ -45,10 +45,11 @@ enum class FirstWindow { GoTo, Query, Headers };
 QWidget* openFirstWindow(AppHarness& app, FirstWindow which) {
     switch (which) {
         case FirstWindow::GoTo:
-            app.window().mnuTools[4]->trigger();
+            app.window().mnuTools[app::ToolsMenu::GotoPage]->trigger();
             return openWindow<reader::frmGoto>();
         case FirstWindow::Query:
-            QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query],
+                              Qt::LeftButton);
             return openWindow<search::frmQuery>();
         case FirstWindow::Headers:
             QTest::mouseClick(app.window().famGoTo->cmdGoTo, Qt::LeftButton);
@@ -82,7 +83,7 @@ void giveInput(app::frmMain& w, MainWindowInput input) {
             break;
         }
         case MainWindowInput::Query:
-            QTest::mouseClick(w.famQuery->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(w.famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
             break;
         case MainWindowInput::Headers:
             QTest::mouseClick(w.famGoTo->cmdGoTo, Qt::LeftButton);
@@ -279,7 +280,7 @@ class MainWindowInputTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), note);
         if (!noteShown) {
             // Hiding the pane that has the focus leaves no keys going into it unseen.
-            w.mnuView[2]->trigger();
+            w.mnuView[app::ViewMenu::NoteWindow]->trigger();
             QTRY_COMPARE(QApplication::focusWidget(), w.famHidden->txtMainEditor);
         }
         w.famHidden->txtMainEditor->setFocus();

@@ -49,16 +49,6 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString placeOldBook(AppHarness& app, const QByteArray& bytes, Place place) {
-    const QString path = app.placeBook({}, place);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        return QString();
-    }
-    return path;
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -98,7 +88,7 @@ class OldFormatBookTest : public QObject {
         QFETCH(QStringList, leftAtHome);
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, place);
+        const QString path = app.placeBookBytes(original, place);
         const QString target = app.home + QStringLiteral("/tavi/tavi.mdb");
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
 
@@ -136,7 +126,7 @@ class OldFormatBookTest : public QObject {
         AppHarness app;
         QByteArray damaged = testing::buildJetFile(oldBook());
         damaged.chop(1000);
-        const QString path = placeOldBook(app, damaged, Place::Home);
+        const QString path = app.placeBookBytes(damaged, Place::Home);
         app.scripted.messages.answer(platform::MessageAnswer::Yes);
 
         QVERIFY(!app.start());
@@ -153,7 +143,7 @@ class OldFormatBookTest : public QObject {
     void noOpensTheOriginalReadOnlyAndWritesNothing() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
 
         QVERIFY(app.start());
@@ -189,7 +179,7 @@ class OldFormatBookTest : public QObject {
     void aRefusedNoteSaysWhereItGoesAndHowToKeepNotesInTheBook() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
         QVERIFY(app.start());
         QVERIFY(testing::activate(&app.window()));
@@ -228,12 +218,12 @@ class OldFormatBookTest : public QObject {
     void theWizardReadsTheOriginalOpenedReadOnly() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, Place::DataDir);
+        const QString path = app.placeBookBytes(original, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
         QVERIFY(app.start());
         QCOMPARE(app.scripted.messages.shown.size(), 2);
 
-        app.window().mnuTools[6]->trigger();
+        app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY2(app.scripted.messages.shown.size() == 2,
                  qPrintable(app.scripted.messages.shown.last().text));
@@ -291,7 +281,7 @@ class OldFormatBookTest : public QObject {
         QFETCH(bool, held);
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
-        const QString path = placeOldBook(app, original, place);
+        const QString path = app.placeBookBytes(original, place);
         const QString folder = app.home + QStringLiteral("/tavi");
         const int other =
             held ? ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY) : -1;
@@ -349,7 +339,7 @@ class OldFormatBookTest : public QObject {
         AppHarness app;
         QByteArray damaged(256, '\0');
         damaged.replace(4, 15, "Standard Jet DB");
-        const QString path = placeOldBook(app, damaged, Place::DataDir);
+        const QString path = app.placeBookBytes(damaged, Place::DataDir);
         app.scripted.messages.answer(platform::MessageAnswer::No);
 
         QVERIFY(!app.start());

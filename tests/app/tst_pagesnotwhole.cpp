@@ -62,11 +62,14 @@ class PagesNotWholeTest : public QObject {
         QVERIFY(runSql(app.bookPath, sql));
         QVERIFY(app.start());
         QVERIFY(app.pageText().startsWith(QStringLiteral("Section 1.")));
-        QTest::qWait(20);
         if (!told) {
+            // The notice is queued once the reading is done: wait for that, then one turn more.
+            QTRY_VERIFY(app.window().data().file()->table().isLoaded());
+            QTest::qWait(20);
             QCOMPARE(notices(app), QStringList());
             return;
         }
+        QTRY_COMPARE(notices(app).size(), 1);
         QCOMPARE(notices(app),
                  QStringList{QStringLiteral("In the book file %1, the page of the section with "
                                             "ID 2 is not a whole number. The book is read as "

@@ -60,6 +60,22 @@ class SettingsTest : public QObject {
         QVERIFY(!ini.contains(QStringLiteral("CommunityName")));
     }
 
+    void aFirstSaveWritesEveryKeyInOrder() {
+        AppHarness app;
+        // Nothing read yet: the run starts with the defaults.
+        app::SaveSettings(*app.core);
+        QByteArray expected =
+            "[Settings]\nForeColor=16777215\nBackColor=16711680\nFontName=Times New Roman\n"
+            "FontSize=12\nFontBold=0\nFontItalic=0\nParagraphsPerPage=4\nNoteHeight=500\n"
+            "ViewNote=True\nCommunityname=The Local Spiritual Assembly of the Sarenics of \n";
+        for (int i = 0; i < 10; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            expected += "BookMarkText" + n + "=\nBookMarkSection" + n + "=\nBookMarkPage" + n +
+                        "=\nBookMarkID" + n + "=\n";
+        }
+        QCOMPARE(app.settingsFileContent(), expected);
+    }
+
     void laterRunReadsBackThroughOtherSpelling() {
         AppHarness app;
         app.writeSettingsFile(
@@ -102,6 +118,16 @@ class SettingsTest : public QObject {
         QTest::newRow("colour not a number")
             << QByteArray("BackColor") << QByteArray("blue") << 16711680;
         QTest::newRow("colour kept") << QByteArray("BackColor") << QByteArray("65280") << 65280;
+        // Flags read as 1 (true) or 0 (false), each in its own stored form.
+        QTest::newRow("bold -1") << QByteArray("FontBold") << QByteArray("-1") << 1;
+        QTest::newRow("bold 1") << QByteArray("FontBold") << QByteArray("1") << 1;
+        QTest::newRow("bold 0") << QByteArray("FontBold") << QByteArray("0") << 0;
+        QTest::newRow("bold as a word") << QByteArray("FontBold") << QByteArray("True") << 0;
+        QTest::newRow("italic 7") << QByteArray("FontItalic") << QByteArray("7") << 1;
+        QTest::newRow("view False") << QByteArray("ViewNote") << QByteArray("False") << 0;
+        QTest::newRow("view false") << QByteArray("ViewNote") << QByteArray("false") << 0;
+        QTest::newRow("view 0") << QByteArray("ViewNote") << QByteArray("0") << 0;
+        QTest::newRow("view junk") << QByteArray("ViewNote") << QByteArray("maybe") << 1;
     }
     void storedNumbersAreConvertedOrDefaulted() {
         QFETCH(QByteArray, key);
@@ -113,6 +139,9 @@ class SettingsTest : public QObject {
         const core::DisplaySettings& s = app.core->displaySettings;
         const int actual = key == "FontSize"            ? s.FontSize
                            : key == "ParagraphsPerPage" ? s.ParagraphsPerPage
+                           : key == "FontBold"          ? int(s.FontBold)
+                           : key == "FontItalic"        ? int(s.FontItalic)
+                           : key == "ViewNote"          ? int(s.ViewNote)
                                                         : s.BackColor;
         QCOMPARE(actual, expected);
     }

@@ -4,6 +4,9 @@
 
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
+#include "core/MessageHost.h"
+#include "platform/WaitCursor.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +20,117 @@
 
 using namespace orlenta;
 
+namespace {
+
+// Remembers which window each box was placed over.
+class ParentRecorder : public platform::MessageBoxes {
+  public:
+    platform::MessageAnswer show(QWidget* parent, const QString&, const QString&,
+                                 platform::MessageIcon, platform::MessageButtons) override {
+        parents << parent;
+        return platform::MessageAnswer::Yes;
+    }
+    QList<QWidget*> parents;
+};
+
+}  // namespace
+
 class AppCoreTest : public QObject {
     Q_OBJECT
   private slots:
+    void flagScopeClearsItsFlagOnEveryWayOut() {
+        bool flag = false;
+        {
+            const core::FlagScope scope(flag);
+            QVERIFY(flag);
+        }
+        QVERIFY(!flag);
+
+        // Released early, the flag is down at once, and whatever sets it again afterwards is
+        // left alone when the scope ends.
+        {
+            core::FlagScope scope(flag);
+            scope.release();
+            QVERIFY(!flag);
+            flag = true;
+        }
+        QVERIFY(flag);
+
+        flag = false;
+        const auto leaveEarly = [&flag](bool early) {
+            const core::FlagScope scope(flag);
+            if (early) {
+                return 1;
+            }
+            return 2;
+        };
+        QCOMPARE(leaveEarly(true), 1);
+        QVERIFY(!flag);
+        QCOMPARE(leaveEarly(false), 2);
+        QVERIFY(!flag);
+    }
+
+    void messagesGoOverTheNamedWindowWhileItIsOnScreen() {
+        ParentRecorder boxes;
+        core::ScreenMessages messages(boxes);
+        const auto say = [&messages](QWidget* parent = nullptr) {
+            return messages.message(QStringLiteral("Said."), platform::MessageIcon::Information,
+                                    parent);
+        };
+        say();  // no window named yet
+        auto window = std::make_unique<QWidget>();
+        QWidget* const named = window.get();
+        messages.showOver(window.get());
+        QCOMPARE(messages.parentWindow(), window.get());
+        say();  // named, but not on the screen yet
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        say();
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        say(&other);              // the caller's own window wins
+        messages.forget(&other);  // not the named one: nothing changes
+        say();
+        messages.forget(window.get());
+        say();
+        messages.showOver(window.get());
+        window.reset();  // a window that goes is forgotten with it
+        QCOMPARE(messages.parentWindow(), nullptr);
+        say();
+        QCOMPARE(boxes.parents,
+                 (QList<QWidget*>{nullptr, nullptr, named, &other, named, nullptr, nullptr}));
+    }
+
+    void messagesAfterTheScreenHasGoneAreAnsweredOk() {
+        ParentRecorder boxes;
+        core::ScreenMessages messages(boxes);
+        messages.screenGone();
+        QCOMPARE(
+            messages.message(QStringLiteral("Unseen."), platform::MessageIcon::Critical, nullptr),
+            platform::MessageAnswer::Ok);
+        QVERIFY(boxes.parents.isEmpty());
+    }
+
+    void waitCursorRestoresOncePerWait() {
+        testing::CountingPointer pointer;
+        {
+            const platform::WaitCursor outer(pointer);
+            QCOMPARE(pointer.depth, 1);
+            {
+                platform::WaitCursor inner(pointer);
+                QCOMPARE(pointer.depth, 2);
+                inner.release();
+                QCOMPARE(pointer.depth, 1);
+            }
+            // A released wait does not restore a second time.
+            QCOMPARE(pointer.depth, 1);
+        }
+        QCOMPARE(pointer.depth, 0);
+        QCOMPARE(pointer.waits, 2);
+        QCOMPARE(pointer.restores, 2);
+    }
+
     void fileExistsOnlyForFilesThatAreThere_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
@@ -102,21 +213,13 @@ class AppCoreTest : public QObject {
         QCOMPARE(splash.y(), (screen.height() - splash.height()) / 2);
     }
 
-    void buildTablesFillsTheFixedTablesAndClearsFlags() {
+    void buildTablesClearsFlags() {
         testing::AppHarness app;
         app.core->FillingCombo = true;
         app.core->SeekingPage = true;
         app.core->BuildTables();
         QCOMPARE(app.core->FillingCombo, false);
         QCOMPARE(app.core->SeekingPage, false);
-        QCOMPARE(app.core->DivisionHeadings[1], QStringLiteral("THE OPENING OF THE WAY"));
-        QCOMPARE(app.core->DivisionHeadings[11], QStringLiteral("THE CLOSING PRAYERS"));
-        QCOMPARE(app.core->FeastNames[1], QStringLiteral("Splendor"));
-        QCOMPARE(app.core->FeastDates[19], QStringLiteral("March 2"));
-        for (size_t i = 1; i <= 11; ++i) {
-            QVERIFY(!app.core->DivisionHeadings[i].contains(QLatin1Char('\'')));
-            QCOMPARE(app.core->DivisionHeadings[i], app.core->DivisionHeadings[i].toUpper());
-        }
     }
 };
 

@@ -55,7 +55,7 @@ inline bool standOn(AppHarness& app, qint64 id) {
 // The captions of items 3 to 11 with their indexes; a hidden item must have none.
 inline QStringList menuCaptions(AppHarness& app) {
     QStringList captions;
-    for (size_t i = 3; i <= 11; ++i) {
+    for (size_t i = notes::BookMarkMenu::FirstSlot; i <= notes::BookMarkMenu::LastSlot; ++i) {
         QAction* item = app.window().mnuBookMark[i];
         if (item->isVisible()) {
             captions << QStringLiteral("%1:%2").arg(i).arg(item->text());
@@ -81,12 +81,12 @@ inline QStringList cleared(int count) {
 }
 
 inline frmAddBookMark* openAdd(AppHarness& app) {
-    app.window().mnuBookMark[0]->trigger();
+    app.window().mnuBookMark[notes::BookMarkMenu::Add]->trigger();
     return openWindow<frmAddBookMark>();
 }
 
 inline frmBookMark* openEdit(AppHarness& app) {
-    app.window().mnuBookMark[1]->trigger();
+    app.window().mnuBookMark[notes::BookMarkMenu::Edit]->trigger();
     return openWindow<frmBookMark>();
 }
 

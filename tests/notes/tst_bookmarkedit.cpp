@@ -6,6 +6,7 @@
 #include "notes/frmBookMark.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,65 @@ class BookmarkEditTest : public QObject {
                                      .arg(kept - 1)
                                      .arg(marks[kept - 1].section('|', 0, 0))));
         }
+    }
+
+    // Clear takes its row away with the focus it held; Enter then applies the removal (the
+    // default OK), never the Cancel that would silently undo it.
+    void enterAfterAClearKeepsTheRemoval_data() {
+        QTest::addColumn<QList<int>>("clears");
+        QTest::addColumn<bool>("byKeys");  // Tab to the button and Space, or a click
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("the last of three, clicked")
+            << QList<int>{2} << false << QStringList{"A|I|3|1", "B|II|4|2"};
+        QTest::newRow("the last of three, by keys")
+            << QList<int>{2} << true << QStringList{"A|I|3|1", "B|II|4|2"};
+        QTest::newRow("the middle of three, by keys")
+            << QList<int>{1} << true << QStringList{"A|I|3|1", "C|IV|6|4"};
+        QTest::newRow("the first of three, clicked")
+            << QList<int>{0} << false << QStringList{"B|II|4|2", "C|IV|6|4"};
+        QTest::newRow("all three, the last first") << QList<int>{2, 1, 0} << false << QStringList();
+    }
+    void enterAfterAClearKeepsTheRemoval() {
+        QFETCH(QList<int>, clears);
+        QFETCH(bool, byKeys);
+        QFETCH(QStringList, marks);
+        AppHarness app;
+        QVERIFY(start(app, {"A|I|3|1", "B|II|4|2", "C|IV|6|4"}));
+        frmBookMark* dialog = openEdit(app);
+        QVERIFY(dialog);
+        QPointer<frmBookMark> alive(dialog);
+        QVERIFY(testing::activate(dialog));
+        for (const int row : clears) {
+            QPushButton* clear = dialog->cmdClear[static_cast<size_t>(row)];
+            if (byKeys) {
+                dialog->txtBookmark[static_cast<size_t>(row)]->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), clear);
+                QTest::keyClick(clear, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(clear, Qt::LeftButton);
+            }
+            QVERIFY(!clear->isVisible());
+            QVERIFY(QApplication::focusWidget() != dialog->cmdBookmark[frmBookMark::Cancel]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!alive);
+        marks << cleared(9 - static_cast<int>(marks.size()));
+        QCOMPARE(slotsNow(app), marks);
+    }
+
+    // The buttons are reached in the order they stand in: OK, then Cancel on its right.
+    void tabFromTheLastRowReachesOkBeforeCancel() {
+        AppHarness app;
+        QVERIFY(start(app, {"A|I|3|1", "B|II|4|2"}));
+        frmBookMark* dialog = openEdit(app);
+        QVERIFY(dialog);
+        QVERIFY(testing::activate(dialog));
+        dialog->cmdClear[1]->setFocus();
+        QTest::keyClick(dialog->cmdClear[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdBookmark[frmBookMark::Ok]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->cmdBookmark[frmBookMark::Cancel]);
     }
 
     void bookmarkAddedWhileTheEditDialogIsOpenSurvivesItsOk() {

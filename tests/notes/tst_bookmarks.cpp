@@ -206,7 +206,7 @@ class BookmarksTest : public QObject {
         }
         QVERIFY(standOn(app, 2));
         app.scripted.messages.clear();
-        app.window().mnuBookMark[3]->trigger();
+        app.window().mnuBookMark[notes::BookMarkMenu::FirstSlot]->trigger();
         QCOMPARE(app.currentId(), landsOn);
         QCOMPARE(app.pageText(), app.records().current()->body.value() + "\r\n\r\n");
         QCOMPARE(app.scripted.messages.texts(), messages);
@@ -221,7 +221,7 @@ class BookmarksTest : public QObject {
             marks << QStringLiteral("M%1|I|3|%2").arg(k).arg(6 - k % 6);
         }
         QVERIFY(start(app, marks));
-        for (size_t i = 3; i <= 11; ++i) {
+        for (size_t i = notes::BookMarkMenu::FirstSlot; i <= notes::BookMarkMenu::LastSlot; ++i) {
             app.window().mnuBookMark[i]->trigger();
             QCOMPARE(app.currentId(), qint64(6 - (i - 3) % 6));
         }
@@ -254,7 +254,7 @@ class BookmarksTest : public QObject {
         app.writeSettingsFile(afterExit);
         QVERIFY(app.start());
         QCOMPARE(menuCaptions(app), QStringList({"3:IV Keep me"}));
-        app.window().mnuBookMark[3]->trigger();
+        app.window().mnuBookMark[notes::BookMarkMenu::FirstSlot]->trigger();
         QCOMPARE(app.currentId(), qint64(4));
     }
 

@@ -171,7 +171,7 @@ class NotePaneTest : public QObject {
         QVERIFY(startActive(app, testing::simpleRows(3)));
         app::frmMain& w = app.window();
         setClientSize(w, 800, 400);
-        QAction* item = w.mnuView[2];
+        QAction* item = w.mnuView[app::ViewMenu::NoteWindow];
         QVERIFY(item->isChecked());
         app.core->displaySettings.NoteHeight = 1200;
         w.MainFormResize();
@@ -201,9 +201,9 @@ class NotePaneTest : public QObject {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nViewNote=False\nNoteHeight=900\n");
         QVERIFY(app.startWith(testing::simpleRows(3)));
-        QVERIFY(!app.window().mnuView[2]->isChecked());
-        app.window().mnuView[2]->trigger();
-        QVERIFY(app.window().mnuView[2]->isChecked());
+        QVERIFY(!app.window().mnuView[app::ViewMenu::NoteWindow]->isChecked());
+        app.window().mnuView[app::ViewMenu::NoteWindow]->trigger();
+        QVERIFY(app.window().mnuView[app::ViewMenu::NoteWindow]->isChecked());
         QCOMPARE(twipRect(app.window().famHidden->txtNoteEditor).height, 700.0);
     }
 };

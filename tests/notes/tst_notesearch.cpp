@@ -48,7 +48,7 @@ bool startActive(AppHarness& app, const QByteArray& settings = "") {
 }
 
 frmNoteSearch* openDialog(AppHarness& app) {
-    app.window().mnuTools[3]->trigger();
+    app.window().mnuTools[app::ToolsMenu::FindYourNote]->trigger();
     return app.window().findChild<frmNoteSearch*>();
 }
 
@@ -105,7 +105,7 @@ class NoteSearchTest : public QObject {
         QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(app.window().findChild<frmNoteSearch*>());
         QVERIFY(app.core->displaySettings.ViewNote);
-        QVERIFY(app.window().mnuView[2]->isChecked());
+        QVERIFY(app.window().mnuView[app::ViewMenu::NoteWindow]->isChecked());
         QCOMPARE(platform::twipRect(app.window().famHidden->txtNoteEditor).left, 50.0);
     }
 
@@ -113,14 +113,16 @@ class NoteSearchTest : public QObject {
         AppHarness app;
         QVERIFY(startActive(app));
         frmNoteSearch* dialog = openDialog(app);
-        app.window().mnuView[2]->trigger();  // the reader hides the pane again
+        app.window()
+            .mnuView[app::ViewMenu::NoteWindow]
+            ->trigger();  // the reader hides the pane again
         QVERIFY(!app.core->displaySettings.ViewNote);
 
         searchNotes(dialog, QStringLiteral("garden"), frmNoteSearch::FindFirst);
         QCOMPARE(app.currentId(), 2);
         // The note is selected where the reader can see it, and the keys go where they show.
         QVERIFY(app.core->displaySettings.ViewNote);
-        QVERIFY(app.window().mnuView[2]->isChecked());
+        QVERIFY(app.window().mnuView[app::ViewMenu::NoteWindow]->isChecked());
         QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
         QCOMPARE(platform::twipRect(pane).left, 50.0);
         QTRY_COMPARE(QApplication::focusWidget(), pane);

@@ -4,6 +4,7 @@
 
 #include "options/frmoptions.h"
 #include "platform/Colors.h"
+#include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
 
@@ -38,7 +39,7 @@ bool startActive(AppHarness& app) {
 }
 
 frmoptions* openOptions(AppHarness& app) {
-    app.window().mnuTools[1]->trigger();
+    app.window().mnuTools[app::ToolsMenu::Options]->trigger();
     return openWindow<frmoptions>();
 }
 
@@ -281,19 +282,20 @@ class DisplayOptionsTest : public QObject {
         AppHarness app;
         QVERIFY(startActive(app));
         app.window().mnuPara[5]->trigger();
+        // The page is composed once, with FillingCombo set while its text goes in.
         QList<bool> fillingAtRedisplay;
-        const std::function<void()> redisplay = app.core->redisplayPage;
-        app.core->redisplayPage = [&] {
-            fillingAtRedisplay << app.core->FillingCombo;
-            redisplay();
-        };
+        const int composedBefore = app.window().composer().compositionCount();
+        QObject watch;
+        QObject::connect(app.window().famHidden->txtMainEditor, &QPlainTextEdit::textChanged,
+                         &watch, [&] { fillingAtRedisplay << app.core->FillingCombo; });
         QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key(key), Qt::ShiftModifier);
-        QCOMPARE(fillingAtRedisplay, QList<bool>{true});
+        QCOMPARE(app.window().composer().compositionCount() - composedBefore, 1);
+        QVERIFY(!fillingAtRedisplay.isEmpty());
+        QVERIFY(!fillingAtRedisplay.contains(false));
         QVERIFY(!app.core->FillingCombo);
         QCOMPARE(app.core->displaySettings.ParagraphsPerPage, qint16(count));
         QCOMPARE(checkedItems(app.window().mnuPara, 1), QList<int>{count});
         QCOMPARE(app.pageText().count(QStringLiteral("Section ")), count);
-        app.core->redisplayPage = redisplay;
     }
 
     void toolsMenu() {

@@ -113,7 +113,7 @@ class CopyWindowTest : public QObject {
         app.records().moveNext();
         QVERIFY(app.pageText() != firstPage);
         QCOMPARE(first->txtTempWindow->text(), firstPage);
-        app.window().mnuView[0]->trigger();
+        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
         QVERIFY(!first);
         QCOMPARE(tempWindows().size(), 1);
         QCOMPARE(tempWindows().first()->txtTempWindow->text(), app.pageText());
@@ -122,7 +122,7 @@ class CopyWindowTest : public QObject {
     void temporaryWindowButtonsAndKeys() {
         AppHarness app;
         QVERIFY(startActive(app));
-        app.window().mnuView[0]->trigger();
+        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
         QPointer<output::frmTempWindow> window = app.window().output().tempWindow();
         QVERIFY(window && testing::activate(window));
 
@@ -144,7 +144,7 @@ class CopyWindowTest : public QObject {
         QTRY_VERIFY(!window);
         QVERIFY(tempWindows().isEmpty());
 
-        app.window().mnuView[0]->trigger();
+        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
         window = app.window().output().tempWindow();
         QVERIFY(window);
         QTest::mouseClick(window->cmdTemp[0], Qt::LeftButton);

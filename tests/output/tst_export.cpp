@@ -91,7 +91,7 @@ class ExportTest : public QObject {
     void cancelWritesNothing() {
         AppHarness app;
         QVERIFY(startActive(app, testing::simpleRows(2)));
-        app.window().mnuFile[2]->trigger();
+        app.window().mnuFile[app::FileMenu::Export]->trigger();
         QCOMPARE(app.scripted.dialogs.saveRequests.size(), 1);
         QCOMPARE(QDir(app.home).entryList(QDir::Files), QStringList());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -114,7 +114,7 @@ class ExportTest : public QObject {
         writeFile(target, old);
         app.scripted.dialogs.saveAnswers.push_back(target);
         app.scripted.messages.answer(answer);
-        app.window().mnuFile[2]->trigger();
+        app.window().mnuFile[app::FileMenu::Export]->trigger();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& asked = app.scripted.messages.shown.first();
@@ -144,7 +144,7 @@ class ExportTest : public QObject {
             app.scripted.messages.clear();
             app.scripted.dialogs.saveAnswers.push_back(target);
             app.scripted.messages.answer(platform::MessageAnswer::Yes);
-            app.window().mnuFile[2]->trigger();
+            app.window().mnuFile[app::FileMenu::Export]->trigger();
             // Refused before any question about replacing it.
             const QStringList said = app.scripted.messages.texts();
             QCOMPARE(said.size(), 1);
@@ -161,7 +161,7 @@ class ExportTest : public QObject {
         const QString target = app.home + QStringLiteral("/page.txt");
         QVERIFY(QDir().mkpath(target));
         app.scripted.dialogs.saveAnswers.push_back(target);
-        app.window().mnuFile[2]->trigger();
+        app.window().mnuFile[app::FileMenu::Export]->trigger();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
@@ -254,7 +254,7 @@ class ExportTest : public QObject {
         QTest::keyClicks(pane, QStringLiteral("Typed now."));
         const QString target = app.home + QStringLiteral("/notes.txt");
         app.scripted.dialogs.saveAnswers.push_back(target);
-        app.window().mnuFile[5]->trigger();
+        app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
 
         QCOMPARE(app.scripted.dialogs.saveRequests.size(), 1);
         QCOMPARE(app.scripted.dialogs.saveRequests.first().filter,
@@ -271,7 +271,7 @@ class ExportTest : public QObject {
         AppHarness app;
         QVERIFY(startActive(app, {{1, 3, std::nullopt, QStringLiteral("One."), QStringLiteral(" ")},
                                   {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
-        app.window().mnuFile[5]->trigger();
+        app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
         QVERIFY(app.scripted.dialogs.saveRequests.isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);

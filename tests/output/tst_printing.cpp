@@ -81,7 +81,7 @@ class PrintingTest : public QObject {
         QVERIFY(startActive(app, testing::simpleRows(3)));
         PdfPrintout printout;
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
         QCOMPARE(app.scripted.dialogs.printerRequests.size(), 1);
         QVERIFY(!printout.exists());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -92,7 +92,7 @@ class PrintingTest : public QObject {
         QVERIFY(startActive(app, {{1, 3, std::nullopt, lines(1, 300), std::nullopt}}));
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
 
         QCOMPARE(printout.pageCount(), 1);
         const QString printed = flat(printout.text());
@@ -116,7 +116,7 @@ class PrintingTest : public QObject {
         QVERIFY(startActive(app, testing::simpleRows(3)));
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs, copies, chosen);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
 
         const output::StagedPagePrinter& printer = app.window().pagePrinter();
         QCOMPARE(printer.Copies(), copies);
@@ -132,7 +132,7 @@ class PrintingTest : public QObject {
         }
         // The next dialog opens with the copies chosen last.
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
         QCOMPARE(app.scripted.dialogs.printerRequests.last(), copies);
     }
 
@@ -171,14 +171,14 @@ class PrintingTest : public QObject {
         for (const QString& target : {app.bookPath, throughLink}) {
             app.scripted.messages.clear();
             app.scripted.dialogs.saveAnswers.push_back(target);
-            app.window().mnuFile[2]->trigger();
+            app.window().mnuFile[app::FileMenu::Export]->trigger();
             QCOMPARE(app.scripted.messages.shown.size(), 1);
             const QString exportSaid = app.scripted.messages.shown[0].text;
             QVERIFY2(exportSaid.contains(QStringLiteral("your notes")), qPrintable(exportSaid));
 
             app.scripted.messages.clear();
             app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
-            app.window().mnuFile[0]->trigger();
+            app.window().mnuFile[app::FileMenu::Print]->trigger();
             QCOMPARE(app.scripted.messages.shown.size(), 1);
             const testing::ShownMessage& shown = app.scripted.messages.shown[0];
             QCOMPARE(shown.icon, platform::MessageIcon::Critical);
@@ -196,7 +196,7 @@ class PrintingTest : public QObject {
         // Another file still gets the page.
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
         QCOMPARE(printout.pageCount(), 1);
         QVERIFY(flat(printout.text()).contains(QStringLiteral("First.")));
         QCOMPARE(app.scripted.messages.shown.size(), 1);
@@ -219,7 +219,7 @@ class PrintingTest : public QObject {
             target = app.dir.filePath(QStringLiteral("nowhere/page.pdf"));
         }
         app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
-        app.window().mnuFile[0]->trigger();
+        app.window().mnuFile[app::FileMenu::Print]->trigger();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();

@@ -1,4 +1,5 @@
 #include "platform/TextBox.h"
+#include "platform/TextBoxEditor.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -8,6 +9,7 @@
 #include <memory>
 
 using orlenta::platform::TextBox;
+using orlenta::platform::TextBoxEditor;
 
 namespace {
 
@@ -38,7 +40,7 @@ class TestTextBox : public QObject {
 
   private slots:
     void init() {
-        editor_ = std::make_unique<QPlainTextEdit>();
+        editor_ = std::make_unique<TextBoxEditor>();
         box_ = new TextBox(editor_.get());
     }
     void cleanup() { editor_.reset(); }
@@ -210,7 +212,7 @@ class TestTextBox : public QObject {
     }
 
     void anEditorThatAlreadyHoldsTextIsAdopted() {
-        auto editor = std::make_unique<QPlainTextEdit>();
+        auto editor = std::make_unique<TextBoxEditor>();
         editor->setPlainText(QStringLiteral("x\ny"));
         auto* box = new TextBox(editor.get());
         QCOMPARE(box->text(), QStringLiteral("x\r\ny"));
@@ -243,7 +245,7 @@ class TestTextBox : public QObject {
     }
 
   private:
-    std::unique_ptr<QPlainTextEdit> editor_;
+    std::unique_ptr<TextBoxEditor> editor_;
     TextBox* box_ = nullptr;  // owned by the editor
 };
 

@@ -1,6 +1,7 @@
 // Composing the page: what it holds, its caption, the cut, the find-text selection.
 #include "AppHarness.h"
 
+#include "core/FlagScope.h"
 #include "reader/DataNavigator.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -223,9 +224,10 @@ class CompositionTest : public QObject {
     void failedPageSearchIsSilent() {
         AppHarness app;
         QVERIFY(app.startWith(rowsOnPages({3, 4, 5})));
-        app.core->SeekingPage = true;
-        QVERIFY(app.records().findFirst(QStringLiteral("page =99")));
-        app.core->SeekingPage = false;
+        {
+            const core::FlagScope seeking(app.core->SeekingPage);
+            QVERIFY(app.records().findFirst(QStringLiteral("page =99")));
+        }
         QVERIFY(app.scripted.messages.shown.isEmpty());
         QCOMPARE(app.core->PageFound, false);
     }

@@ -2,7 +2,9 @@
 #include "AppHarness.h"
 
 #include "core/DivisionHeadings.h"
+#include "core/FlagScope.h"
 #include "platform/TwipGeometry.h"
+#include "reader/DivisionHeadings.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
@@ -95,6 +97,16 @@ void chooseDivision(QComboBox* combo, int index) {
 class NavigationTest : public QObject {
     Q_OBJECT
   private slots:
+    void divisionHeadingsAreTheElevenTitles() {
+        const std::array<QString, 12>& headings = reader::DivisionHeadings();
+        QCOMPARE(headings[1], QStringLiteral("THE OPENING OF THE WAY"));
+        QCOMPARE(headings[11], QStringLiteral("THE CLOSING PRAYERS"));
+        for (size_t i = 1; i <= 11; ++i) {
+            QVERIFY(!headings[i].contains(QLatin1Char('\'')));
+            QCOMPARE(headings[i], headings[i].toUpper());
+        }
+    }
+
     void loadingSearchesNothing() {
         AppHarness app;
         app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
@@ -316,9 +328,10 @@ class NavigationTest : public QObject {
     void divisionListIgnoresTheProgramsOwnSelection() {
         AppHarness app;
         QVERIFY(app.startWith(sections({{3, nullptr}, {20, core::kDivisionTitles[2]}})));
-        app.core->FillingCombo = true;
-        chooseDivision(app.window().famGoTo->cmbGoto, 2);
-        app.core->FillingCombo = false;
+        {
+            const core::FlagScope filling(app.core->FillingCombo);
+            chooseDivision(app.window().famGoTo->cmbGoto, 2);
+        }
         QCOMPARE(app.currentId(), 1);
         QVERIFY(app.scripted.messages.shown.isEmpty());
     }

@@ -15,7 +15,7 @@ namespace orlenta::testing::queries {
 using search::frmQuery;
 
 inline frmQuery* clickQuery(AppHarness& app) {
-    QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+    QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
     return openWindow<frmQuery>();
 }
 

@@ -44,11 +44,11 @@ std::vector<FixtureRow> lampRows() {
 }
 
 void runQuery(AppHarness& app, const QString& term) {
-    QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+    QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
     search::frmQuery* query = openWindow<search::frmQuery>();
     QVERIFY(query);
     query->txtQuery[0]->setText(term);
-    QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+    QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
     QVERIFY(!openWindow<search::frmQuery>());
 }
 
@@ -116,7 +116,7 @@ class HeadersTest : public QObject {
         const ReaderView before = viewOf(app);
         frmHeaders* headers = nullptr;
         if (fromMenu) {
-            app.window().mnuView[1]->trigger();
+            app.window().mnuView[app::ViewMenu::HeadersIndex]->trigger();
             headers = openWindow<frmHeaders>();
         } else {
             headers = clickHeaders(app);
@@ -278,7 +278,8 @@ class HeadersTest : public QObject {
     void noIndexOpensBesideTheQueryDialog() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(5)));
-        QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query],
+                          Qt::LeftButton);
         auto* query = openWindow<search::frmQuery>();
         QVERIFY(query);
         query->activateWindow();
@@ -297,7 +298,7 @@ class HeadersTest : public QObject {
         frmHeaders* headers = clickHeaders(app);
         QVERIFY(headers);
         const int composed = app.window().composer().compositionCount();
-        app.window().mnuView[1]->trigger();
+        app.window().mnuView[app::ViewMenu::HeadersIndex]->trigger();
         QCOMPARE(openWindow<frmHeaders>(), headers);
         QCOMPARE(app.window().composer().compositionCount(), composed);
     }

@@ -2,11 +2,13 @@
 // empty selection, a term the matcher cannot take, and the whole book back again.
 #include "QueryFixture.h"
 
+#include "core/FlagScope.h"
 #include "reader/DataNavigator.h"
 #include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
+#include "search/QueryCommands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,12 +34,11 @@ QList<qint64> selectedIds(AppHarness& app) {
     QList<qint64> ids;
     engine::RecordSet& records = app.records();
     const engine::Bookmark back = records.bookmark();
-    app.core->WritingPage = true;  // walk without composing
+    const core::FlagScope writing(app.core->WritingPage);  // walk without composing
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
         ids << records.current()->id;
     }
     records.setBookmark(back);
-    app.core->WritingPage = false;
     return ids;
 }
 
@@ -88,7 +89,7 @@ class QueryTest : public QObject {
         query->txtQuery[1]->setText(QStringLiteral("Section"));
         query->txtQuery[1]->setFocus();
         const int composed = app.window().composer().compositionCount();
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{"Please enter some text to look for in at least the first text box."});
         QCOMPARE(app.scripted.messages.shown[0].icon, platform::MessageIcon::Information);
@@ -125,7 +126,7 @@ class QueryTest : public QObject {
         platform::TextBox* page = app.window().famHidden->txtMain;
         QCOMPARE(page->selStart(), 4);
         QCOMPARE(page->selText(), QStringLiteral("lamp"));
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("lamp"));
+        QCOMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("lamp"));
         QCOMPARE(app.scripted.pointer.depth, 0);
     }
 
@@ -145,7 +146,7 @@ class QueryTest : public QObject {
         query->txtQuery[2]->setText(QStringLiteral("cherry"));
         query->cboAndOr[0]->setCurrentIndex(0);
         query->cboAndOr[1]->setCurrentIndex(1);
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         QCOMPARE(selectedIds(app), (QList<qint64>{1, 4}));
         QVERIFY(app.scripted.messages.texts().value(0).contains(
             QStringLiteral("There were 2 paragraph/sections found.")));
@@ -157,7 +158,7 @@ class QueryTest : public QObject {
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("zebra"));
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{"There were no paragraphs with the text you chose. Try other text, "
@@ -179,7 +180,7 @@ class QueryTest : public QObject {
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("[lamp"));
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage shown = app.scripted.messages.shown[0];
@@ -196,11 +197,13 @@ class QueryTest : public QObject {
         QCOMPARE(app.records().recordCount(), 40);
 
         // The main window waits until the dialog is closed; then UnQuery restores the book.
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(app.core->InQuery);
-        QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Cancel], Qt::LeftButton);
         QTRY_VERIFY(!openWindow<frmQuery>());
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.pageText(), kFirstPage);
@@ -219,7 +222,7 @@ class QueryTest : public QObject {
             frmQuery* query = clickQuery(app);
             QVERIFY(query);
             query->txtQuery[0]->setText(QStringLiteral("lamp"));
-            QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
             QVERIFY(app.core->InQuery);
         }
         QTest::mouseClick(app.window().famMove->datMain->button(reader::DataNavigator::Next),
@@ -227,7 +230,8 @@ class QueryTest : public QObject {
         QVERIFY(app.currentId() > 1);
         app.scripted.messages.clear();
 
-        QTest::mouseClick(app.window().famQuery->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::UnQuery],
+                          Qt::LeftButton);
         QVERIFY(!app.core->InQuery);
         QCOMPARE(app.window().data().recordSource(), QStringLiteral("tblMain"));
         QCOMPARE(app.records().recordCount(), 40);

@@ -5,6 +5,7 @@
 
 #include "reader/GoToFrame.h"
 #include "search/FindFrame.h"
+#include "search/QueryCommands.h"
 #include "search/frmHeaders.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ class QueryDialogTest : public QObject {
         query->txtQuery[0]->setText(QStringLiteral("lamp"));
         QTest::mouseClick(query->chkHeader, Qt::LeftButton);
         QVERIFY(query->chkHeader->isChecked());
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
 
         QVERIFY(app.scripted.messages.shown.isEmpty());
         auto* headers = openWindow<search::frmHeaders>();
@@ -66,7 +67,7 @@ class QueryDialogTest : public QObject {
         QVERIFY(query);
         query->txtQuery[0]->setText(QStringLiteral("lamp"));
         query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         auto* headers = openWindow<search::frmHeaders>();
         QVERIFY(headers);
         QCOMPARE(headers->windowTitle(),
@@ -119,12 +120,12 @@ class QueryDialogTest : public QObject {
         if (escape) {
             QTest::keyClick(query->txtQuery[2], Qt::Key_Escape);
         } else {
-            QTest::mouseClick(query->cmdQuery[2], Qt::LeftButton);
+            QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Cancel], Qt::LeftButton);
         }
         QTRY_VERIFY(!alive);
         QTRY_COMPARE(QApplication::activeWindow(), &app.window());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("first"));
-        QCOMPARE(app.core->QueryTerms[2], QStringLiteral(" third "));
+        QCOMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("first"));
+        QCOMPARE(app.window().queryCommands().QueryTerms[2], QStringLiteral(" third "));
         QCOMPARE(app.currentId(), 4);
         QVERIFY(!app.core->InQuery);
 
@@ -143,13 +144,13 @@ class QueryDialogTest : public QObject {
     void clearFormEmptiesTheBoxesAndSetsOr() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[0] = QStringLiteral("kept");
+        app.window().queryCommands().QueryTerms[0] = QStringLiteral("kept");
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
         query->txtQuery[5]->setText(QStringLiteral("more"));
         query->chkHeader->setChecked(true);
-        QTest::mouseClick(query->cmdQuery[1], Qt::LeftButton);
+        QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::ClearForm], Qt::LeftButton);
         for (QLineEdit* box : query->txtQuery) {
             QCOMPARE(box->text(), QString());
         }
@@ -157,7 +158,8 @@ class QueryDialogTest : public QObject {
             QCOMPARE(list->currentText(), QStringLiteral("OR"));
         }
         QVERIFY(query->chkHeader->isChecked());
-        QCOMPARE(app.core->QueryTerms[0], QStringLiteral("kept"));  // until the dialog unloads
+        QCOMPARE(app.window().queryCommands().QueryTerms[0],
+                 QStringLiteral("kept"));  // until the dialog unloads
     }
 
     void reloadsWhenAnotherProgramWindowBecomesActive() {
@@ -171,7 +173,7 @@ class QueryDialogTest : public QObject {
         query->chkHeader->setChecked(true);
 
         app.window().activateWindow();
-        QTRY_COMPARE(app.core->QueryTerms[0], QStringLiteral("alpha"));
+        QTRY_COMPARE(app.window().queryCommands().QueryTerms[0], QStringLiteral("alpha"));
         QTRY_COMPARE(QApplication::activeWindow(), query);
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("alpha"));
         QCOMPARE(query->cboAndOr[0]->currentText(), QStringLiteral("AND"));
@@ -182,7 +184,7 @@ class QueryDialogTest : public QObject {
     void aTermBoxSelectsItsTextOnFocus() {
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.core->QueryTerms[3] = QStringLiteral("fourth term");
+        app.window().queryCommands().QueryTerms[3] = QStringLiteral("fourth term");
         frmQuery* query = clickQuery(app);
         QVERIFY(query);
         QVERIFY(activate(query));

@@ -35,7 +35,8 @@ class QueryTermFocusTest : public QObject {
         QFETCH(int, badTerm);
         AppHarness app;
         QVERIFY(app.startWith(testing::simpleRows(6)));
-        QTest::mouseClick(app.window().famQuery->cmdQuery[0], Qt::LeftButton);
+        QTest::mouseClick(app.window().famQuery->cmdQuery[search::QueryButton::Query],
+                          Qt::LeftButton);
         frmQuery* query = openWindow<frmQuery>();
         QVERIFY(query);
         QVERIFY(activate(query));
@@ -46,7 +47,7 @@ class QueryTermFocusTest : public QObject {
             query->txtQuery[0]->setFocus();
             QTest::keyClick(query->txtQuery[0], Qt::Key_Return);
         } else {
-            QTest::mouseClick(query->cmdQuery[0], Qt::LeftButton);
+            QTest::mouseClick(query->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
         }
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);

@@ -23,7 +23,8 @@ const QString kNoMoreParagraphs =
     QStringLiteral("There were no more paragraphs found containing your search text.");
 const QString kEmptyText = QStringLiteral("Please enter some text to first look for.");
 
-enum Button { Next = 0, Previous = 1, First = 2, Last = 3 };
+using Button = search::FindButton::Item;
+using enum search::FindButton::Item;
 
 std::vector<FixtureRow> rowsWithBodies(const QStringList& bodies) {
     std::vector<FixtureRow> rows;

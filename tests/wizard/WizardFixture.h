@@ -40,7 +40,7 @@ class WizardFixture {
     }
     bool reopen() {
         delete wizard.data();
-        wizard = new wizard::frmFeast(*app.core, app.bookPath, &printer, clock);
+        wizard = new wizard::frmFeast(*app.core, app.bookPath, FeastWritings, &printer, clock);
         return wizard->Load();
     }
 
@@ -107,6 +107,8 @@ class WizardFixture {
     AppHarness app;
     FixedClock clock;
     RecordingPagePrinter printer;
+    // What the main window keeps for its wizard: the last chosen passages.
+    QStringList FeastWritings;
     QPointer<wizard::frmFeast> wizard;
 };
 

@@ -48,7 +48,7 @@ class FeastOutputTest : public QObject {
         QVERIFY(f.walkToOutput(QStringLiteral("unity"), {1, 0}));
         f.click(f.w().cmdOutput[0]);
         QCOMPARE(f.printer.dialogsShown, 1);
-        QCOMPARE(f.printer.pages, f.app.core->FeastWritings);
+        QCOMPARE(f.printer.pages, f.FeastWritings);
         QCOMPARE(f.printer.pages.size(), 2);
         QVERIFY(f.printer.pages[0].endsWith(QStringLiteral("Orlenta p.37")));
         QCOMPARE(f.step(), 5);  // the wizard stays for another print or a save
@@ -83,7 +83,7 @@ class FeastOutputTest : public QObject {
         std::vector<testing::FixtureRow> rows = twoPassages();
         rows[2].note = QStringLiteral("Kept.");
         QVERIFY(f.app.startWith(rows));
-        f.app.window().mnuTools[6]->trigger();
+        f.app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         f.wizard = f.app.window().findChild<wizard::frmFeast*>();
         QVERIFY(f.wizard);
         QVERIFY(f.walkToOutput(QStringLiteral("unity"), {1, 0}));
@@ -140,7 +140,7 @@ class FeastOutputTest : public QObject {
                  QStringList{kDone + path + QStringLiteral(" to edit it.")});
         QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Information);
         QVERIFY(f.wizard && !f.wizard->isVisible());  // closed after every save
-        QCOMPARE(f.app.core->FeastWritings.size(), 2);
+        QCOMPARE(f.FeastWritings.size(), 2);
     }
 
     // A book made elsewhere may break its lines with LF alone; the file still ends every
@@ -199,9 +199,8 @@ class FeastOutputTest : public QObject {
         QCOMPARE(asked.text, QStringLiteral("File Exists. Overwrite it?"));
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
-        QCOMPARE(readFile(path), replaced
-                                     ? QByteArray(wizard::FeastFileBytes(f.app.core->FeastWritings))
-                                     : QByteArray("an older and much longer feast file\r\n"));
+        QCOMPARE(readFile(path), replaced ? QByteArray(wizard::FeastFileBytes(f.FeastWritings))
+                                          : QByteArray("an older and much longer feast file\r\n"));
         QCOMPARE(f.app.scripted.messages.shown.size(), replaced ? 2 : 1);
         QVERIFY(!f.wizard->isVisible());
     }
@@ -213,7 +212,7 @@ class FeastOutputTest : public QObject {
         f.click(f.w().cmdOutput[1]);  // the scripted dialog answers Cancel
         QCOMPARE(f.app.scripted.messages.shown.size(), 0);
         QVERIFY(!f.wizard->isVisible());
-        QCOMPARE(f.app.core->FeastWritings.size(), 1);
+        QCOMPARE(f.FeastWritings.size(), 1);
         QCOMPARE(QDir(f.app.home).entryList(QDir::Files), QStringList());
     }
 

@@ -96,16 +96,39 @@ class FeastSearchTest : public QObject {
         QCOMPARE(f.w().data().recordset().recordCount(), 5);  // back on the whole book
     }
 
+    // The message counts the characters of the topic as the reader typed it, blanks in
+    // front included, not those of the pattern built round it.
+    void aTopicThePatternCannotTakeIsReported_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("problem");
+        const QString unclosed =
+            QStringLiteral("the bracket opened at character %1 is never closed.");
+        const QString backwards = QStringLiteral("the range %1 at character %2 runs backwards.");
+        QTest::newRow("a bracket alone") << "[" << unclosed.arg(1);
+        QTest::newRow("an unclosed bracket before a word") << "[unity" << unclosed.arg(1);
+        QTest::newRow("an unclosed bracket after letters") << "un[ity" << unclosed.arg(3);
+        QTest::newRow("blanks typed in front") << "  [" << unclosed.arg(3);
+        QTest::newRow("a blank typed after") << "[ " << unclosed.arg(1);
+        QTest::newRow("the second bracket unclosed") << "[u]nity[" << unclosed.arg(8);
+        QTest::newRow("an unclosed range") << "u[n-" << unclosed.arg(2);
+        QTest::newRow("a range backwards") << "[z-a]" << backwards.arg("z-a").arg(2);
+        QTest::newRow("a range backwards after letters")
+            << "uni[y-t]" << backwards.arg("y-t").arg(5);
+    }
     void aTopicThePatternCannotTakeIsReported() {
+        QFETCH(QString, topic);
+        QFETCH(QString, problem);
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.walkToTopic(QStringLiteral("[unity"));
+        f.walkToTopic(topic);
         QVERIFY(!f.nextWhileChoosing([](wizard::frmFeastSelect&) {}));
-        QCOMPARE(f.app.scripted.messages.shown.size(), 1);
+        QCOMPARE(f.app.scripted.messages.texts(),
+                 QStringList{QStringLiteral("Invalid pattern string: ") + problem});
         QCOMPARE(f.app.scripted.messages.shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY(f.app.scripted.messages.shown[0].text.contains(QStringLiteral("pattern")));
         QCOMPARE(f.step(), 4);
         QCOMPARE(f.app.scripted.pointer.depth, 0);
+        QCOMPARE(f.w().focusWidget(), f.w().txtConcept);
+        QCOMPARE(f.w().data().recordset().recordCount(), 5);  // the whole book, as before
 
         // The next topic searches as usual.
         f.w().txtConcept->setText(QStringLiteral("dawn"));
@@ -208,7 +231,7 @@ class FeastSearchTest : public QObject {
         const QString heading = testing::kDefaultCommunityName +
                                 QStringLiteral("  -  The Feast of Splendor (March 21)");
         QCOMPARE(
-            f.app.core->FeastWritings,
+            f.FeastWritings,
             QStringList({heading + "\r\n\r\nI    The lamp of unity is lit.  \r\n\r\nOrlenta p.3",
                          // No label: the line starts with the two blanks.
                          heading + "\r\n\r\n  Unity, UNITY and unity again.\r\n\r\nOrlenta p.5"}));
@@ -218,19 +241,19 @@ class FeastSearchTest : public QObject {
     void okWithNothingTickedAsksAgain() {
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.FeastWritings = QStringList{"an earlier choice"};
         f.walkToTopic(QStringLiteral("unity"));
         QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
             QTest::mouseClick(dialog.cmdFeastSelect[1], Qt::LeftButton);
             QVERIFY(dialog.isVisible());
             QCOMPARE(f.app.scripted.messages.texts(),
                      QStringList{"Please select at least one item please."});
-            QVERIFY(f.app.core->FeastWritings.isEmpty());
+            QVERIFY(f.FeastWritings.isEmpty());
             WizardFixture::tick(dialog, {1});
             QTest::keyClick(dialog.lstFeast, Qt::Key_Return);  // OK is the default button
             QVERIFY(!dialog.isVisible());
         }));
-        QCOMPARE(f.app.core->FeastWritings.size(), 1);
+        QCOMPARE(f.FeastWritings.size(), 1);
         QCOMPARE(f.step(), 5);
     }
 
@@ -244,7 +267,7 @@ class FeastSearchTest : public QObject {
         QFETCH(int, how);
         WizardFixture f;
         QVERIFY(f.open(topicBook()));
-        f.app.core->FeastWritings = QStringList{"an earlier choice"};
+        f.FeastWritings = QStringList{"an earlier choice"};
         f.walkToTopic(QStringLiteral("unity"));
         QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
             WizardFixture::tick(dialog, {0});
@@ -257,7 +280,7 @@ class FeastSearchTest : public QObject {
             }
             QVERIFY(!dialog.isVisible());
         }));
-        QVERIFY(f.app.core->FeastWritings.isEmpty());
+        QVERIFY(f.FeastWritings.isEmpty());
         QCOMPARE(f.step(), 4);
         QCOMPARE(f.w().txtConcept->text(), QStringLiteral("unity"));
     }
@@ -275,7 +298,8 @@ class FeastSearchTest : public QObject {
                 gate.set_value();
             }
         };
-        f.wizard = new wizard::frmFeast(*f.app.core, f.app.bookPath, &f.printer, f.clock);
+        f.wizard =
+            new wizard::frmFeast(*f.app.core, f.app.bookPath, f.FeastWritings, &f.printer, f.clock);
         engine::BookOpening opening;
         opening.load.firstRows = 10;
         opening.load.afterFirstRows = [opened] { opened.wait_for(std::chrono::seconds(20)); };

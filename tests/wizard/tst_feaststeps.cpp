@@ -4,6 +4,7 @@
 #include "core/AppCore.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
+#include "wizard/FeastCalendar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,6 +47,11 @@ int panelInView(const wizard::frmFeast& w) {
 class FeastStepsTest : public QObject {
     Q_OBJECT
   private slots:
+    void feastCalendarRunsFromSplendorToLoftiness() {
+        QCOMPARE(wizard::FeastNames()[1], QStringLiteral("Splendor"));
+        QCOMPARE(wizard::FeastDates()[19], QStringLiteral("March 2"));
+    }
+
     void opensOnStepOne() {
         WizardFixture f;
         QVERIFY(f.open(lampBook()));

@@ -1,9 +1,12 @@
 // orlenta-convert-book OLD NEW [--force]: makes an Orlenta book out of an old-format
 // (Access) one, for whoever installs the book for all users. OLD is only ever read. An
 // interrupt or a termination request cancels the conversion cleanly: nothing is left behind.
+#include "core/ProgramInfo.h"
 #include "engine/oldformat/AccessBook.h"
 #include "engine/oldformat/BookConversion.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -37,6 +40,40 @@ void stopOnSignals() {
     }
 }
 
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The help, laid out by Qt; the usage names the program as it was started.
+int showHelp(int& argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes an Orlenta book out of a book in the old Access format.\n"
+                       "OLD is only read; NEW is written whole or not at all."));
+    parser.addPositionalArgument(QStringLiteral("OLD"),
+                                 QStringLiteral("The book in the old Access format."));
+    parser.addPositionalArgument(QStringLiteral("NEW"), QStringLiteral("The book to write."));
+    parser.addOption({QStringLiteral("force"), QStringLiteral("Replace NEW if it is there.")});
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Show this help and exit.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Show the version and licence and exit.")});
+    const QString exitStatus = QStringLiteral(
+        "\nExit status: 0 when the book is converted, 1 when it is not, 2 for wrong\n"
+        "arguments, 128 plus the signal's number when stopped by a signal.\n");
+    print(stdout, parser.helpText() + exitStatus);
+    return kConverted;
+}
+
+int usage(const QString& problem) {
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "orlenta-convert-book: %s\n", problem.toLocal8Bit().constData());
+    }
+    std::fprintf(stderr, "usage: orlenta-convert-book OLD NEW [--force]\n");
+    return kUsage;
+}
+
 int fail(const QString& reason) {
     QString line = reason;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
@@ -49,17 +86,26 @@ int fail(const QString& reason) {
 int main(int argc, char* argv[]) {
     QStringList files;
     bool force = false;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QStringLiteral("--force")) {
-            force = true;
-        } else {
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
             files << argument;
+        } else if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (argument == QStringLiteral("--force")) {
+            force = true;
+        } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+            return showHelp(argc, argv);
+        } else if (argument == QStringLiteral("--version") || argument == QStringLiteral("-v")) {
+            print(stdout, orlenta::core::VersionText(QStringLiteral("orlenta-convert-book")));
+            return kConverted;
+        } else {
+            return usage(QStringLiteral("unknown option '%1'").arg(argument));
         }
     }
     if (files.size() != 2) {
-        std::fprintf(stderr, "usage: orlenta-convert-book OLD NEW [--force]\n");
-        return kUsage;
+        return usage({});
     }
     const QString& old = files[0];
     const QString& book = files[1];

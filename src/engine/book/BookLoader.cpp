@@ -177,7 +177,10 @@ void BookLoader::run() {
         while (!cancelled_.load(std::memory_order_relaxed) &&
                (code = sqlite3_step(statement)) == SQLITE_ROW) {
             Section section;
-            section.rowId = sqlite3_column_int64(statement, 0);
+            // A table without a row key (a view, say) is never written to: the row's place
+            // in reading order stands in for the identity, so that its sections stay apart.
+            section.rowId = options_.rowKey.isEmpty() ? static_cast<qint64>(rows.size()) + 1
+                                                      : sqlite3_column_int64(statement, 0);
             section.id = sqlite3_column_int64(statement, 1);
             section.page = integerColumn(statement, 2);
             if (!isNullOrWholeNumber(statement, 2)) {

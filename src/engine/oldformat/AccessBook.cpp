@@ -92,7 +92,7 @@ bool sendRows(int fd, const std::vector<Section>& rows) {
     qsizetype size = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Section& row = rows[i];
-        *out << row.id << row.page.has_value() << row.page.value_or(0);
+        *out << row.rowId << row.id << row.page.has_value() << row.page.value_or(0);
         writeText(*out, row.roman);
         writeText(*out, row.body);
         writeText(*out, row.note);
@@ -119,7 +119,7 @@ bool decodeRows(const QByteArray& bytes, std::vector<Section>& rows) {
         Section row;
         bool hasPage = false;
         qint64 page = 0;
-        in >> row.id >> hasPage >> page;
+        in >> row.rowId >> row.id >> hasPage >> page;
         row.page = hasPage ? std::optional(page) : std::nullopt;
         row.roman = readText(in);
         row.body = readText(in);

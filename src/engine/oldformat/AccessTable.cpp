@@ -343,6 +343,9 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
         section.roman = std::move(texts[2]);
         section.body = std::move(texts[3]);
         section.note = std::move(texts[4]);
+        // The old file has no row identity of its own to give: the row's place in it stands
+        // in, so that notes kept for its sections are told apart.
+        section.rowId = static_cast<qint64>(rows.size()) + 1;
         rows.push_back(std::move(section));
         if (rows.size() % 256 == 0 && !progress(static_cast<qint64>(rows.size()), expected)) {
             return cancelledReading(path);

@@ -34,7 +34,9 @@ struct Section {
     std::optional<QString> roman;
     CompactText body;  // the longest text by far: held compactly
     std::optional<QString> note;
-    // The row's own identity in the file; ID need be neither unique nor set.
+    // The row's own identity, never shared with another row of the book: the file's row
+    // key where it has one (a note is written through it), else the row's place in the
+    // file. ID need be neither unique nor set.
     qint64 rowId = 0;
 };
 

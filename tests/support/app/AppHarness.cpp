@@ -55,6 +55,16 @@ QString AppHarness::placeBook(const std::vector<FixtureRow>& rows, Place place) 
     return bookPath;
 }
 
+QString AppHarness::placeBookBytes(const QByteArray& bytes, Place place) {
+    const QString path = placeBook({}, place);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
 void AppHarness::writeSettingsFile(const QByteArray& content) {
     // The store and the core are made anew to read the file; a running window holds them.
     Q_ASSERT(!main);
@@ -78,6 +88,12 @@ bool AppHarness::settingsFileExists() const {
 bool AppHarness::start() {
     main = app::StartOrlenta(*core);
     return main != nullptr;
+}
+
+bool AppHarness::restart() {
+    main.reset();
+    makeCore();
+    return start();
 }
 
 bool AppHarness::startWith(const std::vector<FixtureRow>& rows) {

@@ -26,6 +26,9 @@ class AppHarness {
 
     // Writes the fixture book where the chosen candidate finds it; returns its path.
     QString placeBook(const std::vector<FixtureRow>& rows, Place place = Place::Home);
+    // Writes these bytes as the book where the chosen candidate finds it (an old-format
+    // book, say); returns its path, or nothing when the file cannot be written.
+    QString placeBookBytes(const QByteArray& bytes, Place place = Place::Home);
     // Writes the settings file before start-up, e.g. "[Settings]\nFontSize=10\n".
     void writeSettingsFile(const QByteArray& content);
     QByteArray settingsFileContent() const;
@@ -33,6 +36,9 @@ class AppHarness {
 
     // Runs the start-up; false when it ended the program.
     bool start();
+    // Closes the window that ran and starts the program again on the same files, as a
+    // reader does after closing it.
+    bool restart();
     // Shorthand: book at home with these rows, started, first page shown.
     bool startWith(const std::vector<FixtureRow>& rows);
 
