@@ -92,13 +92,13 @@ void SetDefaultSettingValues(StoredValues values) {
     ForEachSetting(values, Reader(nullptr));
 }
 
-bool SaveSettingValues(platform::SettingsStore& store, StoredValues values) {
+engine::Result<void> SaveSettingValues(platform::SettingsStore& store, StoredValues values) {
     store.beginBatch();
     ForEachSetting(values, Writer(store));
     return store.endBatch();
 }
 
-bool SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks) {
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks) {
     store.beginBatch();
     ForEachBookmarkSetting(marks, Writer(store));
     return store.endBatch();

@@ -2,6 +2,7 @@
 
 #include "core/BookmarkSlots.h"
 #include "core/DisplaySettings.h"
+#include "engine/base/Result.h"
 
 #include <QString>
 
@@ -99,10 +100,11 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
 void LoadSettingValues(const platform::SettingsStore& store, StoredValues values);
 // Every value set to its default, as on a first run.
 void SetDefaultSettingValues(StoredValues values);
-// Every key written, changed or not, in one batch; false when the store could not keep them.
-bool SaveSettingValues(platform::SettingsStore& store, StoredValues values);
+// Every key written, changed or not, in one batch; a failure says why the store could not
+// keep them.
+engine::Result<void> SaveSettingValues(platform::SettingsStore& store, StoredValues values);
 
 // The forty bookmark keys alone: written in one go as soon as a bookmark is confirmed.
-bool SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks);
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks);
 
 }  // namespace orlenta::core

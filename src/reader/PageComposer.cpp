@@ -5,6 +5,7 @@
 #include "core/PageSelection.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
+#include "platform/LineBreak.h"
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
@@ -12,9 +13,10 @@
 #include <QWidget>
 
 namespace orlenta::reader {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 QVariant currentField(const engine::RecordSet& records, engine::Field field) {
     const engine::Section* section = records.current();
