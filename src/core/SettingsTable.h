@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 namespace orlenta::platform {
 class SettingsStore;
@@ -42,6 +43,8 @@ struct StoredValues {
     DisplaySettings& display;
     QString& CommunityName;
     BookmarkSlots& bookmarks;
+    // The section that began the page at the last exit; none before a page was ever shown.
+    std::optional<qint32>& LastSection;
 };
 
 // The community name on its own, which the wizard stores as soon as the reader confirms it.
@@ -49,7 +52,9 @@ Setting CommunityNameSetting();
 
 // The table itself: each key once, in the order the keys are written, paired with the value
 // it keeps. visit is called as visit(const Setting&, T& value) with T one of QString, qint16,
-// qint32, bool and QVariant (a bookmark's ID, kept as whatever was read or assigned).
+// qint32, bool, QVariant (a bookmark's ID, kept as whatever was read or assigned) and
+// std::optional<qint32> (a number that may be unknown: absent or unreadable, it is none, and
+// none is not written).
 template <typename Visit>
 void ForEachBookmarkSetting(BookmarkSlots& marks, Visit&& visit) {
     for (int i = 0; i < BookmarkSlots::kCount; ++i) {
@@ -93,6 +98,8 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
           d.ViewNote);
     visit(CommunityNameSetting(), values.CommunityName);
     ForEachBookmarkSetting(values.bookmarks, visit);
+    visit(Setting{QStringLiteral("LastSection"), StoredForm::WholeNumber, QString(), 0, kInt32High},
+          values.LastSection);
 }
 
 // Every value from the store; an absent key, or a value that is not of its form or out of

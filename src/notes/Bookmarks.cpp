@@ -131,6 +131,7 @@ void Bookmarks::Follow(int slot) {
     }
     // A section outside the current selection is a failed find, which the reposition
     // handling reports like any other.
+    const core::JumpScope jump(core_.history, data_.recordset());
     const engine::Result<void> found = data_.recordset().findFirst(*criterion);
     Q_UNUSED(found);
 }

@@ -239,7 +239,8 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
 
 std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {
     const engine::BookFile* file = data_.file();
-    if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
+    // The bound row is at hand: asking no more than that never waits for the rest of the book.
+    if (txtNote_.dataChanged() && file && file->table().hasRow(boundRow_) &&
         file->table().at(boundRow_).rowId == section.rowId) {
         return txtNote_.text();
     }

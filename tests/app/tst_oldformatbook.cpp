@@ -150,7 +150,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY(app.pageText().startsWith(QStringLiteral("It's the \"first\" section, café.")));
         QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")),
                  (QStringList{"tavi.access.mdb", "tavi.mdb"}));
-        QCOMPARE(contentOf(app.home + QStringLiteral("/tavi/tavi.access.mdb")), original);
+        QCOMPARE(readFile(app.home + QStringLiteral("/tavi/tavi.access.mdb")), original);
     }
 
     void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {

@@ -73,11 +73,11 @@ class TestInterruptedConversion : public QObject {
         const QString ready = readyCopyPath(target_);
         QVERIFY(writeFixtureBook(ready, simpleRows(4)));
         if (!wholeCopy) {
-            QByteArray cut = contentOf(ready);
+            QByteArray cut = readFile(ready);
             cut.replace(cut.size() - 1024, 1024, QByteArray(1024, '\xee'));
             QVERIFY(writeBytes(ready, cut));
         }
-        const QByteArray copy = contentOf(ready);
+        const QByteArray copy = readFile(ready);
         const int lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
         QVERIFY(lock >= 0);
         const auto unlock = qScopeGuard([lock] { ::close(lock); });
@@ -88,10 +88,10 @@ class TestInterruptedConversion : public QObject {
         QCOMPARE(finished.value(), outcome);
         QCOMPARE(filesIn(folder), left);
         if (outcome == InterruptedConversion::CopyPlaced) {
-            QCOMPARE(contentOf(target_), copy);
-            QCOMPARE(contentOf(setAsidePath(target_)), original);
+            QCOMPARE(readFile(target_), copy);
+            QCOMPARE(readFile(setAsidePath(target_)), original);
         } else if (!folderLocked) {
-            QCOMPARE(contentOf(target_), original);
+            QCOMPARE(readFile(target_), original);
         }
     }
 

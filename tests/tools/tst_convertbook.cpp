@@ -214,7 +214,7 @@ class TestConvertBook : public QObject {
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{"tavi.access.mdb", "tavi.mdb"}));
         QCOMPARE(sectionsIn(new_), 50);
-        QCOMPARE(contentOf(dir_->filePath(QStringLiteral("tavi.access.mdb"))), original_);
+        QCOMPARE(readFile(dir_->filePath(QStringLiteral("tavi.access.mdb"))), original_);
     }
 
   private:

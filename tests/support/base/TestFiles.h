@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileContent.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -7,12 +9,6 @@
 #include <QStringList>
 
 namespace orlenta::testing {
-
-// A file's bytes; empty when it cannot be read.
-inline QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
