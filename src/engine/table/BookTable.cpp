@@ -163,6 +163,9 @@ void BookTable::complete() const {
         if (rest.roman.isBuilt(rowCount())) {
             foldedRoman_ = std::move(rest.roman);
         }
+        if (rest.note.isBuilt(rowCount())) {
+            foldedNote_ = std::move(rest.note);
+        }
         failure = std::move(rest.failure);
         pagesNotWhole_ = std::move(rest.pagesNotWhole);
     }

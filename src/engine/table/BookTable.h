@@ -45,11 +45,12 @@ struct Section {
 QVariant fieldValue(const Section& section, Field field);
 
 // The rest of a book that is still being read behind the first rows: the rows, and the
-// folded body and roman columns of the whole book.
+// folded columns of the whole book.
 struct LoadedBook {
     std::deque<Section> rows;
     FoldedColumn body;
     FoldedColumn roman;
+    FoldedColumn note;
     std::optional<QString> failure;  // why reading stopped early, in words for the reader
     PagesNotWhole pagesNotWhole;
 };
