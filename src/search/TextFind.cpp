@@ -2,7 +2,9 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
+#include "core/RestOfBookArrival.h"
 #include "core/TypedPattern.h"
+#include "core/WaitNotice.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -15,20 +17,28 @@
 namespace orlenta::search {
 namespace {
 
-engine::Result<void> findByButton(engine::RecordSet& records, int index, const QString& criterion) {
+engine::RecordSet::FindKind findKindOf(int index) {
     switch (index) {
         case FindButton::Previous:
-            return records.findPrevious(criterion);
+            return engine::RecordSet::FindKind::Previous;
         case FindButton::First:
-            return records.findFirst(criterion);
+            return engine::RecordSet::FindKind::First;
         case FindButton::Last:
-            return records.findLast(criterion);
+            return engine::RecordSet::FindKind::Last;
         default:
-            return records.findNext(criterion);
+            return engine::RecordSet::FindKind::Next;
     }
 }
 
 }  // namespace
+
+// A find pressed while the rest of the book is loading, whose answer may lie there.
+struct TextFind::WaitingFind {
+    std::unique_ptr<core::RestOfBookArrival> arrival;
+    QPointer<core::WaitNotice> notice;
+    QString recordSource;
+    ~WaitingFind() { delete notice.data(); }
+};
 
 QString BodyContainsCriterion(const QString& text) {
     return engine::ContainsCriterion(QStringLiteral("body"), text);
@@ -42,6 +52,16 @@ TextFind::TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& fr
                 [this, i] { cmdFind_Click(static_cast<int>(i)); });
     }
     frame.txtFind->installEventFilter(this);
+}
+
+TextFind::~TextFind() = default;
+
+core::WaitNotice* TextFind::waitingFind() const {
+    return waiting_ ? waiting_->notice.data() : nullptr;
+}
+
+void TextFind::dropWaitingFind() {
+    waiting_.reset();
 }
 
 bool TextFind::SearchCurrentTxtBox(const QString& locate) {
@@ -82,6 +102,7 @@ void TextFind::cmdFind_Click(int index) {
     if (index < FindButton::Next || index > FindButton::Last) {
         return;
     }
+    dropWaitingFind();  // the reader has asked again
     const QString text = takeFindText();
     if (text.isEmpty()) {
         return;
@@ -102,7 +123,47 @@ void TextFind::cmdFind_Click(int index) {
         frame_.txtFind->setFocus();
         return;
     }
-    const engine::Result<void> found = findByButton(records, index, BodyContainsCriterion(text));
+    findInRecordSet(index, text, saved);
+}
+
+void TextFind::findInRecordSet(int index, const QString& text, const engine::Bookmark& saved) {
+    engine::RecordSet& records = data_.recordset();
+    const engine::Result<engine::RecordSet::AtHand> found =
+        records.findAtHand(findKindOf(index), BodyContainsCriterion(text));
+    if (found && found.value() == engine::RecordSet::AtHand::NeedsRest) {
+        waitForRestThenFind(index, text, saved);
+        return;
+    }
+    endFind(found ? engine::Result<void>() : engine::Result<void>(found.error()), text, saved);
+}
+
+void TextFind::waitForRestThenFind(int index, const QString& text, const engine::Bookmark& saved) {
+    auto waiting = std::make_unique<WaitingFind>();
+    waiting->recordSource = data_.recordSource();
+    waiting->notice =
+        new core::WaitNotice(frame_.window(), core_.platform.pointer,
+                             QStringLiteral("Looking through the rest of the book..."));
+    connect(waiting->notice->cmdCancel, &QPushButton::clicked, this, [this] {
+        dropWaitingFind();
+        frame_.txtFind->setFocus();
+    });
+    waiting->arrival = std::make_unique<core::RestOfBookArrival>(
+        data_.file()->table(), [this, index, text, saved] {
+            const QString source = waiting_->recordSource;
+            dropWaitingFind();
+            // A find belongs where it was pressed: a reader who has moved on meanwhile has
+            // left it behind.
+            if (data_.recordSource() != source || data_.recordset().bookmark() != saved) {
+                return;
+            }
+            findInRecordSet(index, text, saved);
+        });
+    waiting_ = std::move(waiting);
+}
+
+void TextFind::endFind(const engine::Result<void>& found, const QString& text,
+                       const engine::Bookmark& saved) {
+    engine::RecordSet& records = data_.recordset();
     if (!found) {
         core_.message(found.message(), platform::MessageIcon::Exclamation);
         frame_.txtFind->setFocus();

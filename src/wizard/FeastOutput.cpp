@@ -44,7 +44,8 @@ void frmFeast::savetofile() {
         return;
     }
     const QString& path = *chosen;
-    if (const QString inTheWay = output::OpenBookInTheWay(path, bookPath_); !inTheWay.isEmpty()) {
+    if (const QString inTheWay = output::OpenBookInTheWay(path, datFeast_.databaseName());
+        !inTheWay.isEmpty()) {
         core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + inTheWay,
                       platform::MessageIcon::Critical, this);
         return;
