@@ -14,6 +14,7 @@ namespace orlenta::core {
 // bottom right of the window. The window takes keys and clicks meanwhile. Goes with the
 // wait it stands for.
 class WaitNotice : public QFrame {
+    Q_OBJECT
   public:
     WaitNotice(QWidget* window, platform::Pointer& pointer, const QString& text);
 

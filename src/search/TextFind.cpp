@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace orlenta::search {
 namespace {
@@ -30,6 +31,9 @@ engine::RecordSet::FindKind findKindOf(int index) {
     }
 }
 
+// How often a waiting find looks whether the reader has moved on.
+constexpr int kMoveCheckMs = 50;
+
 }  // namespace
 
 // A find pressed while the rest of the book is loading, whose answer may lie there.
@@ -37,6 +41,9 @@ struct TextFind::WaitingFind {
     std::unique_ptr<core::RestOfBookArrival> arrival;
     QPointer<core::WaitNotice> notice;
     QString recordSource;
+    engine::Bookmark saved;
+    // Looks now and then whether the reader has moved on, which leaves the find behind.
+    QTimer moves;
     ~WaitingFind() { delete notice.data(); }
 };
 
@@ -55,10 +62,6 @@ TextFind::TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& fr
 }
 
 TextFind::~TextFind() = default;
-
-core::WaitNotice* TextFind::waitingFind() const {
-    return waiting_ ? waiting_->notice.data() : nullptr;
-}
 
 void TextFind::dropWaitingFind() {
     waiting_.reset();
@@ -140,6 +143,7 @@ void TextFind::findInRecordSet(int index, const QString& text, const engine::Boo
 void TextFind::waitForRestThenFind(int index, const QString& text, const engine::Bookmark& saved) {
     auto waiting = std::make_unique<WaitingFind>();
     waiting->recordSource = data_.recordSource();
+    waiting->saved = saved;
     waiting->notice =
         new core::WaitNotice(frame_.window(), core_.platform.pointer,
                              QStringLiteral("Looking through the rest of the book..."));
@@ -149,16 +153,25 @@ void TextFind::waitForRestThenFind(int index, const QString& text, const engine:
     });
     waiting->arrival = std::make_unique<core::RestOfBookArrival>(
         data_.file()->table(), [this, index, text, saved] {
-            const QString source = waiting_->recordSource;
+            const bool movedOn = readerMovedOn();
             dropWaitingFind();
-            // A find belongs where it was pressed: a reader who has moved on meanwhile has
-            // left it behind.
-            if (data_.recordSource() != source || data_.recordset().bookmark() != saved) {
-                return;
+            if (!movedOn) {
+                findInRecordSet(index, text, saved);
             }
-            findInRecordSet(index, text, saved);
         });
+    connect(&waiting->moves, &QTimer::timeout, this, [this] {
+        if (readerMovedOn()) {
+            dropWaitingFind();
+        }
+    });
+    waiting->moves.start(kMoveCheckMs);
     waiting_ = std::move(waiting);
+}
+
+bool TextFind::readerMovedOn() const {
+    // A find belongs where it was pressed.
+    return waiting_ && (data_.recordSource() != waiting_->recordSource ||
+                        data_.recordset().bookmark() != waiting_->saved);
 }
 
 void TextFind::endFind(const engine::Result<void>& found, const QString& text,

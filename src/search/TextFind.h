@@ -40,8 +40,6 @@ class TextFind : public QObject {
     bool SearchCurrentTxtBox(const QString& locate);
     // A press of cmdFind(index), index a FindButton.
     void cmdFind_Click(int index);
-    // The notice of a find that waits for the rest of the book, or nullptr.
-    core::WaitNotice* waitingFind() const;
 
   protected:
     // Enter in the find box presses Next; every key there hides txtMain's selection.
@@ -58,6 +56,8 @@ class TextFind : public QObject {
     void endFind(const engine::Result<void>& found, const QString& text,
                  const engine::Bookmark& saved);
     void dropWaitingFind();
+    // Whether the record set has moved, or been replaced, since the waiting find was pressed.
+    bool readerMovedOn() const;
 
     struct WaitingFind;
     std::unique_ptr<WaitingFind> waiting_;
