@@ -228,6 +228,17 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     data->setRecordSource(engine::kWholeTable);
     data->refresh();
 
+    // The feast wizard's data control, as the wizard opens it over the reader's book, and
+    // its topic search.
+    engine::DataControl wizard;
+    const double wizardOpening = secondsOf([&] {
+        wizard.shareFileOf(*data);
+        wizard.refresh();
+    });
+    wizard.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                           engine::ContainsCriterion(QStringLiteral("body"), terms.first()));
+    wizard.refresh();
+
     // Peak memory now, before the peers below add their own copies of the text.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -270,7 +281,9 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             textBytes += text->has_value() ? (*text)->toUtf8().size() : 0;
         }
     }
-    row(QStringLiteral("peak memory after finds and queries"),
+    row(QStringLiteral("feast wizard opened over the book"), timeText(wizardOpening),
+        QStringLiteral("the book's own load"), timeText(rest), wizardOpening / rest);
+    row(QStringLiteral("peak memory after finds, queries and the wizard's search"),
         QString::number(peakBytes / (1 << 20), 'f', 0) + " MiB", QStringLiteral("text, UTF-8"),
         QString::number(double(textBytes) / (1 << 20), 'f', 0) + " MiB",
         peakBytes / double(textBytes));

@@ -1,7 +1,7 @@
 // A find pressed while the rest of the book is still loading looks at the rows at hand
-// first. One whose answer may lie beyond them waits for the rest under the hourglass and a
-// Cancel, and the window takes the reader's keys and clicks meanwhile. The rest is held
-// back after the first ten rows until the test lets it go.
+// first. One whose answer may lie beyond them, and every query, waits for the rest under
+// the hourglass and a Cancel, and the window takes the reader's keys and clicks meanwhile. The rest
+// is held back after the first ten rows until the test lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
 #include "LoadGate.h"
@@ -12,6 +12,8 @@
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
+#include "search/QueryFrame.h"
+#include "search/frmQuery.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -199,6 +201,57 @@ class FindDuringLoadTest : public QObject {
         QCOMPARE(app_->currentId(), standsOn);
         QVERIFY(!app_->scripted.messages.texts().contains(kMissed));
         QVERIFY(!w.findChild<core::WaitNotice*>());
+    }
+
+    // A query needs the whole book: OK waits for it in the dialog, whose term boxes take
+    // keys meanwhile, then runs; Cancel leaves the reader where they were, out of query mode.
+    void aQueryWaitsForTheRestWithoutHoldingTheDialog_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("run once the rest is in") << false;
+        QTest::newRow("Cancel") << true;
+    }
+    void aQueryWaitsForTheRestWithoutHoldingTheDialog() {
+        QFETCH(bool, cancel);
+        app::frmMain& w = app_->window();
+        QTest::mouseClick(w.famQuery->cmdQuery[search::QueryButton::Query], Qt::LeftButton);
+        QPointer<search::frmQuery> dialog = openWindow<search::frmQuery>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->txtQuery[0], QStringLiteral("far end"));
+        QTest::mouseClick(dialog->cmdQuery[search::QueryDialogButton::Ok], Qt::LeftButton);
+        QPointer<core::WaitNotice> notice = dialog->findChild<core::WaitNotice*>();
+        QVERIFY(notice);
+        QCOMPARE(app_->scripted.pointer.depth, 1);
+        QVERIFY(!app_->core->InQuery);
+
+        dialog->txtQuery[1]->setFocus();
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(dialog->windowHandle(), Qt::Key_K, QStringLiteral("k"));
+        QTRY_COMPARE(dialog->txtQuery[1]->text(), QStringLiteral("k"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!table().isLoaded());
+        dialog->txtQuery[1]->clear();
+
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QVERIFY(!notice);
+            QCOMPARE(app_->scripted.pointer.depth, 0);
+        }
+        gate_->open();
+        if (cancel) {
+            QTRY_VERIFY(table().isLoaded());
+            QTest::qWait(50);  // the rest's arrival is handled
+            QVERIFY(dialog && dialog->isVisible());
+            QVERIFY(!app_->core->InQuery);
+            QCOMPARE(app_->currentId(), 1);
+            QCOMPARE(w.data().recordSource(), engine::kWholeTable);
+            return;
+        }
+        QTRY_VERIFY(!dialog);
+        QVERIFY(app_->core->InQuery);
+        QCOMPARE(app_->records().recordCount(), 1);
+        QCOMPARE(app_->currentId(), kLampId);
+        QCOMPARE(app_->scripted.pointer.depth, 0);
     }
 
   private:
