@@ -20,8 +20,6 @@ WaitNotice::WaitNotice(QWidget* window, platform::Pointer& pointer, const QStrin
     // Enter and Space belong to whatever the reader is typing in, never to this button.
     cmdCancel->setFocusPolicy(Qt::NoFocus);
     cmdCancel->setAutoDefault(false);
-    // Over it the pointer is an arrow: the button takes clicks.
-    cmdCancel->setCursor(Qt::ArrowCursor);
     layout->addWidget(lblWaiting);
     layout->addWidget(cmdCancel);
     window->installEventFilter(this);
