@@ -54,6 +54,17 @@ class Sqlite {
         sqlite3_finalize(statement);
         return rows;
     }
+    // The first number the statement gives, or -1.
+    qint64 number(const QByteArray& sql) {
+        sqlite3_stmt* statement = nullptr;
+        qint64 value = -1;
+        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
     // The UTF-8 bytes of every body, end to end: what a memchr peer scans.
     std::string bodies() {
         std::string all;
@@ -173,6 +184,33 @@ void measureStartUp(const QString& self, const QString& path) {
     row(QStringLiteral("start-up to first page painted"), timeText(bookPainted),
         QStringLiteral("bare Qt text box, same page"), timeText(pagePainted),
         bookPainted / pagePainted);
+
+    // Resumed where the last run left off, near the end of the book: the page shown first
+    // is that one, against a bare text box holding the same page.
+    const qint64 farOff =
+        Sqlite(path).number("SELECT ID FROM tblMain ORDER BY ID DESC LIMIT 1 OFFSET 10");
+    QDir(home.path()).mkpath(QStringLiteral(".config/tavi"));
+    QFile settings(home.filePath(QStringLiteral(".config/tavi/tavi.ini")));
+    if (!settings.open(QIODevice::WriteOnly) ||
+        settings.write("[Settings]\nLastSection=" + QByteArray::number(farOff) + "\n") < 0) {
+        say(QStringLiteral("the settings for the resumed start-up could not be written"));
+        std::exit(1);
+    }
+    settings.close();
+    const QString resumedFile = home.filePath(QStringLiteral("resumed-page"));
+    const QStringList resumedPageRun{QStringLiteral("page"), resumedFile};
+    run({QStringLiteral("book"), QStringLiteral("--page-out"), resumedFile}, nullptr);
+    run(resumedPageRun, nullptr);
+    Times resumedPage, resumed;
+    for (int i = 0; i < 21; ++i) {
+        run(resumedPageRun, &resumedPage);
+        run(bookRun, &resumed);
+    }
+    const double resumedPainted = median(resumed.painted);
+    const double resumedPeer = median(resumedPage.painted);
+    row(QStringLiteral("start-up resumed at section %1, first page painted").arg(farOff),
+        timeText(resumedPainted), QStringLiteral("bare Qt text box, same page"),
+        timeText(resumedPeer), resumedPainted / resumedPeer);
 }
 
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {

@@ -33,6 +33,15 @@ std::vector<testing::FixtureRow> book() {
             {4, 6, QStringLiteral("IV"), QStringLiteral("Unity last."), {}}};
 }
 
+// From step 1 to the topic step, asking for one Writing, with the topic typed in.
+void walkToTopic(wizard::frmFeast& wizard, const QString& topic) {
+    QTest::mouseClick(wizard.cmdNext[0], Qt::LeftButton);
+    QTest::mouseClick(wizard.cmdNext[1], Qt::LeftButton);
+    wizard.cmbNumber->setCurrentIndex(0);
+    QTest::mouseClick(wizard.cmdNext[2], Qt::LeftButton);
+    QTest::keyClicks(wizard.txtConcept, topic);
+}
+
 }  // namespace
 
 class FeastWizardMenuTest : public QObject {
@@ -83,11 +92,7 @@ class FeastWizardMenuTest : public QObject {
         app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY(wizard);
-        QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-        QTest::mouseClick(wizard->cmdNext[1], Qt::LeftButton);
-        wizard->cmbNumber->setCurrentIndex(0);
-        QTest::mouseClick(wizard->cmdNext[2], Qt::LeftButton);
-        QTest::keyClicks(wizard->txtConcept, QStringLiteral("unity"));
+        walkToTopic(*wizard, QStringLiteral("unity"));
 
         QList<qint64> listed;
         QTimer::singleShot(0, [&] {
@@ -137,11 +142,7 @@ class FeastWizardMenuTest : public QObject {
         QVERIFY(wizard->data().sharesFileWith(w.data()));
         QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("typed after"));
 
-        QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-        QTest::mouseClick(wizard->cmdNext[1], Qt::LeftButton);
-        wizard->cmbNumber->setCurrentIndex(0);
-        QTest::mouseClick(wizard->cmdNext[2], Qt::LeftButton);
-        QTest::keyClicks(wizard->txtConcept, QStringLiteral("unity"));
+        walkToTopic(*wizard, QStringLiteral("unity"));
         QList<qint64> listed;
         QTimer::singleShot(0, [&] {
             if (auto* dialog =

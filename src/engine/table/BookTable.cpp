@@ -219,8 +219,19 @@ const Section& BookTable::at(int row) const {
     return rowAt(static_cast<size_t>(row));
 }
 
+std::optional<int> BookTable::rowOfIdAtHand(qint64 id) const {
+    if (pending_ && (firstRows_.empty() || firstRows_.back().id < id)) {
+        return std::nullopt;
+    }
+    return rowOfIdInRows(id);  // the rows at hand, or the whole book already: nothing waits
+}
+
 int BookTable::rowOfId(qint64 id) const {
     complete();
+    return rowOfIdInRows(id);
+}
+
+int BookTable::rowOfIdInRows(qint64 id) const {
     size_t low = 0;
     size_t high = rowCount();
     while (low < high) {
