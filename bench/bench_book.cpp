@@ -320,6 +320,17 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     data->setRecordSource(engine::kWholeTable);
     data->refresh();
 
+    // The feast wizard's data control, as the wizard opens it over the reader's book, and
+    // its topic search.
+    engine::DataControl wizard;
+    const double wizardOpening = secondsOf([&] {
+        wizard.shareFileOf(*data);
+        wizard.refresh();
+    });
+    wizard.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                           engine::ContainsCriterion(QStringLiteral("body"), terms.first()));
+    wizard.refresh();
+
     // Peak memory now, before the peers below add their own copies of the text.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -365,11 +376,14 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     const auto mebibytes = [](double bytes) {
         return QString::number(bytes / (1 << 20), 'f', 0) + " MiB";
     };
+    row(QStringLiteral("feast wizard opened over the book"), timeText(wizardOpening),
+        QStringLiteral("the book's own load"), timeText(rest), wizardOpening / rest);
     row(QStringLiteral("peak memory once loaded (VmHWM)"), mebibytes(loadedPeak),
         QStringLiteral("text, UTF-8"), mebibytes(double(textBytes)),
         loadedPeak / double(textBytes));
-    row(QStringLiteral("peak memory after finds and queries"), mebibytes(peakBytes),
-        QStringLiteral("text, UTF-8"), mebibytes(double(textBytes)), peakBytes / double(textBytes));
+    row(QStringLiteral("peak memory after finds, queries and the wizard's search"),
+        mebibytes(peakBytes), QStringLiteral("text, UTF-8"), mebibytes(double(textBytes)),
+        peakBytes / double(textBytes));
 
     // Page composition from the middle of the book, against joining the same texts.
     records.moveFirst();

@@ -3,7 +3,10 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
+#include "core/RestOfBookArrival.h"
 #include "core/TypedPattern.h"
+#include "core/WaitNotice.h"
+#include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
@@ -48,6 +51,8 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
     new core::InputBlock(this, &window);
 }
+
+frmQuery::~frmQuery() = default;
 
 void frmQuery::BuildControls() {
     const platform::Twips& twips = core_.twips;
@@ -130,9 +135,33 @@ std::optional<QString> frmQuery::MakeSQLString() {
     return sql;
 }
 
+bool frmQuery::WaitForRestOfBook() {
+    DropWait();
+    const engine::BookFile* book = data_.file();
+    if (!book || book->table().isLoaded()) {
+        return false;
+    }
+    restNotice_ = new core::WaitNotice(this, core_.platform.pointer,
+                                       QStringLiteral("Looking through the rest of the book..."));
+    connect(restNotice_->cmdCancel, &QPushButton::clicked, this, [this] {
+        DropWait();
+        txtQuery[0]->setFocus();
+    });
+    restArrival_ = std::make_unique<core::RestOfBookArrival>(book->table(), [this] {
+        DropWait();
+        DisplaySQLResults();
+    });
+    return true;
+}
+
+void frmQuery::DropWait() {
+    restArrival_.reset();
+    delete restNotice_.data();
+}
+
 void frmQuery::DisplaySQLResults() {
     const std::optional<QString> sql = MakeSQLString();
-    if (!sql) {
+    if (!sql || WaitForRestOfBook()) {
         return;
     }
 

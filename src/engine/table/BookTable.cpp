@@ -177,6 +177,13 @@ void BookTable::complete() const {
     }
 }
 
+BookTable BookTable::rowsAtHandOnly() const {
+    if (!pending_) {
+        return *this;
+    }
+    return BookTable(std::vector<Section>(firstRows_.begin(), firstRows_.end()));
+}
+
 void BookTable::whenLoaded(std::function<void()> arrived) const {
     if (const std::shared_ptr<PendingBook> pending = pending_) {
         pending->whenDone(std::move(arrived));
