@@ -219,6 +219,9 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
         }
         resuming->release();
         if (opened && !datMain_.recordset().isEmpty()) {
+            // The move there came while the page was held, when the pane keeps the section it
+            // showed: it must now show, and write to, the section the page opens on.
+            noteBinding_->Arrive();
             WriteTextToScreen();
         }
     }
