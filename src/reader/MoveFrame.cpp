@@ -15,6 +15,10 @@ MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data, QW
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new QScrollBar(Qt::Horizontal, this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));
+    hsbMain->setAccessibleName(QStringLiteral("Page number"));
+    hsbMain->setAccessibleDescription(QStringLiteral("The printed page of the book to show"));
+    // Reached by Tab after the navigator; its arrow keys then move by page number.
+    hsbMain->setFocusPolicy(Qt::TabFocus);
     hsbMain->setRange(0, 32767);
     hsbMain->setValue(1);
     hsbMain->setSingleStep(1);
