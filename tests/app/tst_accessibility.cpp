@@ -93,6 +93,10 @@ class AccessibilityTest : public QObject {
     void everyControlHasANameOfItsOwn() {
         QFETCH(Opener, open);
         AppHarness app;
+        // Two bookmarks, so that the edit dialog opens with rows that must be told apart.
+        app.writeSettingsFile(
+            "[Settings]\nBookMarkText0=one\nBookMarkSection0=I\nBookMarkPage0=3\nBookMarkID0=1\n"
+            "BookMarkText1=two\nBookMarkSection1=II\nBookMarkPage1=4\nBookMarkID1=2\n");
         QVERIFY(app.startWith(tenPages()));
         QVERIFY(activate(&app.window()));
         QWidget* window = open(app.window());
