@@ -2,6 +2,7 @@
 
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
+#include "reader/PageScrollBar.h"
 
 #include <QScrollBar>
 
@@ -13,7 +14,7 @@ MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data, QW
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
     datMain = new DataNavigator(twips, data, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
-    hsbMain = new QScrollBar(Qt::Horizontal, this);
+    hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));
     hsbMain->setAccessibleName(QStringLiteral("Page number"));
     hsbMain->setAccessibleDescription(QStringLiteral("The printed page of the book to show"));

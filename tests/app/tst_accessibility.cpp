@@ -193,6 +193,49 @@ class AccessibilityTest : public QObject {
         QCOMPARE(w.famMove->hsbMain->value(), scrollValue);
     }
 
+    // Reached by Tab, the navigator's buttons and the scroll bar work from the keys, and show
+    // that the focus is theirs.
+    void theNavigatorAndScrollBarWorkFromTheKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("next section, Space") << "datMainNext" << int(Qt::Key_Space);
+        QTest::newRow("last section, Space") << "datMainLast" << int(Qt::Key_Space);
+        QTest::newRow("page scroll bar, Right") << "hsbMain" << int(Qt::Key_Right);
+        QTest::newRow("page scroll bar, PgDown") << "hsbMain" << int(Qt::Key_PageDown);
+    }
+    void theNavigatorAndScrollBarWorkFromTheKeys() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        AppHarness app;
+        QVERIFY(app.startWith(tenPages()));
+        app::frmMain& w = app.window();
+        QVERIFY(activate(&w));
+        auto* target = w.findChild<QWidget*>(control);
+        QVERIFY(target);
+        const QColor highlight = target->palette().color(QPalette::Highlight);
+        const QPoint edge(1, target->height() / 2);
+        QVERIFY(target->grab().toImage().pixelColor(edge) != highlight);
+        w.famTextToLookFor->cmdFind[search::FindButton::Last]->setFocus();
+        while (QApplication::focusWidget() != target) {
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != w.famQuery->cmdQuery[0]);  // passed it by
+        }
+        QCOMPARE(target->grab().toImage().pixelColor(edge), highlight);
+
+        const qint64 first = app.currentId();
+        QTest::keyClick(target, Qt::Key(key));
+        QTRY_VERIFY(app.currentId() != first);
+        if (key == Qt::Key_Right) {
+            QCOMPARE(w.famMove->hsbMain->value(), 4);  // the page after the first, 3
+            QTest::keyClick(target, Qt::Key_Left);
+            QCOMPARE(w.famMove->hsbMain->value(), 3);
+            QCOMPARE(app.currentId(), first);
+        } else if (key == Qt::Key_PageDown) {
+            QCOMPARE(w.famMove->hsbMain->value(), 8);  // five pages on, as a click in the trough
+        }
+    }
+
     void ctrlPageDownWritesTheNoteBeingTyped() {
         AppHarness app;
         QVERIFY(app.startWith(tenPages()));
