@@ -12,9 +12,7 @@ orlenta_install_packages $ORLENTA_BUILD_PACKAGES
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+. scripts/sanitizer-options.sh
 
 # build <name> <build type> [cmake options...]: a clean build of every target in build/test-<name>.
 build() {
@@ -37,7 +35,10 @@ run_suite() {
 
 run_suite debug Debug
 run_suite release Release
-run_suite sanitized Debug -DORLENTA_SANITIZE=ON
+# The random walk (tests/walk) does three short runs in the other builds; here it walks 30
+# seeds of 150 actions, under a minute. A failing seed is printed with the command that runs
+# it again; scripts/walk.sh walks more seeds.
+ORLENTA_WALK_SEEDS=1-30 ORLENTA_WALK_ACTIONS=150 run_suite sanitized Debug -DORLENTA_SANITIZE=ON
 "$top/scripts/check_install.sh" build/test-release
 echo "All tests passed in every build, and the install checks."
 

@@ -90,6 +90,12 @@ bool AppHarness::start() {
     return main != nullptr;
 }
 
+bool AppHarness::restart() {
+    main.reset();
+    makeCore();
+    return start();
+}
+
 bool AppHarness::startWith(const std::vector<FixtureRow>& rows) {
     placeBook(rows);
     return start();

@@ -36,6 +36,9 @@ class AppHarness {
 
     // Runs the start-up; false when it ended the program.
     bool start();
+    // Closes the window that ran and starts the program again on the same files, as a
+    // reader does after closing it.
+    bool restart();
     // Shorthand: book at home with these rows, started, first page shown.
     bool startWith(const std::vector<FixtureRow>& rows);
 
