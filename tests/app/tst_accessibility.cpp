@@ -61,6 +61,20 @@ std::vector<testing::FixtureRow> tenPages() {
     return testing::simpleRows(10);
 }
 
+// The program started on tenPages(), active, with the focus in the named control.
+QWidget* startWithFocusIn(AppHarness& app, const QString& control) {
+    if (!app.startWith(tenPages()) || !activate(&app.window())) {
+        return nullptr;
+    }
+    auto* target = app.window().findChild<QWidget*>(control);
+    if (!target) {
+        return nullptr;
+    }
+    target->setFocus();
+    return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; }) ? target
+                                                                                       : nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -165,13 +179,9 @@ class AccessibilityTest : public QObject {
     void ctrlPageKeysMoveAsTheNavigatorDoes() {
         QFETCH(QString, focus);
         AppHarness app;
-        QVERIFY(app.startWith(tenPages()));
-        app::frmMain& w = app.window();
-        QVERIFY(activate(&w));
-        auto* target = w.findChild<QWidget*>(focus);
+        QWidget* target = startWithFocusIn(app, focus);
         QVERIFY(target);
-        target->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), target);
+        app::frmMain& w = app.window();
         const qint64 first = app.currentId();
         const int scrollValue = w.famMove->hsbMain->value();
 
@@ -238,12 +248,8 @@ class AccessibilityTest : public QObject {
 
     void ctrlPageDownWritesTheNoteBeingTyped() {
         AppHarness app;
-        QVERIFY(app.startWith(tenPages()));
-        app::frmMain& w = app.window();
-        QVERIFY(activate(&w));
-        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
-        note->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), note);
+        QWidget* note = startWithFocusIn(app, QStringLiteral("txtNote"));
+        QVERIFY(note);
         const qint64 first = app.currentId();
         QTest::keyClicks(note, QStringLiteral("kept"));
         QTest::keyClick(note, Qt::Key_PageDown, Qt::ControlModifier);
@@ -262,15 +268,11 @@ class AccessibilityTest : public QObject {
     void ctrlFTakesTheFocusToTheFindBoxWithItsTextSelected() {
         QFETCH(QString, from);
         AppHarness app;
-        QVERIFY(app.startWith(tenPages()));
-        app::frmMain& w = app.window();
-        QVERIFY(activate(&w));
-        QLineEdit* find = w.famTextToLookFor->txtFind;
+        QWidget* start = startWithFocusIn(app, from);
+        QVERIFY(start);
+        QLineEdit* find = app.window().famTextToLookFor->txtFind;
         find->setText(QStringLiteral("lamp"));
         find->deselect();
-        auto* start = w.findChild<QWidget*>(from);
-        start->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), start);
         const QString noteBefore = app.noteText();
 
         QTest::keyClick(start, Qt::Key_F, Qt::ControlModifier);
@@ -285,18 +287,14 @@ class AccessibilityTest : public QObject {
 
     void ctrlQExitsAsFileExitDoes() {
         AppHarness app;
-        QVERIFY(app.startWith(tenPages()));
-        app::frmMain& w = app.window();
-        QVERIFY(activate(&w));
-        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
-        note->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), note);
-        note->selectAll();
+        QWidget* note = startWithFocusIn(app, QStringLiteral("txtNote"));
+        QVERIFY(note);
+        app.window().famHidden->txtNoteEditor->selectAll();
         const qint64 id = app.currentId();
         QTest::keyClicks(note, QStringLiteral("typed before exit"));
         QTest::keyClick(note, Qt::Key_Q, Qt::ControlModifier);
-        QTRY_VERIFY(!w.isVisible());
-        QVERIFY(w.settingsSaved());
+        QTRY_VERIFY(!app.window().isVisible());
+        QVERIFY(app.window().settingsSaved());
         QVERIFY(app.settingsFileExists());
         const auto written = testing::readNoteFromFile(app.bookPath, id);
         QVERIFY(written && *written);
