@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString fresh = QStringLiteral("Fresh\\value\r\nwith = and [brackets]");
     store.beginBatch();
     store.setValue(QStringLiteral("FuzzProbeKey"), fresh);
-    const bool saved = store.endBatch();
+    const bool saved = store.endBatch().ok();
     if (!store.readProblem().isEmpty()) {
         QFile file(path);
         if (saved || !file.open(QIODevice::ReadOnly) || file.readAll() != bytes) {

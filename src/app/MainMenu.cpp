@@ -75,6 +75,11 @@ void frmMain::BuildMenus() {
         mnuFont[i] = addItem(sizes, QString::fromLatin1(sizeNames[i]));
         mnuFont[i]->setCheckable(true);
     }
+    mnuView[ViewMenu::HistorySeparator] = addItem(mnuMain[2], QStringLiteral("-"));
+    mnuView[ViewMenu::Back] =
+        addItem(mnuMain[2], QStringLiteral("&Back"), QStringLiteral("Alt+Left"));
+    mnuView[ViewMenu::Forward] =
+        addItem(mnuMain[2], QStringLiteral("&Forward"), QStringLiteral("Alt+Right"));
 
     mnuTools[ToolsMenu::Options] =
         addItem(mnuMain[3], QStringLiteral("&Options..."), QStringLiteral("Ctrl+O"));
@@ -129,6 +134,8 @@ void frmMain::ConnectMenus() {
     for (int i = 0; i < static_cast<int>(mnuFont.size()); ++i) {
         Wire(mnuFont[static_cast<size_t>(i)], [this, i] { displayOptions_->mnuFont_Click(i); });
     }
+    Wire(mnuView[ViewMenu::Back], [this] { core_.history.goBack(datMain_.recordset()); });
+    Wire(mnuView[ViewMenu::Forward], [this] { core_.history.goForward(datMain_.recordset()); });
     Wire(mnuTools[ToolsMenu::Options], [this] { displayOptions_->ShowOptions(); });
     Wire(mnuTools[ToolsMenu::FindYourNote], [this] { notePane_->ShowNoteSearch(); });
     Wire(mnuTools[ToolsMenu::GotoPage], [this] { navigation_->ShowGotoDialog(); });

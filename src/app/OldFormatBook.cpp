@@ -5,6 +5,7 @@
 #include "engine/book/BookFile.h"
 #include "engine/oldformat/AccessBook.h"
 #include "engine/oldformat/BookConversion.h"
+#include "engine/oldformat/ConversionRecovery.h"
 #include "engine/records/RecordSet.h"
 #include "platform/MessageBox.h"
 
@@ -51,6 +52,10 @@ class ConversionProgress {
     QProgressDialog dialog_;
 };
 
+QString ConversionTarget(const core::AppCore& core) {
+    return QDir(core.roots.home).filePath(QStringLiteral("tavi/tavi.mdb"));
+}
+
 QString ConversionQuestion(const QString& path, const QString& target) {
     const QString intro = QStringLiteral("The book file ") + path +
                           QStringLiteral(
@@ -86,8 +91,8 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     if (!engine::isAccessFormatFile(path)) {
         return true;
     }
-    const QString folder = QDir(core.roots.home).filePath(QStringLiteral("tavi"));
-    const QString target = QDir(folder).filePath(QStringLiteral("tavi.mdb"));
+    const QString target = ConversionTarget(core);
+    const QString folder = QFileInfo(target).path();
     const platform::MessageAnswer answer = core.platform.messages.show(
         core.messages.parentWindow(), platform::kApplicationTitle, ConversionQuestion(path, target),
         platform::MessageIcon::Question, platform::MessageButtons::YesNo);
@@ -144,6 +149,13 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     }
     data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
     return true;
+}
+
+void FinishInterruptedConversion(core::AppCore& core) {
+    if (const auto finished = engine::finishInterruptedConversion(ConversionTarget(core));
+        !finished) {
+        core.message(finished.message(), platform::MessageIcon::Exclamation);
+    }
 }
 
 bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path) {

@@ -17,6 +17,10 @@ namespace orlenta::app {
 // program. Returns false when the program must end (the reader has been told why).
 bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data);
 
+// Finishes a conversion into ~/tavi/tavi.mdb that was stopped between its renames, so that
+// the book is found there again; the reader is told only when that cannot be done.
+void FinishInterruptedConversion(core::AppCore& core);
+
 // Reads the old-format book at path whole, read-only, with the same progress, and hands it
 // to the data control. False when the reader cancelled (nothing is said) or the book cannot
 // be read (the reader has been told).

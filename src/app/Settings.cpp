@@ -2,15 +2,15 @@
 
 #include "core/AppCore.h"
 #include "core/SettingsTable.h"
+#include "platform/LineBreak.h"
 
 #include <QCoreApplication>
 
 namespace orlenta::app {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
-}  // namespace
+namespace {}  // namespace
 
 void LoadSettings(core::AppCore& core) {
     const platform::SettingsStore& store = core.settings;
@@ -26,11 +26,11 @@ void LoadSettings(core::AppCore& core) {
 
 void SaveSettings(core::AppCore& core) {
     platform::SettingsStore& store = core.settings;
-    const bool saved = core::SaveSettingValues(store, core.storedValues());
+    const engine::Result<void> saved = core::SaveSettingValues(store, core.storedValues());
     // The reader was told at start that an unread file is left alone.
     if (!saved && store.readProblem().isEmpty()) {
         core.message(QStringLiteral("Your settings could not be saved.") + kCrLf + kCrLf +
-                         store.lastWriteError() + kCrLf + kCrLf +
+                         saved.message() + kCrLf + kCrLf +
                          QStringLiteral("The settings file was left as it was."),
                      platform::MessageIcon::Exclamation);
     }

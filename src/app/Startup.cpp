@@ -28,6 +28,7 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     core.BuildTables();
     LoadSettings(core);
+    FinishInterruptedConversion(core);
     // Where the main window will find the book; the window itself tells when it is nowhere,
     // and an old-format book is first converted or kept read-only, as the reader says.
     std::optional<BookOpenAhead> ahead;

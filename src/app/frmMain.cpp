@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/frmAbout.h"
 #include "core/AppCore.h"
+#include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
 #include "core/SettingsTable.h"
 #include "notes/Bookmarks.h"
@@ -14,10 +15,12 @@
 #include "output/OutputCommands.h"
 #include "output/StagedPagePrinter.h"
 #include "platform/TextBox.h"
+#include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
+#include "reader/NoteMarks.h"
 #include "reader/PageComposer.h"
 #include "reader/PageNavigation.h"
 #include "reader/PageSearch.h"
@@ -40,7 +43,9 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orlenta::app {
@@ -54,7 +59,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     setCentralWidget(central);
     famHidden = new reader::ReadingFrame(twips, central);
     famTextToLookFor = new search::FindFrame(twips, central);
-    famMove = new reader::MoveFrame(twips, datMain_, central);
+    famMove = new reader::MoveFrame(twips, datMain_, core_.history, central);
     famQuery = new search::QueryFrame(twips, central);
     famGoTo = new reader::GoToFrame(twips, central);
     cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);
@@ -68,6 +73,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     composer_ = std::make_unique<reader::PageComposer>(core_, datMain_, *famHidden->txtMain,
                                                        *famTextToLookFor->txtFind, *this);
     noteBinding_ = std::make_unique<notes::NoteBinding>(core_, datMain_, *famHidden->txtNote);
+    MarkSectionsWithNotes();
     datMain_.onBeforeLeave = [this] { onBeforeLeave(); };
     datMain_.onReposition = [this] { onReposition(); };
 
@@ -97,12 +103,29 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     ConnectMenus();
     BuildKeys();
     ShareClashingLetters();
+    core_.history.changed = [this] { EnableHistoryItems(); };
+    EnableHistoryItems();
 }
 
 frmMain::~frmMain() {
+    core_.history.changed = nullptr;
     datMain_.onBeforeLeave = nullptr;
     datMain_.onReposition = nullptr;
     core_.messages.forget(this);
+}
+
+void frmMain::MarkSectionsWithNotes() {
+    auto* page = qobject_cast<platform::TextBoxEditor*>(famHidden->txtMainEditor);
+    noteMarks_ = new reader::NoteMarks(
+        *page, *famHidden->txtMain, datMain_, [this](const engine::Section& section) {
+            const QString note =
+                noteBinding_->NewerNote(section).value_or(section.note.value_or(QString()));
+            return note.size() > 1;
+        });
+    composer_->composed = [this] { noteMarks_->setPage(composer_->pageSections()); };
+    // The mark comes as the note is typed and goes as it is emptied.
+    connect(famHidden->txtNoteEditor, &QPlainTextEdit::textChanged, noteMarks_,
+            [this] { noteMarks_->refresh(); });
 }
 
 void frmMain::onBeforeLeave() {
@@ -112,6 +135,13 @@ void frmMain::onBeforeLeave() {
 void frmMain::onReposition() {
     noteBinding_->Arrive();
     composer_->Reposition();
+    EnableHistoryItems();
+}
+
+void frmMain::EnableHistoryItems() {
+    const engine::RecordSet& records = datMain_.recordset();
+    mnuView[ViewMenu::Back]->setEnabled(core_.history.canGoBack(records));
+    mnuView[ViewMenu::Forward]->setEnabled(core_.history.canGoForward(records));
 }
 
 bool frmMain::Load() {
@@ -178,8 +208,23 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     }
     datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
+    // Where the reader left off is the first page composed: the book's first page is not
+    // shown on the way there.
+    std::optional<core::FlagScope> resuming;
+    if (core_.LastSection && !failedAhead) {
+        resuming.emplace(core_.WritingPage);
+    }
     const engine::Result<void> opened =
         failedAhead ? engine::Result<void>(*failedAhead) : datMain_.refresh();
+    if (resuming) {
+        if (opened && !datMain_.recordset().isEmpty()) {
+            StandOnLastSection();
+        }
+        resuming->release();
+        if (opened && !datMain_.recordset().isEmpty()) {
+            WriteTextToScreen();
+        }
+    }
     QString refusal;
     if (!opened) {
         refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
@@ -206,6 +251,24 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, file] { TellWhatTheBookHolds(file); }, Qt::QueuedConnection);
     });
     return true;
+}
+
+void frmMain::StandOnLastSection() {
+    engine::RecordSet& records = datMain_.recordset();
+    const engine::BookTable& table = datMain_.file()->table();
+    // A section among the first rows needs none of the rest of the book.
+    const std::optional<int> atHand = table.rowOfIdAtHand(*core_.LastSection);
+    const int row = atHand ? *atHand : table.rowOfId(*core_.LastSection);
+    if (const std::optional<engine::Bookmark> there = records.bookmarkOfRow(row)) {
+        records.setBookmark(*there);
+    }
+}
+
+void frmMain::KeepLastSection() {
+    const engine::Section* first = datMain_.recordset().current();
+    if (first && first->id >= 0 && first->id <= std::numeric_limits<qint32>::max()) {
+        core_.LastSection = static_cast<qint32>(first->id);
+    }
 }
 
 void frmMain::TellWhatTheBookHolds(const engine::BookFile* loaded) {
@@ -307,6 +370,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (loaded_ && !settingsSaved_) {
         // A note still being typed belongs to the book before the settings are written.
         noteBinding_->FlushBeforeExit();
+        KeepLastSection();
         SaveSettings(core_);
         settingsSaved_ = true;
     }

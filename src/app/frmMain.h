@@ -30,7 +30,18 @@ struct FileMenu {
     enum Item { Print, PrintSeparator, Export, ExitSeparator, Exit, ExportAllNotes, Count };
 };
 struct ViewMenu {
-    enum Item { TempWindow, HeadersIndex, NoteWindow, Separator, SectionsPerPage, FontSize, Count };
+    enum Item {
+        TempWindow,
+        HeadersIndex,
+        NoteWindow,
+        Separator,
+        SectionsPerPage,
+        FontSize,
+        HistorySeparator,
+        Back,
+        Forward,
+        Count
+    };
 };
 // Index 0 is not used.
 struct ToolsMenu {
@@ -53,6 +64,7 @@ class MoveFrame;
 class GoToFrame;
 class PageComposer;
 class PageNavigation;
+class NoteMarks;
 }  // namespace orlenta::reader
 namespace orlenta::search {
 class FindFrame;
@@ -115,6 +127,7 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     core::AppCore& core() { return core_; }
     engine::DataControl& data() { return datMain_; }
     reader::PageComposer& composer() { return *composer_; }
+    reader::NoteMarks& noteMarks() { return *noteMarks_; }
     search::QueryCommands& queryCommands() { return *queryCommands_; }
     notes::NoteBinding& noteBinding() { return *noteBinding_; }
     // The one page printer, shared by the File menu and the feast wizard.
@@ -172,15 +185,25 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     // Sizes the window, frame included, to 98% by 95% of the screen, from its top-left corner.
     void FitFrameToScreen();
     void onReposition();
+    // Back and Forward are enabled only where an entry the record set holds lies that way.
+    void EnableHistoryItems();
     void onBeforeLeave();
+    // The page's margin shows which of its sections carry a note.
+    void MarkSectionsWithNotes();
     // Tells the reader, once the whole book is read, what its reading met: damage part-way,
     // pages that are not whole numbers.
+    // At start, the page that begins with the section stored at the last exit, when the
+    // book still holds it; composes nothing.
+    void StandOnLastSection();
+    // At exit, the section that begins the page, for the next start.
+    void KeepLastSection();
     void TellWhatTheBookHolds(const engine::BookFile* loaded);
 
     core::AppCore& core_;
     engine::DataControl datMain_;
     std::unique_ptr<reader::PageComposer> composer_;
     std::unique_ptr<notes::NoteBinding> noteBinding_;
+    reader::NoteMarks* noteMarks_ = nullptr;  // a child of the page editor
     std::unique_ptr<reader::PageNavigation> navigation_;
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;

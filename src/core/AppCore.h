@@ -3,6 +3,7 @@
 #include "core/BookmarkSlots.h"
 #include "core/DisplaySettings.h"
 #include "core/MessageHost.h"
+#include "core/PageHistory.h"
 #include "core/SettingsTable.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -48,9 +49,12 @@ struct SharedState {
     DisplaySettings displaySettings;
     QString CommunityName;
     BookmarkSlots bookmarks;
+    std::optional<qint32> LastSection;
+    // Where the reader's jumps came from: recorded by every subsystem that jumps.
+    PageHistory history;
 
     // The values the settings store keeps, where they live during the run.
-    StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks}; }
+    StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks, LastSection}; }
 };
 
 // Both, as the windows are handed them. A piece that needs only one can take it alone.

@@ -21,6 +21,9 @@ class Reader {
         value = static_cast<qint16>(wholeNumber(setting));
     }
     void operator()(const Setting& setting, qint32& value) const { value = wholeNumber(setting); }
+    void operator()(const Setting& setting, std::optional<qint32>& value) const {
+        value = inRange(setting, platform::parseWholeNumber(stored(setting)));
+    }
     void operator()(const Setting& setting, bool& value) const {
         if (setting.form == StoredForm::TrueOrFalse) {
             value = platform::parseBoolean(stored(setting))
@@ -40,10 +43,13 @@ class Reader {
     }
     qint32 wholeNumber(const Setting& setting) const {
         const qint32 fallback = *platform::parseInt32(setting.fallback);
-        const std::optional<qint64> number = platform::parseWholeNumber(stored(setting));
-        return number && *number >= setting.low && *number <= setting.high
-                   ? static_cast<qint32>(*number)
-                   : fallback;
+        return inRange(setting, platform::parseWholeNumber(stored(setting))).value_or(fallback);
+    }
+    static std::optional<qint32> inRange(const Setting& setting, std::optional<qint64> number) {
+        if (number && *number >= setting.low && *number <= setting.high) {
+            return static_cast<qint32>(*number);
+        }
+        return std::nullopt;
     }
 
     const platform::SettingsStore* store_;
@@ -64,6 +70,11 @@ class Writer {
     }
     void operator()(const Setting& setting, qint32 value) const {
         store_.setValue(setting.key, QString::number(value));
+    }
+    void operator()(const Setting& setting, const std::optional<qint32>& value) const {
+        if (value) {
+            store_.setValue(setting.key, QString::number(*value));
+        }
     }
     void operator()(const Setting& setting, bool value) const {
         if (setting.form == StoredForm::TrueOrFalse) {
@@ -92,13 +103,13 @@ void SetDefaultSettingValues(StoredValues values) {
     ForEachSetting(values, Reader(nullptr));
 }
 
-bool SaveSettingValues(platform::SettingsStore& store, StoredValues values) {
+engine::Result<void> SaveSettingValues(platform::SettingsStore& store, StoredValues values) {
     store.beginBatch();
     ForEachSetting(values, Writer(store));
     return store.endBatch();
 }
 
-bool SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks) {
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks) {
     store.beginBatch();
     ForEachBookmarkSetting(marks, Writer(store));
     return store.endBatch();

@@ -2,10 +2,12 @@
 
 #include "core/BookmarkSlots.h"
 #include "core/DisplaySettings.h"
+#include "engine/base/Result.h"
 
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 namespace orlenta::platform {
 class SettingsStore;
@@ -41,6 +43,8 @@ struct StoredValues {
     DisplaySettings& display;
     QString& CommunityName;
     BookmarkSlots& bookmarks;
+    // The section that began the page at the last exit; none before a page was ever shown.
+    std::optional<qint32>& LastSection;
 };
 
 // The community name on its own, which the wizard stores as soon as the reader confirms it.
@@ -48,7 +52,9 @@ Setting CommunityNameSetting();
 
 // The table itself: each key once, in the order the keys are written, paired with the value
 // it keeps. visit is called as visit(const Setting&, T& value) with T one of QString, qint16,
-// qint32, bool and QVariant (a bookmark's ID, kept as whatever was read or assigned).
+// qint32, bool, QVariant (a bookmark's ID, kept as whatever was read or assigned) and
+// std::optional<qint32> (a number that may be unknown: absent or unreadable, it is none, and
+// none is not written).
 template <typename Visit>
 void ForEachBookmarkSetting(BookmarkSlots& marks, Visit&& visit) {
     for (int i = 0; i < BookmarkSlots::kCount; ++i) {
@@ -92,6 +98,8 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
           d.ViewNote);
     visit(CommunityNameSetting(), values.CommunityName);
     ForEachBookmarkSetting(values.bookmarks, visit);
+    visit(Setting{QStringLiteral("LastSection"), StoredForm::WholeNumber, QString(), 0, kInt32High},
+          values.LastSection);
 }
 
 // Every value from the store; an absent key, or a value that is not of its form or out of
@@ -99,10 +107,11 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
 void LoadSettingValues(const platform::SettingsStore& store, StoredValues values);
 // Every value set to its default, as on a first run.
 void SetDefaultSettingValues(StoredValues values);
-// Every key written, changed or not, in one batch; false when the store could not keep them.
-bool SaveSettingValues(platform::SettingsStore& store, StoredValues values);
+// Every key written, changed or not, in one batch; a failure says why the store could not
+// keep them.
+engine::Result<void> SaveSettingValues(platform::SettingsStore& store, StoredValues values);
 
 // The forty bookmark keys alone: written in one go as soon as a bookmark is confirmed.
-bool SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks);
+engine::Result<void> SaveBookmarkSlots(platform::SettingsStore& store, BookmarkSlots& marks);
 
 }  // namespace orlenta::core

@@ -96,7 +96,8 @@ void Bookmarks::Added(int slot) {
 }
 
 void Bookmarks::StoreNow() {
-    if (core::SaveBookmarkSlots(core_.settings, core_.bookmarks)) {
+    const engine::Result<void> stored = core::SaveBookmarkSlots(core_.settings, core_.bookmarks);
+    if (stored) {
         return;
     }
     // A file that could not be read at start is never written over, at exit either.
@@ -110,7 +111,7 @@ void Bookmarks::StoreNow() {
             platform::MessageIcon::Exclamation);
         return;
     }
-    QString reason = core_.settings.lastWriteError();
+    QString reason = stored.message();
     if (reason.isEmpty()) {
         reason = core_.settings.filePath() + QStringLiteral(" could not be written.");
     }
@@ -130,6 +131,7 @@ void Bookmarks::Follow(int slot) {
     }
     // A section outside the current selection is a failed find, which the reposition
     // handling reports like any other.
+    const core::JumpScope jump(core_.history, data_.recordset());
     const engine::Result<void> found = data_.recordset().findFirst(*criterion);
     Q_UNUSED(found);
 }

@@ -74,28 +74,28 @@ QString DailyBackup::fileNameFor(const QDate& day) {
     return QStringLiteral("tavi-%1.mdb").arg(day.toString(Qt::ISODate));
 }
 
-std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool mayWait) {
+engine::Result<void> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool mayWait) {
     const QDate today = today_();
     if (done_ == today) {
-        return std::nullopt;
+        return {};
     }
     const QString target = QDir(folder_).filePath(fileNameFor(today));
     if (QFileInfo::exists(target)) {
         done_ = today;
-        return std::nullopt;  // an earlier run made today's copy
+        return {};  // an earlier run made today's copy
     }
     if (!QDir().mkpath(folder_)) {
         done_ = today;
-        return QStringLiteral("the folder %1 could not be made")
-            .arg(QDir::toNativeSeparators(folder_));
+        return engine::Error{QStringLiteral("the folder %1 could not be made")
+                                 .arg(QDir::toNativeSeparators(folder_))};
     }
     const BackupFolderLock lock(folder_);
     if (lock.heldElsewhere()) {
-        return std::nullopt;  // another Orlenta is making a copy: tried again at the next note
+        return {};  // another Orlenta is making a copy: tried again at the next note
     }
     if (QFileInfo::exists(target)) {
         done_ = today;
-        return std::nullopt;  // it has made today's
+        return {};  // it has made today's
     }
     bool busy = false;
     const engine::Result<void> copied =
@@ -103,14 +103,14 @@ std::optional<QString> DailyBackup::BeforeNoteWrite(const QString& bookPath, boo
     // A book held by another program refuses the note too; both are tried again together.
     // Any other failure is tried once a day, so that it cannot slow every note.
     if (!copied && busy) {
-        return std::nullopt;
+        return {};
     }
     done_ = today;
     if (!copied) {
-        return copied.message();
+        return copied;
     }
     Prune();
-    return std::nullopt;
+    return {};
 }
 
 void DailyBackup::RemoveStaleTemporaries() const {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <QDate>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace orlenta::notes {
 
@@ -22,9 +23,10 @@ class DailyBackup {
     static QString fileNameFor(const QDate& day);
 
     // Makes today's copy unless it was made (or tried) already; cheap after the first
-    // call of the day. Gives the reason when the copy failed, for the caller to tell once.
-    // Without mayWait, a book another program holds is left for the next try at once.
-    std::optional<QString> BeforeNoteWrite(const QString& bookPath, bool mayWait = true);
+    // call of the day. A failed copy says why, for the caller to tell once; a copy left for
+    // the next try is no failure. Without mayWait, a book another program holds is left for
+    // the next try at once.
+    engine::Result<void> BeforeNoteWrite(const QString& bookPath, bool mayWait = true);
 
     // Removes the copies the keeping rule no longer keeps, and stale temporaries; called
     // while a copy is being made, so no other Orlenta is writing one.

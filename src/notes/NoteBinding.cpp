@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/LineBreak.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
@@ -12,9 +13,10 @@
 #include <QStringList>
 
 namespace orlenta::notes {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 // A refused write that took this long waited out another program's lock; the other kept
 // notes would only wait as long, so they are left for the next try.
@@ -41,13 +43,13 @@ void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
     if (file.isReadOnly()) {
         return;
     }
-    const std::optional<QString> failed =
+    const engine::Result<void> backedUp =
         backup_.BeforeNoteWrite(file.path(), wait == engine::BookFile::LockWait::Wait);
-    if (failed && !backupFailureTold_) {
+    if (!backedUp && !backupFailureTold_) {
         backupFailureTold_ = true;
         core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
                                      "in %1: %2.")
-                              .arg(QDir::toNativeSeparators(backup_.folder()), *failed) +
+                              .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
                           kCrLf + kCrLf +
                           QStringLiteral("Your notes are still saved in the book as usual. "
                                          "Orlenta tries the copy again on the next day you "
@@ -104,10 +106,10 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
     return section.rowId;
 }
 
-std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
+engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
-        return QStringLiteral("The book file is not open.");
+        return engine::Error{QStringLiteral("The book file is not open.")};
     }
     // The reader may have made the file writable since it was opened (or since the last try).
     if (file->isReadOnly()) {
@@ -138,7 +140,10 @@ std::optional<QString> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait
             break;
         }
     }
-    return refusal;
+    if (refusal) {
+        return engine::Error{*refusal};
+    }
+    return {};
 }
 
 void NoteBinding::Leave() {
@@ -151,14 +156,14 @@ void NoteBinding::Leave() {
     if (!edited && core_.WritingPage) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved(
+    const engine::Result<void> written = writeUnsaved(
         edited ? engine::BookFile::LockWait::Wait : engine::BookFile::LockWait::DontWait);
-    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && refusal) {
+    if (const UnsavedNote* kept = edited ? unsaved_.find(*edited) : nullptr; kept && !written) {
         const engine::BookFile* file = data_.file();
         const QString whatNext =
             file && file->isOldFormat()
                 ? neverWritable()
-                : *refusal + kCrLf + kCrLf +
+                : written.message() + kCrLf + kCrLf +
                       QStringLiteral(
                           "The note is kept and will be saved as soon as the book "
                           "can be written to again.");
@@ -187,11 +192,11 @@ void NoteBinding::FlushBeforeExit() {
     if (unsaved_.isEmpty()) {
         return;
     }
-    const std::optional<QString> refusal = writeUnsaved(engine::BookFile::LockWait::Wait);
+    const engine::Result<void> written = writeUnsaved(engine::BookFile::LockWait::Wait);
     if (unsaved_.isEmpty()) {
         return;
     }
-    saveToRecoveryFile(refusal.value_or(QString()));
+    saveToRecoveryFile(written.message());
 }
 
 void NoteBinding::saveToRecoveryFile(const QString& reason) {
@@ -234,7 +239,8 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
 
 std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {
     const engine::BookFile* file = data_.file();
-    if (txtNote_.dataChanged() && file && boundRow_ >= 0 && boundRow_ < file->table().size() &&
+    // The bound row is at hand: asking no more than that never waits for the rest of the book.
+    if (txtNote_.dataChanged() && file && file->table().hasRow(boundRow_) &&
         file->table().at(boundRow_).rowId == section.rowId) {
         return txtNote_.text();
     }

@@ -49,10 +49,10 @@ class NoteBinding {
   private:
     // Moves a changed pane text into the kept notes; gives its section's row identity.
     std::optional<qint64> keepPaneEdit();
-    // Writes every kept note the book takes; gives the book's reason for the last refusal.
+    // Writes every kept note the book takes; a refusal gives the book's reason for the last.
     // Only a new edit or the exit waits for another program's lock, under the hourglass;
     // retrying the notes kept from before never holds the reader up.
-    std::optional<QString> writeUnsaved(engine::BookFile::LockWait wait);
+    engine::Result<void> writeUnsaved(engine::BookFile::LockWait wait);
     void saveToRecoveryFile(const QString& reason);
     // Where a refused note goes when the book is one that never takes notes.
     QString neverWritable() const;

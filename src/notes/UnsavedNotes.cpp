@@ -1,6 +1,7 @@
 #include "notes/UnsavedNotes.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/LineBreak.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,10 @@
 #include <algorithm>
 
 namespace orlenta::notes {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 // Every kind of line break a note may hold becomes CR LF, so the file reads alike everywhere.
 QString withCrLf(QString text) {
@@ -101,10 +103,10 @@ engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QStrin
         }
     }
 
-    const QString failed =
+    const engine::Result<void> written =
         platform::WriteFileAtomically(path, earlier + RecoveryText(bookPath, notes, when).toUtf8());
-    if (!failed.isEmpty()) {
-        return engine::Error{failed};
+    if (!written) {
+        return written.error();
     }
     return path;
 }

@@ -42,12 +42,11 @@ void OutputCommands::Print() {
     const QString text = txtMain_.text() + QStringLiteral("\r\n\r\n") +
                          platform::kApplicationTitle + QStringLiteral(" p.") + page;
     platform::WaitCursor wait(core_.platform.pointer);
-    const bool printed = printer_.PrintText(text);
+    const engine::Result<void> printed = printer_.PrintText(text);
     wait.release();
     if (!printed) {
-        core_.message(
-            QStringLiteral("The page could not be printed.\r\n\r\n") + printer_.lastFailure(),
-            platform::MessageIcon::Critical, &mainWindow_);
+        core_.message(QStringLiteral("The page could not be printed.\r\n\r\n") + printed.message(),
+                      platform::MessageIcon::Critical, &mainWindow_);
     }
 }
 
@@ -55,10 +54,7 @@ void OutputCommands::ExportText() {
     // The file gets the page as it is when the reader asked, whatever happens meanwhile.
     const QString text =
         PageExportText(mainWindow_.windowTitle(), txtMain_.text(), txtNote_.text());
-    SaveTextFile(
-        core_.platform, &mainWindow_,
-        {kTextFilter, core_.roots.home, QStringLiteral("Save current page as text"), QString()},
-        text, data_.databaseName());
+    saveText(QStringLiteral("Save current page as text"), text);
 }
 
 void OutputCommands::ExportAllNotes() {
@@ -70,10 +66,17 @@ void OutputCommands::ExportAllNotes() {
                       platform::MessageIcon::Information, &mainWindow_);
         return;
     }
-    SaveTextFile(
-        core_.platform, &mainWindow_,
-        {kTextFilter, core_.roots.home, QStringLiteral("Save all your notes as text"), QString()},
-        text, data_.databaseName());
+    saveText(QStringLiteral("Save all your notes as text"), text);
+}
+
+void OutputCommands::saveText(const QString& dialogTitle, const QString& text) {
+    const engine::Result<QString> saved = SaveTextFile(
+        core_.platform, &mainWindow_, {kTextFilter, core_.roots.home, dialogTitle, QString()}, text,
+        data_.databaseName());
+    if (!saved && !saved.error().cancelled) {
+        core_.platform.messages.inform(&mainWindow_, saved.message(),
+                                       platform::MessageIcon::Critical);
+    }
 }
 
 void OutputCommands::Copy() {

@@ -46,6 +46,10 @@ class OutputCommands {
     frmTempWindow* tempWindow() const;
 
   private:
+    // Saves the text to a file the reader chooses under this dialog title; a failure is
+    // reported, a cancel is not.
+    void saveText(const QString& dialogTitle, const QString& text);
+
     core::AppCore& core_;
     engine::DataControl& data_;
     QWidget& mainWindow_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,11 +17,9 @@ class PagePrinter {
     // nothing is reported then.
     virtual bool ShowPrinterDialog(QWidget* parent) = 0;
     // Prints the text as exactly one page: what does not fit the page is not printed.
-    // False when the printer failed; the caller reports lastFailure().
-    virtual bool PrintText(const QString& text) = 0;
-    // Why the last PrintText failed, in words for the reader: the printer or the file
-    // and the reason. Empty when nothing is known.
-    virtual QString lastFailure() const { return {}; }
+    // A failure says why in words for the reader (the printer or the file and the reason;
+    // empty when nothing is known), and the caller reports it.
+    virtual engine::Result<void> PrintText(const QString& text) = 0;
 };
 
 }  // namespace orlenta::output

@@ -20,30 +20,35 @@ QString OpenBookInTheWay(const QString& target, const QString& bookPath) {
         .arg(QDir::toNativeSeparators(target));
 }
 
-bool SaveTextFile(platform::Platform& platform, QWidget* parent,
-                  const platform::SaveFileRequest& request, const QString& text,
-                  const QString& bookPath) {
+engine::Result<QString> SaveTextFile(platform::Platform& platform, QWidget* parent,
+                                     const platform::SaveFileRequest& request,
+                                     const QByteArray& bytes, const QString& bookPath) {
+    const engine::Error cancelled{QString(), true};
     const std::optional<QString> chosen = platform.dialogs.showSave(parent, request);
     if (!chosen || chosen->isEmpty()) {
-        return false;
+        return cancelled;
     }
     if (const QString inTheWay = OpenBookInTheWay(*chosen, bookPath); !inTheWay.isEmpty()) {
-        platform.messages.inform(parent, inTheWay, platform::MessageIcon::Critical);
-        return false;
+        return engine::Error{inTheWay};
     }
     if (core::FileExists(*chosen) &&
         platform.messages.show(parent, platform::kApplicationTitle,
                                QStringLiteral("File Exists. Overwrite it?"),
                                platform::MessageIcon::Question,
                                platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
-        return false;
+        return cancelled;
     }
-    const QString failure = platform::WriteChosenFileAtomically(*chosen, TextFileBytes(text));
-    if (!failure.isEmpty()) {
-        platform.messages.inform(parent, failure, platform::MessageIcon::Critical);
-        return false;
+    if (const engine::Result<void> written = platform::WriteChosenFileAtomically(*chosen, bytes);
+        !written) {
+        return written.error();
     }
-    return true;
+    return *chosen;
+}
+
+engine::Result<QString> SaveTextFile(platform::Platform& platform, QWidget* parent,
+                                     const platform::SaveFileRequest& request, const QString& text,
+                                     const QString& bookPath) {
+    return SaveTextFile(platform, parent, request, TextFileBytes(text), bookPath);
 }
 
 }  // namespace orlenta::output

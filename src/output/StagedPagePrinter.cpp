@@ -89,13 +89,13 @@ void StagedPagePrinter::SetupPrinter() {
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-bool StagedPagePrinter::PrintText(const QString& text) {
+engine::Result<void> StagedPagePrinter::PrintText(const QString& text) {
     QPrinter& printer = printerOnDemand();
     const QString target = printer.outputFileName();
     // Replaced by a printout, the book would take every note in it along.
-    lastFailure_ = OpenBookInTheWay(target, book_.databaseName());
-    if (!lastFailure_.isEmpty()) {
-        return false;
+    if (const QString inTheWay = OpenBookInTheWay(target, book_.databaseName());
+        !inTheWay.isEmpty()) {
+        return engine::Error{inTheWay};
     }
     SetupPrinter();
     frmPrint window(twips_);
@@ -108,57 +108,52 @@ bool StagedPagePrinter::PrintText(const QString& text) {
         return printJob(window, {text});
     }
     filePages_.append(text);
-    if (!printToFile(window, target)) {
+    engine::Result<void> printed = printToFile(window, target);
+    if (!printed) {
         filePages_.removeLast();
-        return false;
     }
-    return true;
+    return printed;
 }
 
-bool StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
+engine::Result<void> StagedPagePrinter::printToFile(frmPrint& window, const QString& target) {
     QPrinter& printer = printerOnDemand();
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        lastFailure_ = QStringLiteral(
-                           "%1 could not be written: there is no room for the "
-                           "temporary copy (%2).")
-                           .arg(QDir::toNativeSeparators(target), scratch.errorString());
-        return false;
+        return engine::Error{QStringLiteral("%1 could not be written: there is no room for the "
+                                            "temporary copy (%2).")
+                                 .arg(QDir::toNativeSeparators(target), scratch.errorString())};
     }
     // The suffix tells the printer which format to write, so the copy keeps the target's.
     const QString suffix = QFileInfo(target).suffix();
     const QString draft = scratch.filePath(suffix.isEmpty() ? QStringLiteral("printout")
                                                             : QStringLiteral("printout.") + suffix);
     printer.setOutputFileName(draft);
-    const bool printed = printJob(window, filePages_);
+    engine::Result<void> printed = printJob(window, filePages_);
     printer.setOutputFileName(target);
     if (!printed) {
-        return false;
+        return printed;
     }
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly)) {
-        lastFailure_ = QStringLiteral("%1 could not be written: %2.")
-                           .arg(QDir::toNativeSeparators(target), written.errorString());
-        return false;
+        return engine::Error{QStringLiteral("%1 could not be written: %2.")
+                                 .arg(QDir::toNativeSeparators(target), written.errorString())};
     }
     const QByteArray printout = written.readAll();
     if (!isWholePdf(printout)) {
-        lastFailure_ = incompletePrintout(target, scratch.path());
-        return false;
+        return engine::Error{incompletePrintout(target, scratch.path())};
     }
-    lastFailure_ = platform::WriteChosenFileAtomically(target, printout);
-    return lastFailure_.isEmpty();
+    return platform::WriteChosenFileAtomically(target, printout);
 }
 
-bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
+engine::Result<void> StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
     QPrinter& printer = printerOnDemand();
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString name = printer.printerName();
-        lastFailure_ = name.isEmpty() || !printer.outputFileName().isEmpty()
-                           ? QStringLiteral("The printer could not be started.")
-                           : QStringLiteral("The printer %1 could not be started.").arg(name);
-        return false;
+        return engine::Error{
+            name.isEmpty() || !printer.outputFileName().isEmpty()
+                ? QStringLiteral("The printer could not be started.")
+                : QStringLiteral("The printer %1 could not be started.").arg(name)};
     }
     painter.setFont(printerFont_);
     // A printer that cannot make copies itself (a PDF file) gets each page that many times.
@@ -171,20 +166,18 @@ bool StagedPagePrinter::printJob(frmPrint& window, const QStringList& pages) {
         for (int copy = 0; copy < copies; ++copy) {
             if (!first && !printer.newPage()) {
                 painter.end();
-                lastFailure_ = QStringLiteral("The printer could not start a new page.");
-                return false;
+                return engine::Error{QStringLiteral("The printer could not start a new page.")};
             }
             first = false;
             drawWindow(painter, window);
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        lastFailure_ = QStringLiteral(
-            "The printer reported an error; the page may not have "
-            "been printed.");
-        return false;
+        return engine::Error{
+            QStringLiteral("The printer reported an error; the page may not have "
+                           "been printed.")};
     }
-    return true;
+    return {};
 }
 
 void StagedPagePrinter::drawWindow(QPainter& painter, frmPrint& window) {

@@ -31,8 +31,7 @@ class StagedPagePrinter : public PagePrinter {
     ~StagedPagePrinter() override;
 
     bool ShowPrinterDialog(QWidget* parent) override;
-    bool PrintText(const QString& text) override;
-    QString lastFailure() const override { return lastFailure_; }
+    engine::Result<void> PrintText(const QString& text) override;
 
     // Applied before every page.
     void SetupPrinter();
@@ -42,8 +41,8 @@ class StagedPagePrinter : public PagePrinter {
     const QPrinter& printer() const { return printerOnDemand(); }
 
   private:
-    bool printJob(frmPrint& window, const QStringList& pages);
-    bool printToFile(frmPrint& window, const QString& target);
+    engine::Result<void> printJob(frmPrint& window, const QStringList& pages);
+    engine::Result<void> printToFile(frmPrint& window, const QString& target);
     void drawWindow(QPainter& painter, frmPrint& window);
 
     // Made on first use: making one loads the printing system, which start-up does not need.
@@ -58,7 +57,6 @@ class StagedPagePrinter : public PagePrinter {
     int copies_ = 1;
     QFont printerFont_;
     QStringList filePages_;
-    QString lastFailure_;
 };
 
 }  // namespace orlenta::output

@@ -1,11 +1,13 @@
 #include "output/TextExport.h"
 
 #include "engine/table/BookTable.h"
+#include "platform/LineBreak.h"
 
 namespace orlenta::output {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 QString sectionHeading(const engine::Section& section) {
     QStringList parts;

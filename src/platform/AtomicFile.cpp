@@ -37,8 +37,9 @@ QString reasonFor(int error) {
     }
 }
 
-QString failure(const QString& path, int error) {
-    return QStringLiteral("%1 could not be written: %2.").arg(path, reasonFor(error));
+engine::Error failure(const QString& path, int error) {
+    return engine::Error{
+        QStringLiteral("%1 could not be written: %2.").arg(path, reasonFor(error))};
 }
 
 bool writeAll(int fd, const char* data, qint64 size) {
@@ -119,7 +120,7 @@ int RemoveStaleTemporaries(const QString& path) {
     return removed;
 }
 
-QString WriteFileAtomically(const QString& requested, const QByteArray& bytes) {
+engine::Result<void> WriteFileAtomically(const QString& requested, const QByteArray& bytes) {
     const QString path = writeTarget(requested);
     const QFileInfo target(path);
     if (target.isDir()) {
@@ -157,11 +158,12 @@ QString WriteFileAtomically(const QString& requested, const QByteArray& bytes) {
     return {};
 }
 
-QString WriteChosenFileAtomically(const QString& requested, const QByteArray& bytes) {
+engine::Result<void> WriteChosenFileAtomically(const QString& requested, const QByteArray& bytes) {
     const QByteArray native = QFile::encodeName(writeTarget(requested));
     if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0 &&
         errno == EACCES) {
-        return QStringLiteral("%1 could not be written: the file is read-only.").arg(requested);
+        return engine::Error{
+            QStringLiteral("%1 could not be written: the file is read-only.").arg(requested)};
     }
     return WriteFileAtomically(requested, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,12 +11,12 @@ namespace orlenta::platform {
 // sync are checked before the new file is renamed over the old one, so a full disk or a
 // killed program never leaves a short or empty file behind. A symbolic link is written
 // through, so the link stays. On failure the reason comes back in words a reader
-// understands (empty on success), and no temporary file remains.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// understands, and no temporary file remains.
+engine::Result<void> WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The same for a file the reader chose: an existing one they may not write is refused, as
 // an editor refuses it, even where its folder would let it be replaced.
-QString WriteChosenFileAtomically(const QString& path, const QByteArray& bytes);
+engine::Result<void> WriteChosenFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The prefix of the temporary files WriteFileAtomically makes beside their target, so that
 // stale ones left by a killed program can be recognised and removed.

@@ -173,14 +173,12 @@ void IniSettingsStore::load() {
     }
 }
 
-bool IniSettingsStore::save() {
+engine::Result<void> IniSettingsStore::save() {
     // Writing over a file that was never read would throw away whatever it holds.
     if (!readProblem_.isEmpty()) {
-        lastWriteError_ = QStringLiteral(
-                              "%1 could not be written: it was not read at start, "
-                              "so it was left as it was.")
-                              .arg(QDir::toNativeSeparators(filePath_));
-        return false;
+        return engine::Error{QStringLiteral("%1 could not be written: it was not read at start, "
+                                            "so it was left as it was.")
+                                 .arg(QDir::toNativeSeparators(filePath_))};
     }
     QByteArray section = "[Settings]\n";
     for (const Entry& entry : entries_) {
@@ -199,15 +197,11 @@ bool IniSettingsStore::save() {
 
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        lastWriteError_ =
-            QStringLiteral(
-                "%1 could not be written: the folder %2 could not be "
-                "made.")
-                .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(folder));
-        return false;
+        return engine::Error{
+            QStringLiteral("%1 could not be written: the folder %2 could not be made.")
+                .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(folder))};
     }
-    lastWriteError_ = WriteFileAtomically(filePath_, out);
-    return lastWriteError_.isEmpty();
+    return WriteFileAtomically(filePath_, out);
 }
 
 QString IniSettingsStore::value(const QString& key, const QString& defaultValue) const {
@@ -239,18 +233,18 @@ void IniSettingsStore::beginBatch() {
     ++batchDepth_;
 }
 
-bool IniSettingsStore::endBatch() {
+engine::Result<void> IniSettingsStore::endBatch() {
     if (batchDepth_ == 0) {
-        return true;
+        return {};
     }
     if (--batchDepth_ > 0 || !dirty_) {
-        return true;
+        return {};
     }
-    if (!save()) {
-        return false;
+    engine::Result<void> saved = save();
+    if (saved) {
+        dirty_ = false;
     }
-    dirty_ = false;
-    return true;
+    return saved;
 }
 
 std::vector<IniSettingsStore::Entry>::iterator IniSettingsStore::find(const QString& key) {

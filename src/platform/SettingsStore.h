@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,15 +22,13 @@ class SettingsStore {
 
     // Writes between these two may be gathered into one write of the store.
     virtual void beginBatch() {}
-    // False when the gathered writes could not be stored.
-    virtual bool endBatch() { return true; }
+    // A failure says why the gathered writes could not be stored, in words for the reader.
+    virtual engine::Result<void> endBatch() { return {}; }
     // The file the values live in; empty for a store that keeps them elsewhere.
     virtual QString filePath() const { return QString(); }
     // Why the stored values could not be read, so that the defaults stand in for them and
     // the store is left as it was; empty when they were read (or there were none).
     virtual QString readProblem() const { return QString(); }
-    // Why the last write failed, in words for the reader; empty after one that worked.
-    virtual QString lastWriteError() const { return QString(); }
 };
 
 // $XDG_CONFIG_HOME/tavi/tavi.ini (default ~/.config/tavi/tavi.ini), section [Settings].
@@ -43,11 +43,10 @@ class IniSettingsStore : public SettingsStore {
     void setValue(const QString& key, const QString& value) override;
 
     void beginBatch() override;
-    // Writes the file if anything changed; false when it could not be written.
-    bool endBatch() override;
+    // Writes the file if anything changed; a failure says why it could not be written.
+    engine::Result<void> endBatch() override;
     QString filePath() const override { return filePath_; }
     QString readProblem() const override { return readProblem_; }
-    QString lastWriteError() const override { return lastWriteError_; }
 
   private:
     struct Entry {
@@ -55,7 +54,7 @@ class IniSettingsStore : public SettingsStore {
         QString value;
     };
     void load();
-    bool save();
+    engine::Result<void> save();
     std::vector<Entry>::iterator find(const QString& key);
     std::vector<Entry>::const_iterator find(const QString& key) const;
 
@@ -68,7 +67,6 @@ class IniSettingsStore : public SettingsStore {
     int batchDepth_ = 0;
     bool dirty_ = false;
     QString readProblem_;
-    QString lastWriteError_;
 };
 
 // Conversions of stored texts. A text that is not a number gives nullopt; the caller

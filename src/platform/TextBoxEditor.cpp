@@ -1,6 +1,8 @@
 #include "platform/TextBoxEditor.h"
 
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace orlenta::platform {
 namespace {
@@ -12,6 +14,16 @@ bool offersText(const QMimeData* source) {
 }  // namespace
 
 TextBoxEditor::TextBoxEditor(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QRectF TextBoxEditor::firstLineOf(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0) {
+        return {};
+    }
+    const QRectF paragraph = blockBoundingGeometry(block).translated(contentOffset());
+    const QTextLine first = block.layout()->lineAt(0);
+    return {paragraph.left(), paragraph.top() + first.y(), paragraph.width(), first.height()};
+}
 
 bool TextBoxEditor::canInsertFromMimeData(const QMimeData* source) const {
     return offersText(source);

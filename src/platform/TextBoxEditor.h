@@ -15,6 +15,13 @@ class TextBoxEditor : public QPlainTextEdit {
   public:
     explicit TextBoxEditor(QWidget* parent = nullptr);
 
+    // A strip left of the text, outside it: what is drawn there is never part of the text,
+    // its selection, the clipboard or a print.
+    void setLeftMargin(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
+    // The first line of the paragraph holding this editor position, in the viewport's
+    // coordinates; empty when there is no such paragraph.
+    QRectF firstLineOf(int position) const;
+
   protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -1,5 +1,6 @@
 #include "reader/DataNavigator.h"
 
+#include "core/PageHistory.h"
 #include "engine/records/RecordSet.h"
 #include "platform/Twips.h"
 #include "reader/NavigatorButton.h"
@@ -14,8 +15,8 @@ constexpr double kButtonWidth = 270;
 }  // namespace
 
 DataNavigator::DataNavigator(const platform::Twips& twips, engine::DataControl& data,
-                             QWidget* parent)
-    : QWidget(parent), data_(data) {
+                             core::PageHistory& history, QWidget* parent)
+    : QWidget(parent), data_(data), history_(history) {
     setObjectName(QStringLiteral("datMain"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,9 +68,11 @@ void DataNavigator::press(Button which) {
     }
     // Like the old navigator, stepping past either end stays on the end record.
     switch (which) {
-        case First:
+        case First: {
+            const core::JumpScope jump(history_, records);
             records.moveFirst();
             break;
+        }
         case Previous:
             if (records.position() > 0) {
                 records.movePrevious();
@@ -84,9 +87,11 @@ void DataNavigator::press(Button which) {
                 records.moveLast();
             }
             break;
-        case Last:
+        case Last: {
+            const core::JumpScope jump(history_, records);
             records.moveLast();
             break;
+        }
     }
 }
 

@@ -13,6 +13,9 @@ class DataControl;
 namespace orlenta::platform {
 class Twips;
 }
+namespace orlenta::core {
+class PageHistory;
+}
 
 namespace orlenta::reader {
 
@@ -20,7 +23,9 @@ namespace orlenta::reader {
 class DataNavigator : public QWidget {
     Q_OBJECT
   public:
-    DataNavigator(const platform::Twips& twips, engine::DataControl& data, QWidget* parent);
+    // First and Last are jumps, recorded in history; Previous and Next step one section on.
+    DataNavigator(const platform::Twips& twips, engine::DataControl& data,
+                  core::PageHistory& history, QWidget* parent);
 
     QString caption() const;
 
@@ -31,6 +36,7 @@ class DataNavigator : public QWidget {
     void press(Button which);
 
     engine::DataControl& data_;
+    core::PageHistory& history_;
     std::array<QToolButton*, 4> buttons_;
     QLabel* caption_;
 };

@@ -8,11 +8,12 @@
 
 namespace orlenta::reader {
 
-MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data, QWidget* parent)
+MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data,
+                     core::PageHistory& history, QWidget* parent)
     : QGroupBox(QStringLiteral("Moving between pages"), parent) {
     setObjectName(QStringLiteral("famMove"));
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
-    datMain = new DataNavigator(twips, data, this);
+    datMain = new DataNavigator(twips, data, history, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));

@@ -9,6 +9,9 @@ class QScrollBar;
 namespace orlenta::engine {
 class DataControl;
 }
+namespace orlenta::core {
+class PageHistory;
+}
 
 namespace orlenta::reader {
 
@@ -18,7 +21,8 @@ class DataNavigator;
 class MoveFrame : public QGroupBox {
     Q_OBJECT
   public:
-    MoveFrame(const platform::Twips& twips, engine::DataControl& data, QWidget* parent);
+    MoveFrame(const platform::Twips& twips, engine::DataControl& data, core::PageHistory& history,
+              QWidget* parent);
 
     DataNavigator* datMain;
     QScrollBar* hsbMain;

@@ -5,6 +5,7 @@
 #include "core/PageSelection.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
+#include "platform/LineBreak.h"
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
@@ -12,9 +13,10 @@
 #include <QWidget>
 
 namespace orlenta::reader {
-namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
+
+namespace {
 
 QVariant currentField(const engine::RecordSet& records, engine::Field field) {
     const engine::Section* section = records.current();
@@ -77,7 +79,11 @@ void PageComposer::WriteTextToScreen() {
 
         const engine::Bookmark first = records.bookmark();
         const QVariant fromPage = currentField(records, engine::Field::Page);
+        pageSections_.clear();
         for (int i = 1; i <= core_.displaySettings.ParagraphsPerPage; ++i) {
+            if (page.size() < kPageTextLimit) {
+                pageSections_.push_back({records.currentRow(), static_cast<int>(page.size())});
+            }
             page += currentField(records, engine::Field::Body).toString() + kCrLf + kCrLf;
             records.moveNext();
             if (records.eof()) {
@@ -89,6 +95,9 @@ void PageComposer::WriteTextToScreen() {
         const QString toPage = currentField(records, engine::Field::Page).toString();
         records.setBookmark(first);
         AssignCaption(fromPage, toPage);
+    }
+    if (composed) {
+        composed();
     }
     selectFindText();
 }

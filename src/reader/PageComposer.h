@@ -1,7 +1,12 @@
 #pragma once
 
+#include "reader/NoteMarks.h"
+
 #include <QString>
 #include <QVariant>
+
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -38,6 +43,11 @@ class PageComposer {
 
     // How many pages have been composed; lets callers see whether a move composed one.
     int compositionCount() const { return compositions_; }
+    // The sections the page shows, where each begins in its text (those the cut left off
+    // are not shown).
+    const std::vector<PageSection>& pageSections() const { return pageSections_; }
+    // Told after each page composed.
+    std::function<void()> composed;
 
   private:
     void selectFindText();
@@ -48,6 +58,7 @@ class PageComposer {
     QLineEdit& txtFind_;
     QWidget& window_;
     int compositions_ = 0;
+    std::vector<PageSection> pageSections_;
 };
 
 // The page text for these bodies, cut with the warning when it is too long to show.

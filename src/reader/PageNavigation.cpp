@@ -101,6 +101,7 @@ void PageNavigation::cmbGoto_Click(int index) {
         return;
     }
     const QString title = cmbGoto_.itemText(index).trimmed();
+    const core::JumpScope jump(core_.history, data_.recordset());
     data_.recordset().findFirst(QStringLiteral("ROMAN = ") +
                                 engine::QuotedLiteral(title, QLatin1Char('\'')));
 }

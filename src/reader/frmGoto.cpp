@@ -110,6 +110,7 @@ void frmGoto::GoToTypedPage() {
         return;
     }
     engine::RecordSet& records = data_.recordset();
+    const core::JumpScope jump(core_.history, records);
     core::FlagScope seeking(core_.SeekingPage);
     bool found = false;
     {

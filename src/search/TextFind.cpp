@@ -89,6 +89,7 @@ void TextFind::cmdFind_Click(int index) {
     engine::RecordSet& records = data_.recordset();
     const engine::Bookmark saved = records.bookmark();
     txtMain_.setFocus();
+    const core::JumpScope jump(core_.history, records);
 
     if (index == FindButton::Next && SearchCurrentTxtBox(text)) {
         return;

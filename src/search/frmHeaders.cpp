@@ -165,6 +165,7 @@ void frmHeaders::ChooseSelectedLine() {
         return;
     }
     chosen_ = true;
+    const core::JumpScope jump(core_.history, data_.recordset());
     data_.recordset().findFirst(QStringLiteral("ID = %1").arg(HeaderIDs[static_cast<size_t>(row)]));
     close();
 }

@@ -3,7 +3,6 @@
 #include "core/AppCore.h"
 #include "output/PagePrinter.h"
 #include "output/SaveTextFile.h"
-#include "platform/AtomicFile.h"
 #include "wizard/FeastWritings.h"
 #include "wizard/frmFeast.h"
 
@@ -15,12 +14,12 @@ void frmFeast::PrintWritings() {
     }
     const QStringList& blocks = FeastWritings;
     for (qsizetype i = 0; i < blocks.size(); ++i) {
-        if (!printer_->PrintText(blocks[i])) {
+        if (const engine::Result<void> printed = printer_->PrintText(blocks[i]); !printed) {
             QString text =
                 QStringLiteral("The printer stopped: %1 of the %2 Writings were printed.")
                     .arg(i)
                     .arg(blocks.size());
-            if (const QString reason = printer_->lastFailure(); !reason.isEmpty()) {
+            if (const QString reason = printed.message(); !reason.isEmpty()) {
                 text += QStringLiteral("\r\n\r\n") + reason;
             }
             core_.message(text, platform::MessageIcon::Critical, this);
@@ -39,34 +38,20 @@ void frmFeast::savetofile() {
     request.filter = QStringLiteral("Text File (*.txt)|*.txt");
     request.initDir = core_.roots.home;
     request.dialogTitle = QStringLiteral("Save Feast Writings");
-    const std::optional<QString> chosen = core_.platform.dialogs.showSave(this, request);
-    if (!chosen) {
-        return;
-    }
-    const QString& path = *chosen;
-    if (const QString inTheWay = output::OpenBookInTheWay(path, bookPath_); !inTheWay.isEmpty()) {
-        core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + inTheWay,
-                      platform::MessageIcon::Critical, this);
-        return;
-    }
-    if (core::FileExists(path) &&
-        core_.platform.messages.show(
-            this, platform::kApplicationTitle, QStringLiteral("File Exists. Overwrite it?"),
-            platform::MessageIcon::Question,
-            platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
-        return;
-    }
-    if (const QString failure =
-            platform::WriteChosenFileAtomically(path, FeastFileBytes(FeastWritings));
-        !failure.isEmpty()) {
-        core_.message(QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + failure,
-                      platform::MessageIcon::Critical, this);
+    const engine::Result<QString> saved = output::SaveTextFile(
+        core_.platform, this, request, FeastFileBytes(FeastWritings), bookPath_);
+    if (!saved) {
+        if (!saved.error().cancelled) {
+            core_.message(
+                QStringLiteral("The Feast Writings were not saved.\r\n\r\n") + saved.message(),
+                platform::MessageIcon::Critical, this);
+        }
         return;
     }
     core_.message(QStringLiteral("Done. Now exit this program and go to your copy of Microsoft "
                                  "Word, or Lotus Word Pro, or WordPerfect etc. and load the "
                                  "file: \r\n\r\n") +
-                      path + QStringLiteral(" to edit it."),
+                      saved.value() + QStringLiteral(" to edit it."),
                   platform::MessageIcon::Information, this);
 }
 

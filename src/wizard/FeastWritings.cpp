@@ -2,13 +2,16 @@
 
 #include "core/AppCore.h"
 #include "output/TextExport.h"
+#include "platform/LineBreak.h"
 #include "platform/MessageBox.h"
 
 namespace orlenta::wizard {
+
+using platform::kCrLf;
+
 namespace {
 
 constexpr int kChoosingTextLength = 70;
-const QString kLineBreak = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -18,9 +21,9 @@ QString PassageHeading(const QString& communityName, const QString& feastEntry) 
 
 QString PassageBlock(const QString& heading, const QVariant& roman, const QVariant& body,
                      const QVariant& page) {
-    return heading + kLineBreak + kLineBreak + core::TrimBlanks(roman.toString()) +
-           QStringLiteral("  ") + body.toString() + kLineBreak + kLineBreak +
-           platform::kApplicationTitle + QStringLiteral(" p.") + page.toString();
+    return heading + kCrLf + kCrLf + core::TrimBlanks(roman.toString()) + QStringLiteral("  ") +
+           body.toString() + kCrLf + kCrLf + platform::kApplicationTitle + QStringLiteral(" p.") +
+           page.toString();
 }
 
 QString ChoosingLine(const QVariant& page, const QVariant& body) {
@@ -33,7 +36,7 @@ QString ChoosingLine(const QVariant& page, const QVariant& body) {
 QByteArray FeastFileBytes(const QStringList& blocks) {
     QString text;
     for (const QString& block : blocks) {
-        text += block + kLineBreak + kLineBreak + kPageBreakMarker + kLineBreak + kLineBreak;
+        text += block + kCrLf + kCrLf + kPageBreakMarker + kCrLf + kCrLf;
     }
     // A body may break its lines with LF or CR alone; the file ends every line with CR LF.
     return output::TextFileBytes(text);

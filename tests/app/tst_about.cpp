@@ -26,10 +26,6 @@ using testing::openWindow;
 
 namespace {
 
-bool startActive(AppHarness& app) {
-    return app.startWith(testing::simpleRows(3)) && activate(&app.window());
-}
-
 frmAbout* openAbout(AppHarness& app) {
     app.window().mnuHelp[2]->trigger();
     return openWindow<frmAbout>();
@@ -42,7 +38,7 @@ class AboutTest : public QObject {
   private slots:
     void aboutBoxShowsTheTitle() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         QCOMPARE(app.window().mnuHelp[2]->text(), QStringLiteral("&About..."));
         frmAbout* box = openAbout(app);
         QVERIFY(box);
@@ -151,7 +147,7 @@ class AboutTest : public QObject {
     void aboutBoxCloses() {
         QFETCH(QString, by);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         frmAbout* box = openAbout(app);
         QVERIFY(activate(box));
         QPointer<frmAbout> alive(box);
@@ -171,7 +167,7 @@ class AboutTest : public QObject {
 
     void otherTitlesNotice() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         QCOMPARE(app.window().mnuHelp[0]->text(),
                  QStringLiteral("Other Sarenic Software you can get!"));
         app.window().mnuHelp[0]->trigger();

@@ -2,6 +2,7 @@
 // book passes SQLite's integrity check, the settings file is whole, and the temporaries a
 // killed save leaves behind are gone at the next start.
 #include "FixtureBook.h"
+#include "SqliteBook.h"
 
 #include "engine/book/BookFile.h"
 #include "platform/AtomicFile.h"
@@ -15,11 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <map>
 
 using namespace orlenta;
+using testing::integrityCheck;
 
 namespace {
 
@@ -54,24 +54,6 @@ QStringList runAndKill(const QString& mode, const QString& path, int delayMs) {
         lines.removeLast();
     }
     return lines;
-}
-
-QString integrityCheck(const QString& path) {
-    sqlite3* db = nullptr;
-    QString result = QStringLiteral("could not open");
-    // Read-write, so that a journal left by the kill is rolled back first.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &query, nullptr);
-        if (query && sqlite3_step(query) == SQLITE_ROW) {
-            result =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 int temporariesBeside(const QString& path) {

@@ -1,7 +1,9 @@
 // Start-up over a book in the old Access format: the question, the converted copy, the
 // read-only original, and what is left on disk when either goes wrong or is cancelled.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "JetFile.h"
+#include "KilledConversion.h"
 
 #include "app/OldFormatBook.h"
 #include "engine/book/BookFile.h"
@@ -24,10 +26,12 @@
 
 using namespace orlenta;
 using testing::AppHarness;
+using testing::readFile;
 using Place = AppHarness::Place;
 
 Q_DECLARE_METATYPE(AppHarness::Place)
 Q_DECLARE_METATYPE(platform::MessageAnswer)
+Q_DECLARE_METATYPE(engine::MoveStep)
 
 enum class CancelBy { Click, Escape };
 Q_DECLARE_METATYPE(CancelBy)
@@ -42,11 +46,6 @@ testing::JetTable oldBook() {
                   {qint64{1}, qint64{3}, QStringLiteral("THE OPENING OF THE WAY"),
                    QStringLiteral("It's the \"first\" section, café."), QString()}};
     return table;
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesIn(const QString& folder) {
@@ -108,7 +107,7 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), leftAtHome);
         const QString originalNow =
             place == Place::Home ? app.home + QStringLiteral("/tavi/tavi.access.mdb") : path;
-        QCOMPARE(contentOf(originalNow), original);
+        QCOMPARE(readFile(originalNow), original);
 
         auto opened = engine::BookFile::open(target);
         QVERIFY(std::holds_alternative<std::unique_ptr<engine::BookFile>>(opened));
@@ -120,6 +119,38 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(table.at(1).roman, std::optional<QString>(QString()));
         QCOMPARE(table.at(1).body, std::optional<QString>(kLongBody));
         QCOMPARE(table.at(1).note, std::optional<QString>(QStringLiteral("Kept\r\nnote")));
+    }
+
+    // The conversion at start-up killed at each step of its move: the next start finds the
+    // book where it looks first, asking again only while the original still has its name.
+    void aKillDuringTheMoveIsMadeGoodAtTheNextStart_data() {
+        QTest::addColumn<engine::MoveStep>("step");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("before the copy is marked ready") << engine::MoveStep::MarkCopyReady << true;
+        QTest::newRow("before the original is set aside")
+            << engine::MoveStep::SetOriginalAside << true;
+        QTest::newRow("between the two renames") << engine::MoveStep::PlaceCopy << false;
+        QTest::newRow("before the folder is synced") << engine::MoveStep::SyncFolder << false;
+    }
+    void aKillDuringTheMoveIsMadeGoodAtTheNextStart() {
+        QFETCH(engine::MoveStep, step);
+        QFETCH(bool, askedAgain);
+        AppHarness app;
+        const QByteArray original = testing::buildJetFile(oldBook());
+        const QString path = app.placeBookBytes(original, Place::Home);
+        QVERIFY(testing::convertKilledBefore(path, path, step));
+        if (askedAgain) {
+            app.scripted.messages.answer(platform::MessageAnswer::Yes);
+        }
+
+        QVERIFY(app.start());
+        QCOMPARE(app.scripted.messages.shown.size(), askedAgain ? 1 : 0);
+        QCOMPARE(app.window().data().databaseName(), path);
+        QVERIFY(!app.window().data().file()->isReadOnly());
+        QVERIFY(app.pageText().startsWith(QStringLiteral("It's the \"first\" section, café.")));
+        QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")),
+                 (QStringList{"tavi.access.mdb", "tavi.mdb"}));
+        QCOMPARE(readFile(app.home + QStringLiteral("/tavi/tavi.access.mdb")), original);
     }
 
     void failedConversionLeavesTheOriginalInPlaceAndSaysWhy() {
@@ -136,7 +167,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
         QVERIFY2(told.text.contains(QStringLiteral("incomplete")), qPrintable(told.text));
         QCOMPARE(filesIn(app.home + QStringLiteral("/tavi")), QStringList{"tavi.mdb"});
-        QCOMPARE(contentOf(path), damaged);
+        QCOMPARE(readFile(path), damaged);
         QVERIFY(!app.settingsFileExists());
     }
 
@@ -170,7 +201,7 @@ class OldFormatBookTest : public QObject {
         QVERIFY(!app.window().data().file()->reopenIfWritable());
         QVERIFY(app.window().data().file()->isReadOnly());
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
     }
 
@@ -208,10 +239,10 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(app.scripted.messages.shown.size(), 2);
         QVERIFY2(app.scripted.messages.shown.last().text.endsWith(recovery),
                  qPrintable(app.scripted.messages.shown.last().text));
-        QVERIFY(QString::fromUtf8(contentOf(recovery))
+        QVERIFY(QString::fromUtf8(readFile(recovery))
                     .endsWith(QStringLiteral("Section ID 1, page 3:\r\nmine\r\n")));
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
     }
 
     // The wizard reads the book through a data control of its own, from the same old file.
@@ -234,7 +265,7 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(wizard->data().recordset().current()->body,
                  std::optional(QStringLiteral("It's the \"first\" section, café.")));
         app.main.reset();
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!QFileInfo::exists(app.home + QStringLiteral("/tavi")));
     }
 
@@ -331,7 +362,7 @@ class OldFormatBookTest : public QObject {
         } else {
             QCOMPARE(filesIn(folder), leftAtHome);
         }
-        QCOMPARE(contentOf(path), original);
+        QCOMPARE(readFile(path), original);
         QVERIFY(!app.settingsFileExists());
     }
 
@@ -347,7 +378,7 @@ class OldFormatBookTest : public QObject {
         const testing::ShownMessage& told = app.scripted.messages.shown.last();
         QCOMPARE(told.icon, platform::MessageIcon::Critical);
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
-        QCOMPARE(contentOf(path), damaged);
+        QCOMPARE(readFile(path), damaged);
         QVERIFY(!app.settingsFileExists());
     }
 };

@@ -1,15 +1,13 @@
 // Start-up: where the book is found, what happens when it is not, and the first page.
 #include "AppHarness.h"
+#include "SqliteBook.h"
 
 #include "app/DatabaseLocation.h"
 #include "engine/records/RecordSet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTest>
-
-#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,10 +185,9 @@ class StartupTest : public QObject {
     void bookLockedByAnotherProgramIsNamedAndNothingIsSaved() {
         AppHarness app;
         const QString path = app.placeBook(bookNamed(QStringLiteral("Locked")), Place::Home);
-        sqlite3* other = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
-        const auto closeOther = qScopeGuard([other] { sqlite3_close(other); });
-        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        testing::OtherConnection other(path);
+        QVERIFY(other.isOpen());
+        QVERIFY(other.exec("BEGIN EXCLUSIVE"));
 
         QVERIFY(!app.start());
         QCOMPARE(app.scripted.messages.shown.size(), 1);

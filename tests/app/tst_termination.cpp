@@ -2,6 +2,7 @@
 // the reader's close box closes it: the note being typed is in the book afterwards and the
 // settings file is written, even when a dialog is open at that moment.
 #include "AppHarness.h"
+#include "SqliteBook.h"
 
 #include "app/TerminationClose.h"
 #include "reader/ReadingFrame.h"
@@ -11,11 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-
-#include <sqlite3.h>
 
 #include <csignal>
 
@@ -77,11 +75,11 @@ class TerminationTest : public QObject {
         QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
         pane->setFocus();
         QTest::keyClicks(pane, QStringLiteral("typed as the screen went"));
-        sqlite3* other = nullptr;
-        const auto otherGone = qScopeGuard([&other] { sqlite3_close(other); });
+        std::optional<testing::OtherConnection> other;
         if (heldByAnother) {
-            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &other), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            other.emplace(app.bookPath);
+            QVERIFY(other->isOpen());
+            QVERIFY(other->exec("BEGIN IMMEDIATE"));
         }
 
         app::NoteSaveOnExit::SaveNow();  // what exit() runs

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "FileContent.h"
 #include "FixtureBook.h"
+#include "SqliteBook.h"
 #include "WithoutRoot.h"
 #include "engine/book/BookFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -44,35 +44,6 @@ inline std::optional<OpenError> openError(const QString& path, int timeoutMs = 2
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A second program's connection to the same file.
-class OtherConnection {
-  public:
-    explicit OtherConnection(const QString& path, int flags = SQLITE_OPEN_READWRITE) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
-    }
-    ~OtherConnection() { sqlite3_close_v2(db_); }
-    bool exec(const char* sql) {
-        const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) {
-            qWarning("%s: %s", sql, sqlite3_errmsg(db_));
-        }
-        return ok;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
-
-inline bool makeSqliteFile(const QString& path, const char* sql) {
-    OtherConnection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    return db.exec(sql);
 }
 
 enum class BadFile {

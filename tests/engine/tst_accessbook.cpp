@@ -1,4 +1,5 @@
 // Old-format books: read whole and exactly through the library, refused clearly when bad.
+#include "FileContent.h"
 #include "JetFile.h"
 #include "MdbExport.h"
 
@@ -303,6 +304,11 @@ class TestAccessBook : public QObject {
         QVERIFY2(rows.message().contains(path_), qPrintable(rows.message()));
         QVERIFY2(rows.message().contains(reason), qPrintable(rows.message()));
         QCOMPARE(readAll(), bytes);
+        // The reader itself refuses these without crashing, the broken page map included:
+        // the child process is there for what no check foresees.
+        const auto here = readAccessTable(path_);
+        QVERIFY(!here);
+        QVERIFY2(here.message().contains(reason), qPrintable(here.message()));
     }
 
     void aCancelStopsTheReadAtOnceAndSaysSo_data() {
@@ -360,10 +366,7 @@ class TestAccessBook : public QObject {
     }
 
   private:
-    QByteArray readAll() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readAll() const { return readFile(path_); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString path_;

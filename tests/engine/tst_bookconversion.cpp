@@ -1,7 +1,9 @@
 // Converting an old-format book: every row exactly, the original never touched, and no
 // half-made book left behind whatever goes wrong.
+#include "FileContent.h"
 #include "FixtureBook.h"
 #include "JetFile.h"
+#include "TestFiles.h"
 #include "WithoutRoot.h"
 
 #include "engine/book/BookFile.h"
@@ -25,21 +27,6 @@ using namespace orlenta::engine;
 using namespace orlenta::testing;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 JetValue cell(const std::optional<QString>& text) {
     return text ? JetValue(*text) : JetValue();
@@ -108,7 +95,7 @@ class TestBookConversion : public QObject {
         QVERIFY2(converted, qPrintable(converted.message()));
         QCOMPARE(lastDone, lastTotal);
 
-        QCOMPARE(contentOf(old_), original);
+        QCOMPARE(readFile(old_), original);
         QCOMPARE(filesIn(QFileInfo(target_).path()), QStringList{"tavi.mdb"});
         const auto book = openBook(target_);
         QVERIFY(book);
@@ -144,7 +131,7 @@ class TestBookConversion : public QObject {
         QFETCH(bool, targetKept);
         QVERIFY(writeBytes(old_, oldBook()));
         QVERIFY(writeFixtureBook(target_, simpleRows(7)));
-        const QByteArray before = contentOf(target_);
+        const QByteArray before = readFile(target_);
 
         ConversionOptions options;
         options.replaceExisting = replace;
@@ -154,7 +141,7 @@ class TestBookConversion : public QObject {
         if (!succeeds) {
             QVERIFY2(converted.message().contains(target_), qPrintable(converted.message()));
         }
-        QCOMPARE(contentOf(target_) == before, targetKept);
+        QCOMPARE(readFile(target_) == before, targetKept);
         const auto book = openBook(target_);
         QVERIFY(book);
         QCOMPARE(book->table().size(), targetKept ? 7 : 3);
@@ -167,7 +154,7 @@ class TestBookConversion : public QObject {
         const Result<void> converted = convertAccessBook(target_, target_);
         QVERIFY2(converted, qPrintable(converted.message()));
         QCOMPARE(filesIn(QFileInfo(target_).path()), (QStringList{"tavi.access.mdb", "tavi.mdb"}));
-        QCOMPARE(contentOf(setAsidePath(target_)), original);
+        QCOMPARE(readFile(setAsidePath(target_)), original);
         const auto book = openBook(target_);
         QVERIFY(book);
         QCOMPARE(book->table().size(), 3);
@@ -198,7 +185,7 @@ class TestBookConversion : public QObject {
         QVERIFY2(converted.message().contains(QStringLiteral("original file is unchanged")),
                  qPrintable(converted.message()));
         QCOMPARE(filesIn(QFileInfo(target_).path()), QStringList{"tavi.mdb"});
-        QCOMPARE(contentOf(target_), original);
+        QCOMPARE(readFile(target_), original);
     }
 
     // Reading reports at rows 256, 512 and 600 of the 1200 steps, writing at 856, 1112, and
@@ -255,7 +242,7 @@ class TestBookConversion : public QObject {
                  qPrintable(filesWhenCancelled.join(QLatin1Char(' '))));
 
         QCOMPARE(filesIn(folder), inPlace ? QStringList{"tavi.mdb"} : QStringList());
-        QCOMPARE(contentOf(source), original);
+        QCOMPARE(readFile(source), original);
         // Nothing of the cancelled conversion is in the way of the next one.
         options.progress = {};
         QVERIFY(convertAccessBook(source, target_, options));
@@ -307,7 +294,7 @@ class TestBookConversion : public QObject {
             QVERIFY2(converted, qPrintable(converted.message()));
             QCOMPARE(filesIn(folder), QStringList{"tavi.mdb"});
         }
-        QCOMPARE(contentOf(old_), original);
+        QCOMPARE(readFile(old_), original);
     }
 
     void aFolderThatCannotBeWrittenIsNamed() {

@@ -96,7 +96,7 @@ class TestBookFile : public QObject {
         QFETCH(QString, wording);
         QVERIFY(prepareBadFile(file, path_));
         const bool existed = QFileInfo::exists(path_);
-        const QByteArray before = readBytes(path_);
+        const QByteArray before = readFile(path_);
 
         const std::optional<OpenError> error = openError(path_);
         QVERIFY(error);
@@ -106,7 +106,7 @@ class TestBookFile : public QObject {
 
         // Nothing is created, nothing is turned into a database.
         QCOMPARE(QFileInfo::exists(path_), existed);
-        QCOMPARE(readBytes(path_), before);
+        QCOMPARE(readFile(path_), before);
         QVERIFY(!QFileInfo::exists(path_ + QStringLiteral("-journal")));
     }
 

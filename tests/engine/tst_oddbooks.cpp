@@ -11,27 +11,13 @@ using namespace orlenta::testing;
 
 namespace {
 
-// Every note in the file in page order (the fixtures give each row its own page).
+// The fixtures give each row its own page, so the notes by page are the notes by row.
 QStringList notesInFile(const QString& path) {
-    sqlite3* db = nullptr;
-    QStringList notes;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(note, '-') FROM tblMain ORDER BY page", -1, &query,
-                           nullptr);
-        while (query && sqlite3_step(query) == SQLITE_ROW) {
-            notes << QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return notes;
+    return notesByPage(path);
 }
 
 int rowCount(const QString& path) {
-    return static_cast<int>(notesInFile(path).size());
+    return static_cast<int>(rowsInFile(path).size());
 }
 
 }  // namespace

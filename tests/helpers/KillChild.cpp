@@ -3,13 +3,18 @@
 // survive:
 //   KillChild notes <book>     "<row> <seq>" after each committed note "seq <seq>"
 //   KillChild settings <ini>   "<seq>" after each settings file saved with every key = seq
+// and one that kills itself where it is told:
+//   KillChild convert <old> <new> <step>   converts, and is killed (SIGKILL) just before
+//                                          that step (a MoveStep, by number) of the move
 #include "engine/book/BookFile.h"
+#include "engine/oldformat/BookConversion.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 using namespace orlenta;
@@ -67,10 +72,26 @@ int writeSettings(const QString& path) {
     }
 }
 
+int convertAndDie(const QString& old, const QString& book, int step) {
+    engine::ConversionOptions options;
+    options.beforeMoveStep = [step](engine::MoveStep next) {
+        if (static_cast<int>(next) == step) {
+            std::raise(SIGKILL);
+        }
+    };
+    const engine::Result<void> converted = engine::convertAccessBook(old, book, options);
+    std::fprintf(stderr, "%s\n", qPrintable(converted.message()));
+    return converted ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
+    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("convert")) {
+        return convertAndDie(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                             QString::fromLocal8Bit(argv[4]).toInt());
+    }
     if (argc != 3) {
         return 1;
     }

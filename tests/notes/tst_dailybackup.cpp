@@ -2,6 +2,7 @@
 // copy is told once and never costs a note.
 #include "AppHarness.h"
 #include "FullDisk.h"
+#include "SqliteBook.h"
 
 #include "notes/DailyBackup.h"
 #include "notes/NoteBinding.h"
@@ -12,14 +13,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace orlenta;
 using testing::AppHarness;
+using testing::integrityCheck;
 using testing::readNoteFromFile;
 
 namespace {
@@ -29,23 +29,6 @@ void typeNote(AppHarness& app, const QString& text) {
     pane->setFocus();
     pane->selectAll();
     QTest::keyClicks(pane, text);
-}
-
-QString integrity(const QString& path) {
-    sqlite3* db = nullptr;
-    QString result;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &query, nullptr);
-        if (query && sqlite3_step(query) == SQLITE_ROW) {
-            result =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 QString backupsOf(const AppHarness& app) {
@@ -88,7 +71,7 @@ class DailyBackupTest : public QObject {
         QCOMPARE(*readNoteFromFile(app.bookPath, 1),
                  std::optional(QStringLiteral("first of the day")));
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(integrity(copy), QStringLiteral("ok"));
+        QCOMPARE(integrityCheck(copy), QStringLiteral("ok"));
         QCOMPARE(*readNoteFromFile(copy, 1), std::optional<QString>());  // as it was before
 
         typeNote(app, QStringLiteral("second"));

@@ -1,6 +1,7 @@
 // The note pane shows the current section's note and writes a changed one when the
 // record set leaves the section, straight into the book file.
 #include "AppHarness.h"
+#include "NoteFixture.h"
 
 #include "reader/ReadingFrame.h"
 
@@ -9,6 +10,7 @@
 
 using namespace orlenta;
 using testing::AppHarness;
+using testing::NoteFixture;
 using testing::readNoteFromFile;
 
 namespace {
@@ -25,30 +27,29 @@ class NoteBindingTest : public QObject {
     Q_OBJECT
   private slots:
     void showsTheNoteOfTheSectionReached() {
-        AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-        QVERIFY(app.startWith(threeSections()));
-        QCOMPARE(app.noteText(), QString());
-        app.records().moveNext();
-        QCOMPARE(app.noteText(), QStringLiteral("kept"));
-        app.records().moveNext();
-        QCOMPARE(app.noteText(), QString());
+        NoteFixture f;
+        QVERIFY(f.open(threeSections()));
+        QCOMPARE(f.noteText(), QString());
+        f.records().moveNext();
+        QCOMPARE(f.noteText(), QStringLiteral("kept"));
+        f.records().moveNext();
+        QCOMPARE(f.noteText(), QString());
     }
 
     void changedNoteIsWrittenOnLeaving() {
-        AppHarness app;
-        app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-        QVERIFY(app.startWith(threeSections()));
-        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        NoteFixture f;
+        QVERIFY(f.open(threeSections()));
+        QPlainTextEdit* pane = f.area.txtNoteEditor;
         pane->setFocus();
         QTest::keyClicks(pane, QStringLiteral("line"));
         QTest::keyClick(pane, Qt::Key_Return);
         QTest::keyClicks(pane, QStringLiteral("two"));
-        QCOMPARE(*readNoteFromFile(app.bookPath, 1), std::nullopt);  // not before leaving
-        app.records().moveNext();
-        QCOMPARE(*readNoteFromFile(app.bookPath, 1), std::optional(QStringLiteral("line\r\ntwo")));
-        app.records().movePrevious();
-        QCOMPARE(app.noteText(), QStringLiteral("line\r\ntwo"));
+        QCOMPARE(*readNoteFromFile(f.app.bookPath, 1), std::nullopt);  // not before leaving
+        f.records().moveNext();
+        QCOMPARE(*readNoteFromFile(f.app.bookPath, 1),
+                 std::optional(QStringLiteral("line\r\ntwo")));
+        f.records().movePrevious();
+        QCOMPARE(f.noteText(), QStringLiteral("line\r\ntwo"));
     }
 
     void redisplayWritesAPendingNote() {

@@ -24,15 +24,6 @@ void setClientSize(app::frmMain& window, int width, int height) {
     QCoreApplication::processEvents();
 }
 
-bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(rows)) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
 // Position of a child in its parent's stacking order: higher is drawn on top.
 qsizetype stackIndex(const QWidget* widget) {
     return widget->parentWidget()->children().indexOf(widget);

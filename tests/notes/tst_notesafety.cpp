@@ -1,7 +1,10 @@
 // No note is lost: an edit pending at exit is written, a note the book refuses is reported,
 // kept and written later, and what is still unwritten at exit goes to a recovery file.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "FullDisk.h"
+#include "NoteFixture.h"
+#include "SqliteBook.h"
 
 #include "WithoutRoot.h"
 
@@ -17,12 +20,12 @@
 
 #include <optional>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::readFile;
 using testing::readNoteFromFile;
 
 namespace {
@@ -33,17 +36,7 @@ std::vector<FixtureRow> threeSections() {
             {3, 5, std::nullopt, QStringLiteral("Three."), std::nullopt}};
 }
 
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(threeSections())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
-void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
-    QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+void typeInto(QPlainTextEdit* pane, const QString& first, const QString& second = QString()) {
     pane->setFocus();
     pane->selectAll();
     QTest::keyClicks(pane, first);
@@ -53,13 +46,16 @@ void typeNote(AppHarness& app, const QString& first, const QString& second = QSt
     }
 }
 
+void typeNote(AppHarness& app, const QString& first, const QString& second = QString()) {
+    typeInto(app.window().famHidden->txtNoteEditor, first, second);
+}
+
 // Another program holding the book: a second connection in an exclusive transaction, so
 // every write of the program's own waits out its busy timeout and is refused.
 class BookLock {
   public:
-    explicit BookLock(const QString& path) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    explicit BookLock(const QString& path) : other_(std::in_place, path) {
+        locked_ = other_->exec("BEGIN EXCLUSIVE");
     }
     ~BookLock() { release(); }
     BookLock(const BookLock&) = delete;
@@ -67,22 +63,16 @@ class BookLock {
 
     bool locked() const { return locked_; }
     void release() {
-        if (db_) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db_);
-            db_ = nullptr;
+        if (other_) {
+            other_->exec("ROLLBACK");
+            other_.reset();
         }
     }
 
   private:
-    sqlite3* db_ = nullptr;
+    std::optional<testing::OtherConnection> other_;
     bool locked_ = false;
 };
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -91,7 +81,7 @@ class NoteSafetyTest : public QObject {
   private slots:
     void editPendingAtExitIsWritten() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         typeNote(app, QStringLiteral("written"), QStringLiteral("at exit"));
         QVERIFY(app.window().close());
         QVERIFY(app.window().settingsSaved());
@@ -104,7 +94,7 @@ class NoteSafetyTest : public QObject {
 
     void failedFindKeepsTheEditInThePane() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         typeNote(app, QStringLiteral("typed"));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = 99")));
         QCOMPARE(app.noteText(), QStringLiteral("typed"));
@@ -113,14 +103,15 @@ class NoteSafetyTest : public QObject {
     }
 
     void lockedBookKeepsTheNoteUntilItCanBeWritten() {
-        AppHarness app;
-        QVERIFY(startActive(app));
-        app.records().moveNext();
-        typeNote(app, QStringLiteral("kept"));
+        testing::NoteFixture f;
+        QVERIFY(f.open(threeSections()));
+        AppHarness& app = f.app;
+        f.records().moveNext();
+        typeInto(f.area.txtNoteEditor, QStringLiteral("kept"));
         BookLock lock(app.bookPath);
         QVERIFY(lock.locked());
 
-        app.records().moveNext();
+        f.records().moveNext();
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
         QCOMPARE(shown.caption, QStringLiteral("Orlenta"));
@@ -132,23 +123,23 @@ class NoteSafetyTest : public QObject {
         QVERIFY2(shown.text.endsWith(QStringLiteral("The note is kept and will be saved as soon "
                                                     "as the book can be written to again.")),
                  qPrintable(shown.text));
-        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(f.currentId(), 3);
 
         // Tried again, still refused: no second message, and no waiting for the lock.
         QElapsedTimer retrying;
         retrying.start();
-        app.records().movePrevious();
-        app.records().moveNext();
-        app.records().movePrevious();
+        f.records().movePrevious();
+        f.records().moveNext();
+        f.records().movePrevious();
         QVERIFY2(retrying.elapsed() < 300, qPrintable(QString::number(retrying.elapsed())));
         QCOMPARE(app.scripted.pointer.depth, 0);
         QCOMPARE(app.scripted.messages.shown.size(), 1);
-        QCOMPARE(app.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
+        QCOMPARE(f.noteText(), QStringLiteral("kept"));  // the kept text, not the book's
 
         lock.release();
-        app.records().moveFirst();
+        f.records().moveFirst();
         QCOMPARE(*readNoteFromFile(app.bookPath, 2), std::optional(QStringLiteral("kept")));
-        QVERIFY(app.window().noteBinding().unsaved().isEmpty());
+        QVERIFY(f.binding->unsaved().isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
     }
 
@@ -186,7 +177,7 @@ class NoteSafetyTest : public QObject {
 
     void blankForAnAbsentNoteIsNotKeptWhenRefused() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, threeSections()));
         QVERIFY(!readNoteFromFile(app.bookPath, 1)->has_value());
         BookLock lock(app.bookPath);
         QVERIFY(lock.locked());
@@ -302,15 +293,12 @@ class NoteSafetyTest : public QObject {
         QVERIFY(QDir().mkpath(app.home + QStringLiteral("/tavi")));
         app.bookPath = app.home + QStringLiteral("/tavi/tavi.mdb");
         {
-            sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(db,
-                                  "CREATE TABLE tblMain (ID, page, roman, body, note);"
-                                  "INSERT INTO tblMain VALUES (5, 3, '', 'One.', NULL),"
-                                  "(5, 4, '', 'Two.', NULL), (6, 5, '', 'Three.', NULL);",
-                                  nullptr, nullptr, nullptr),
-                     SQLITE_OK);
-            sqlite3_close(db);
+            testing::OtherConnection db(app.bookPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            QVERIFY(db.isOpen());
+            QVERIFY(
+                db.exec("CREATE TABLE tblMain (ID, page, roman, body, note);"
+                        "INSERT INTO tblMain VALUES (5, 3, '', 'One.', NULL),"
+                        "(5, 4, '', 'Two.', NULL), (6, 5, '', 'Three.', NULL);"));
         }
         QVERIFY(app.start());
         app.window().activateWindow();
@@ -328,19 +316,9 @@ class NoteSafetyTest : public QObject {
         lock.reset();
 
         if (!locked) {
-            sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(app.bookPath).constData(), &db), SQLITE_OK);
-            sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(db, "SELECT coalesce(note, '-') FROM tblMain ORDER BY page", -1,
-                               &query, nullptr);
-            QStringList notes;
-            while (sqlite3_step(query) == SQLITE_ROW) {
-                notes << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
-            }
-            sqlite3_finalize(query);
-            sqlite3_close(db);
-            QCOMPARE(notes, (QStringList{"on the first", "on the second", "-"}));
+            QVERIFY(QFileInfo(app.bookPath).isFile());
+            QCOMPARE(testing::notesByPage(app.bookPath),
+                     (QStringList{"on the first", "on the second", "-"}));
             return;
         }
         const QString recovery = QString::fromUtf8(readFile(

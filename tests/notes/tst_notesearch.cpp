@@ -38,15 +38,6 @@ std::vector<FixtureRow> notedSections() {
     };
 }
 
-bool startActive(AppHarness& app, const QByteArray& settings = "") {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n" + settings);
-    if (!app.startWith(notedSections())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
 frmNoteSearch* openDialog(AppHarness& app) {
     app.window().mnuTools[app::ToolsMenu::FindYourNote]->trigger();
     return app.window().findChild<frmNoteSearch*>();
@@ -65,7 +56,7 @@ class NoteSearchTest : public QObject {
   private slots:
     void dialogSitsTopRightAndOpensOnce() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -101,7 +92,7 @@ class NoteSearchTest : public QObject {
     void openingTurnsTheNoteWindowOn() {
         QFETCH(QByteArray, settings);
         AppHarness app;
-        QVERIFY(startActive(app, settings));
+        QVERIFY(startActive(app, notedSections(), testing::kOneParagraphPerPage + settings));
         QTest::keyClick(app.window().famTextToLookFor->txtFind, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(app.window().findChild<frmNoteSearch*>());
         QVERIFY(app.core->displaySettings.ViewNote);
@@ -111,7 +102,7 @@ class NoteSearchTest : public QObject {
 
     void aNoteFoundWhileTheNoteWindowIsOffIsShown() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         app.window()
             .mnuView[app::ViewMenu::NoteWindow]
@@ -131,7 +122,7 @@ class NoteSearchTest : public QObject {
 
     void stepsThroughTheMatchingNotes() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         platform::TextBox* note = app.window().famHidden->txtNote;
         struct Step {
@@ -173,7 +164,7 @@ class NoteSearchTest : public QObject {
         QFETCH(int, selStart);
         QFETCH(QString, selected);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         searchNotes(openDialog(app), text, frmNoteSearch::FindFirst);
         QCOMPARE(app.currentId(), 2);
         platform::TextBox* note = app.window().famHidden->txtNote;
@@ -196,7 +187,7 @@ class NoteSearchTest : public QObject {
         QFETCH(QString, text);
         QFETCH(int, button);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         QVERIFY(app.records().findFirst(QStringLiteral("ID = %1").arg(startId)));
         const QString page = app.pageText();
         const QString caption = app.caption();
@@ -218,7 +209,7 @@ class NoteSearchTest : public QObject {
 
     void emptyTextAsksForOne() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         frmNoteSearch* dialog = openDialog(app);
         QVERIFY(activate(dialog));
         searchNotes(dialog, QString(), frmNoteSearch::FindNext);
@@ -231,7 +222,7 @@ class NoteSearchTest : public QObject {
 
     void findsTheNoteBeingTyped() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
         pane->setFocus();
         QTest::keyClicks(pane, QStringLiteral("xyz"));
@@ -246,7 +237,7 @@ class NoteSearchTest : public QObject {
 
     void searchesOnlyTheQuerySelection() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         engine::DataControl& data = app.window().data();
         data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE '*late*'"));
         app.core->InQuery = true;
@@ -275,7 +266,7 @@ class NoteSearchTest : public QObject {
     void closes() {
         QFETCH(QString, how);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         app.records().moveNext();
         QPointer<frmNoteSearch> dialog = openDialog(app);
         QVERIFY(activate(dialog));
@@ -299,7 +290,7 @@ class NoteSearchTest : public QObject {
     void patternTheMatcherCannotTakeIsReported() {
         QFETCH(int, button);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, notedSections()));
         app.records().moveNext();
         app.records().moveNext();
         const QString page = app.pageText();

@@ -30,14 +30,6 @@ const QByteArray kSettings =
     "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=12\n"
     "Forecolor=16777215\nBackColor=16711680\n";
 
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile(kSettings);
-    if (!app.startWith(testing::simpleRows(12))) {
-        return false;
-    }
-    return activate(&app.window());
-}
-
 frmoptions* openOptions(AppHarness& app) {
     app.window().mnuTools[app::ToolsMenu::Options]->trigger();
     return openWindow<frmoptions>();
@@ -87,7 +79,7 @@ class DisplayOptionsTest : public QObject {
   private slots:
     void dialogShowsTheSettings() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.core->displaySettings.ParagraphsPerPage = 7;
         frmoptions* dialog = openOptions(app);
         QVERIFY(dialog);
@@ -124,7 +116,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(QString, leaveBy);
         QFETCH(bool, applied);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         const QString page = app.pageText();
         frmoptions* dialog = openOptions(app);
         QVERIFY(activate(dialog));
@@ -169,7 +161,7 @@ class DisplayOptionsTest : public QObject {
 
     void cancelledFontOrColourDialogChangesNothing() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         QTest::mouseClick(dialog->cmdChangeFont, Qt::LeftButton);
         QTest::mouseClick(dialog->cmdColor, Qt::LeftButton);
@@ -185,7 +177,7 @@ class DisplayOptionsTest : public QObject {
 
     void fontNameTheSystemLacksIsStoredAsChosen() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
             platform::FontChoice{QStringLiteral("No Such Face 9"), 14, false, false});
@@ -213,7 +205,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(double, chosen);
         QFETCH(int, stored);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
             platform::FontChoice{QStringLiteral("Liberation Serif"), chosen, false, false});
@@ -224,7 +216,7 @@ class DisplayOptionsTest : public QObject {
 
     void okWithoutChangesShowsThePageAgain() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         platform::TextBox* note = app.window().famHidden->txtNote;
         QTest::keyClicks(app.window().famHidden->txtNoteEditor, QStringLiteral("kept"));
         QTest::mouseClick(openOptions(app)->cmdOptions[frmoptions::Ok], Qt::LeftButton);
@@ -246,7 +238,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(int, item);
         QFETCH(int, size);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         QCOMPARE(checkedItems(app.window().mnuFont, 0), QList<int>());
         app.window().mnuFont[0]->trigger();
         app.window().mnuFont[static_cast<size_t>(item)]->trigger();
@@ -257,7 +249,7 @@ class DisplayOptionsTest : public QObject {
 
     void optionsLeaveTheFontSizeMarkAlone() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.window().mnuFont[2]->trigger();
         frmoptions* dialog = openOptions(app);
         app.scripted.dialogs.fontAnswers.push_back(
@@ -280,7 +272,7 @@ class DisplayOptionsTest : public QObject {
         QFETCH(int, key);
         QFETCH(int, count);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         app.window().mnuPara[5]->trigger();
         // The page is composed once, with FillingCombo set while its text goes in.
         QList<bool> fillingAtRedisplay;
@@ -300,7 +292,7 @@ class DisplayOptionsTest : public QObject {
 
     void toolsMenu() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(12), kSettings));
         const auto& tools = app.window().mnuTools;
         QCOMPARE(tools[1]->text(), QStringLiteral("&Options..."));
         QVERIFY(tools[2]->isSeparator() && tools[5]->isSeparator());

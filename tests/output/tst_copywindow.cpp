@@ -1,5 +1,6 @@
 // Copying the page's selection, and the temporary window with its own copy of the page.
 #include "AppHarness.h"
+#include "OutputFixture.h"
 
 #include "output/OutputCommands.h"
 #include "output/frmTempWindow.h"
@@ -14,24 +15,21 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::OutputFixture;
 
 namespace {
+
+const QByteArray kCopySettings =
+    "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=15\n"
+    "FontBold=-1\nFontItalic=-1\nForeColor=255\nBackColor=65280\n";
+
+// The first page as the reading area shows it: its section and the page's empty line.
+const QString kFirstPage = QStringLiteral("First line.\r\nSecond line.\r\n\r\n");
 
 std::vector<FixtureRow> twoPages() {
     return {{1, 3, std::nullopt, QStringLiteral("First line.\r\nSecond line."),
              QStringLiteral("A note of mine.")},
             {2, 4, std::nullopt, QStringLiteral("Another page."), std::nullopt}};
-}
-
-bool startActive(AppHarness& app) {
-    app.writeSettingsFile(
-        "[Settings]\nParagraphsPerPage=1\nFontName=Liberation Serif\nFontSize=15\n"
-        "FontBold=-1\nFontItalic=-1\nForeColor=255\nBackColor=65280\n");
-    if (!app.startWith(twoPages())) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
 }
 
 QList<output::frmTempWindow*> tempWindows() {
@@ -63,7 +61,7 @@ class CopyWindowTest : public QObject {
         QFETCH(int, length);
         QFETCH(QString, copied);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         reader::ReadingFrame& area = *app.window().famHidden;
         area.txtMain->setSelStart(start);
         area.txtMain->setSelLength(length);
@@ -77,12 +75,13 @@ class CopyWindowTest : public QObject {
     }
 
     void copyOfOneCharacterAsksForMore() {
-        AppHarness app;
-        QVERIFY(startActive(app));
+        OutputFixture f;
+        QVERIFY(f.open(twoPages(), kFirstPage));
+        AppHarness& app = f.app;
         app.scripted.clipboard.content = QStringLiteral("before");
-        app.window().famHidden->txtMain->setSelStart(0);
-        app.window().famHidden->txtMain->setSelLength(1);
-        app.window().mnuEdit[0]->trigger();
+        f.area.txtMain->setSelStart(0);
+        f.area.txtMain->setSelLength(1);
+        f.commands->Copy();
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{QStringLiteral("Please highlight some text first")});
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);
@@ -91,7 +90,7 @@ class CopyWindowTest : public QObject {
 
     void temporaryWindowIsASnapshotInTheReadersFont() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, twoPages(), kCopySettings));
         const QString firstPage = app.pageText();
         QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_N, Qt::ControlModifier);
         QPointer<output::frmTempWindow> first = app.window().output().tempWindow();
@@ -120,22 +119,23 @@ class CopyWindowTest : public QObject {
     }
 
     void temporaryWindowButtonsAndKeys() {
-        AppHarness app;
-        QVERIFY(startActive(app));
-        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
-        QPointer<output::frmTempWindow> window = app.window().output().tempWindow();
+        OutputFixture f;
+        QVERIFY(f.open(twoPages(), kFirstPage));
+        AppHarness& app = f.app;
+        f.commands->ShowTempWindow();
+        QPointer<output::frmTempWindow> window = f.commands->tempWindow();
         QVERIFY(window && testing::activate(window));
 
         // Enter is Copy; with nothing selected it says so, in the window's own words.
         QTest::keyClick(window->txtTempWindowEditor, Qt::Key_Return);
         QCOMPARE(app.scripted.messages.texts(),
                  QStringList{QStringLiteral("Please highlight some test first")});
-        QCOMPARE(window->txtTempWindow->text(), app.pageText());
+        QCOMPARE(window->txtTempWindow->text(), f.pageText());
 
         QTest::mouseClick(window->cmdTemp[2], Qt::LeftButton);
-        QCOMPARE(window->txtTempWindow->selText(), app.pageText());
+        QCOMPARE(window->txtTempWindow->selText(), f.pageText());
         QTest::mouseClick(window->cmdTemp[1], Qt::LeftButton);
-        QCOMPARE(app.scripted.clipboard.content, app.pageText());
+        QCOMPARE(app.scripted.clipboard.content, f.pageText());
         QVERIFY(app.scripted.clipboard.content.contains(QStringLiteral("\r\n")));
         QCOMPARE(app.scripted.messages.shown.size(), 1);
 
@@ -144,8 +144,8 @@ class CopyWindowTest : public QObject {
         QTRY_VERIFY(!window);
         QVERIFY(tempWindows().isEmpty());
 
-        app.window().mnuView[app::ViewMenu::TempWindow]->trigger();
-        window = app.window().output().tempWindow();
+        f.commands->ShowTempWindow();
+        window = f.commands->tempWindow();
         QVERIFY(window);
         QTest::mouseClick(window->cmdTemp[0], Qt::LeftButton);
         QTRY_VERIFY(!window);

@@ -1,8 +1,11 @@
 // Exporting the page with its note, and all the notes, to text files.
 #include "AppHarness.h"
+#include "FileContent.h"
+#include "OutputFixture.h"
 #include "WithoutRoot.h"
 
 #include "output/SaveTextFile.h"
+#include "platform/LineBreak.h"
 #include "reader/ReadingFrame.h"
 
 #include <QDir>
@@ -15,24 +18,12 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::OutputFixture;
+using testing::readFile;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(rows)) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using platform::kCrLf;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -89,9 +80,10 @@ class ExportTest : public QObject {
     }
 
     void cancelWritesNothing() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
-        app.window().mnuFile[app::FileMenu::Export]->trigger();
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
+        f.commands->ExportText();
         QCOMPARE(app.scripted.dialogs.saveRequests.size(), 1);
         QCOMPARE(QDir(app.home).entryList(QDir::Files), QStringList());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -106,15 +98,16 @@ class ExportTest : public QObject {
     void existingFileIsReplacedOnlyOnYes() {
         QFETCH(platform::MessageAnswer, answer);
         QFETCH(bool, replaced);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.\r\n\r\n")));
+        testing::AppHarness& app = f.app;
         const QString target = app.home + QStringLiteral("/page.txt");
         // Longer than the export, so that a replacement that left a tail would show.
         const QByteArray old = QByteArray("an older file of the reader's ").repeated(20);
         writeFile(target, old);
         app.scripted.dialogs.saveAnswers.push_back(target);
         app.scripted.messages.answer(answer);
-        app.window().mnuFile[app::FileMenu::Export]->trigger();
+        f.commands->ExportText();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& asked = app.scripted.messages.shown.first();
@@ -124,7 +117,7 @@ class ExportTest : public QObject {
         QCOMPARE(asked.buttons, platform::MessageButtons::YesNo);
         const QByteArray now = readFile(target);
         if (replaced) {
-            QVERIFY(now.startsWith(app.caption().toUtf8() + "\r\n\r\nSection 1."));
+            QVERIFY(now.startsWith(f.kCaption.toUtf8() + "\r\n\r\nSection 1."));
             QVERIFY(now.endsWith("\r\n"));
             QVERIFY(!now.contains("older"));
         } else {
@@ -135,8 +128,9 @@ class ExportTest : public QObject {
     // Replacing the open book with one page of text would take every note with it, and
     // the notes written after it would go nowhere.
     void theOpenBookIsNeverWrittenOver() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
         const QByteArray book = readFile(app.bookPath);
         const QString throughLink = app.home + QStringLiteral("/book-link.mdb");
         QVERIFY(QFile::link(app.bookPath, throughLink));
@@ -144,7 +138,7 @@ class ExportTest : public QObject {
             app.scripted.messages.clear();
             app.scripted.dialogs.saveAnswers.push_back(target);
             app.scripted.messages.answer(platform::MessageAnswer::Yes);
-            app.window().mnuFile[app::FileMenu::Export]->trigger();
+            f.commands->ExportText();
             // Refused before any question about replacing it.
             const QStringList said = app.scripted.messages.texts();
             QCOMPARE(said.size(), 1);
@@ -156,12 +150,13 @@ class ExportTest : public QObject {
     }
 
     void aFolderInTheWayIsReported() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(2)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(2), QStringLiteral("Section 1.")));
+        testing::AppHarness& app = f.app;
         const QString target = app.home + QStringLiteral("/page.txt");
         QVERIFY(QDir().mkpath(target));
         app.scripted.dialogs.saveAnswers.push_back(target);
-        app.window().mnuFile[app::FileMenu::Export]->trigger();
+        f.commands->ExportText();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
@@ -187,13 +182,15 @@ class ExportTest : public QObject {
             testing::ScriptedPlatform scripted;
             scripted.dialogs.saveAnswers.push_back(target);
             scripted.messages.answer(platform::MessageAnswer::Yes);
-            const bool written =
+            const engine::Result<QString> written =
                 output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
+            // The question before the file is replaced; the failure is for the caller to tell.
             const QStringList texts = scripted.messages.texts();
-            if (written || texts.size() != 2 || !texts[1].contains(target) ||
-                !texts[1].contains(QStringLiteral("permission")) ||
-                scripted.messages.shown[1].icon != platform::MessageIcon::Critical) {
-                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+            if (written || written.error().cancelled || texts.size() != 1 ||
+                !written.message().contains(target) ||
+                !written.message().contains(QStringLiteral("permission"))) {
+                qWarning("unexpected: %s | %s", qPrintable(texts.join(QStringLiteral(" | "))),
+                         qPrintable(written.message()));
                 return false;
             }
             return true;
@@ -218,12 +215,14 @@ class ExportTest : public QObject {
             testing::ScriptedPlatform scripted;
             scripted.dialogs.saveAnswers.push_back(target);
             scripted.messages.answer(platform::MessageAnswer::Yes);
-            const bool written =
+            const engine::Result<QString> written =
                 output::SaveTextFile(scripted.platform, nullptr, {}, QStringLiteral("new text"));
             const QStringList texts = scripted.messages.texts();
-            if (written || texts.size() != 2 || !texts[1].contains(target) ||
-                !texts[1].contains(QStringLiteral("read-only"))) {
-                qWarning("unexpected: %s", qPrintable(texts.join(QStringLiteral(" | "))));
+            if (written || written.error().cancelled || texts.size() != 1 ||
+                !written.message().contains(target) ||
+                !written.message().contains(QStringLiteral("read-only"))) {
+                qWarning("unexpected: %s | %s", qPrintable(texts.join(QStringLiteral(" | "))),
+                         qPrintable(written.message()));
                 return false;
             }
             return true;
@@ -268,10 +267,11 @@ class ExportTest : public QObject {
     }
 
     void noNotesMeansNoFile() {
-        AppHarness app;
-        QVERIFY(startActive(app, {{1, 3, std::nullopt, QStringLiteral("One."), QStringLiteral(" ")},
-                                  {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
-        app.window().mnuFile[app::FileMenu::ExportAllNotes]->trigger();
+        OutputFixture f;
+        QVERIFY(f.open({{1, 3, std::nullopt, QStringLiteral("One."), QStringLiteral(" ")},
+                        {2, 4, std::nullopt, QStringLiteral("Two."), std::nullopt}}));
+        testing::AppHarness& app = f.app;
+        f.commands->ExportAllNotes();
         QVERIFY(app.scripted.dialogs.saveRequests.isEmpty());
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         QCOMPARE(app.scripted.messages.shown.first().icon, platform::MessageIcon::Information);

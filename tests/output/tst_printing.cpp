@@ -1,5 +1,7 @@
 // Printing the page: through the printer dialog onto a PDF file that poppler reads back.
 #include "AppHarness.h"
+#include "FileContent.h"
+#include "OutputFixture.h"
 #include "PdfPrintout.h"
 
 #include "output/StagedPagePrinter.h"
@@ -15,7 +17,9 @@
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
+using testing::OutputFixture;
 using testing::PdfPrintout;
+using testing::readFile;
 
 namespace {
 
@@ -27,22 +31,8 @@ QString lines(int from, int to) {
     return result.join(QStringLiteral("\r\n"));
 }
 
-bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows) {
-    app.writeSettingsFile("[Settings]\nParagraphsPerPage=1\n");
-    if (!app.startWith(rows)) {
-        return false;
-    }
-    app.window().activateWindow();
-    return QTest::qWaitForWindowActive(&app.window());
-}
-
 void pressCtrlP(AppHarness& app) {
     QTest::keyClick(app.window().famHidden->txtMainEditor, Qt::Key_P, Qt::ControlModifier);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // poppler's text with its line ends and page break taken out, words kept apart.
@@ -77,11 +67,12 @@ class PrintingTest : public QObject {
     }
 
     void cancelPrintsNothing() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.")));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[app::FileMenu::Print]->trigger();
+        f.commands->Print();
         QCOMPARE(app.scripted.dialogs.printerRequests.size(), 1);
         QVERIFY(!printout.exists());
         QVERIFY(app.scripted.messages.shown.isEmpty());
@@ -112,13 +103,14 @@ class PrintingTest : public QObject {
     void copiesAsChosenAlwaysPortrait() {
         QFETCH(int, copies);
         QFETCH(QPageLayout::Orientation, chosen);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.\r\n\r\n")));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs, copies, chosen);
-        app.window().mnuFile[app::FileMenu::Print]->trigger();
+        f.commands->Print();
 
-        const output::StagedPagePrinter& printer = app.window().pagePrinter();
+        const output::StagedPagePrinter& printer = *f.printer;
         QCOMPARE(printer.Copies(), copies);
         QCOMPARE(printer.printer().copyCount(), copies);
         QCOMPARE(printer.printer().pageLayout().orientation(), QPageLayout::Portrait);
@@ -132,18 +124,19 @@ class PrintingTest : public QObject {
         }
         // The next dialog opens with the copies chosen last.
         app.scripted.dialogs.printerAnswers.push_back(std::nullopt);
-        app.window().mnuFile[app::FileMenu::Print]->trigger();
+        f.commands->Print();
         QCOMPARE(app.scripted.dialogs.printerRequests.last(), copies);
     }
 
     // The wizard's way: one dialog, then one page per block, all in the one file.
     void blocksAfterOneDialogAreThePagesOfOneFile() {
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3)));
+        AppHarness& app = f.app;
         PdfPrintout printout;
         printout.pick(app.scripted.dialogs);
-        output::PagePrinter& printer = app.window().pagePrinter();
-        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        output::PagePrinter& printer = *f.printer;
+        QVERIFY(printer.ShowPrinterDialog(&f.mainWindow));
         QVERIFY(printer.PrintText(QStringLiteral("First passage.")));
         QCOMPARE(printout.pageCount(), 1);
         QVERIFY(printer.PrintText(QStringLiteral("Second passage.")));
@@ -153,7 +146,7 @@ class PrintingTest : public QObject {
 
         // A new dialog starts a new printout.
         printout.pick(app.scripted.dialogs);
-        QVERIFY(printer.ShowPrinterDialog(&app.window()));
+        QVERIFY(printer.ShowPrinterDialog(&f.mainWindow));
         QVERIFY(printer.PrintText(QStringLiteral("Third passage.")));
         QCOMPARE(printout.pageCount(), 1);
     }
@@ -209,8 +202,9 @@ class PrintingTest : public QObject {
     }
     void failedPrintToFileIsReported() {
         QFETCH(QString, obstacle);
-        AppHarness app;
-        QVERIFY(startActive(app, testing::simpleRows(3)));
+        OutputFixture f;
+        QVERIFY(f.open(testing::simpleRows(3), QStringLiteral("Section 1.")));
+        AppHarness& app = f.app;
         QString target;
         if (obstacle == "folder") {
             target = app.dir.filePath(QStringLiteral("page.pdf"));
@@ -219,7 +213,7 @@ class PrintingTest : public QObject {
             target = app.dir.filePath(QStringLiteral("nowhere/page.pdf"));
         }
         app.scripted.dialogs.printerAnswers.push_back(testing::PrinterPick{target});
-        app.window().mnuFile[app::FileMenu::Print]->trigger();
+        f.commands->Print();
 
         QCOMPARE(app.scripted.messages.shown.size(), 1);
         const testing::ShownMessage& shown = app.scripted.messages.shown.first();
@@ -233,8 +227,9 @@ class PrintingTest : public QObject {
 
         // The next page goes to the same choice and fails the same way, not silently.
         app.scripted.messages.clear();
-        QVERIFY(!app.window().pagePrinter().PrintText(QStringLiteral("again")));
-        QVERIFY(app.window().pagePrinter().lastFailure().contains(target));
+        const engine::Result<void> again = f.printer->PrintText(QStringLiteral("again"));
+        QVERIFY(!again);
+        QVERIFY(again.message().contains(target));
     }
 };
 

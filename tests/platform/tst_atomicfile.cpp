@@ -1,4 +1,5 @@
 // The one writer every file of the program goes through: all or nothing, reasons in words.
+#include "FileContent.h"
 #include "FullDisk.h"
 #include "WithoutRoot.h"
 #include "platform/AtomicFile.h"
@@ -11,13 +12,9 @@
 
 using namespace orlenta;
 using platform::WriteFileAtomically;
+using testing::readFile;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writePlain(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -39,7 +36,7 @@ class AtomicFileTest : public QObject {
         QVERIFY(writePlain(path, "old"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         const QFile::Permissions before = QFile::permissions(path);
-        QCOMPARE(WriteFileAtomically(path, "new contents"), QString());
+        QVERIFY(WriteFileAtomically(path, "new contents").ok());
         QCOMPARE(readFile(path), QByteArray("new contents"));
         QCOMPARE(QFile::permissions(path), before);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("tavi.ini")});
@@ -51,7 +48,7 @@ class AtomicFileTest : public QObject {
         const QString link = dir.filePath(QStringLiteral("tavi.ini"));
         QVERIFY(writePlain(target, "old"));
         QVERIFY(QFile::link(target, link));
-        QCOMPARE(WriteFileAtomically(link, "new"), QString());
+        QVERIFY(WriteFileAtomically(link, "new").ok());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readFile(target), QByteArray("new"));
     }
@@ -69,7 +66,8 @@ class AtomicFileTest : public QObject {
         const QString path = QDir(disk.folder()).filePath(QStringLiteral("tavi.ini"));
         QVERIFY(writePlain(path, "[Settings]\nFontSize=12\n"));
         QVERIFY(disk.fill());
-        const QString failed = WriteFileAtomically(path, QByteArray(size, 'x'));
+        const engine::Result<void> written = WriteFileAtomically(path, QByteArray(size, 'x'));
+        const QString failed = written.message();
         disk.drain();
         QVERIFY2(failed.contains(disk.expectedReason()), qPrintable(failed));
         QVERIFY(failed.startsWith(path));
@@ -90,6 +88,7 @@ class AtomicFileTest : public QObject {
                                                                   QFile::ExeOther));
         const testing::Outcome outcome = testing::runWithoutRoot([&] {
             return WriteFileAtomically(path, "new")
+                       .message()
                        .contains(QStringLiteral("you do not have permission to write there")) &&
                    readFile(path) == "old";
         });
@@ -113,10 +112,10 @@ class AtomicFileTest : public QObject {
         QVERIFY(writePlain(path, "the reader's own"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
         const testing::Outcome outcome = testing::runWithoutRoot([&] {
-            const QString refused = platform::WriteChosenFileAtomically(path, "new");
+            const QString refused = platform::WriteChosenFileAtomically(path, "new").message();
             return refused.startsWith(path) && refused.contains(QStringLiteral("read-only")) &&
                    readFile(path) == "the reader's own" &&
-                   platform::WriteChosenFileAtomically(fresh, "new").isEmpty() &&
+                   platform::WriteChosenFileAtomically(fresh, "new").ok() &&
                    readFile(fresh) == "new";
         });
         if (outcome == testing::Outcome::Unavailable) {
@@ -130,7 +129,7 @@ class AtomicFileTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.ini"));
         QVERIFY(QDir().mkpath(path));
-        QVERIFY(WriteFileAtomically(path, "x").contains(QStringLiteral("a folder")));
+        QVERIFY(WriteFileAtomically(path, "x").message().contains(QStringLiteral("a folder")));
         QCOMPARE(filesIn(dir.path()), QStringList());
     }
 

@@ -93,8 +93,9 @@ class TestSettingsFailures : public QObject {
                  QStringLiteral("Times New Roman"));
         store.beginBatch();
         store.setValue(QStringLiteral("FontName"), QStringLiteral("Arial"));
-        QVERIFY(!store.endBatch());
-        QVERIFY(store.lastWriteError().contains(QStringLiteral("left as it was")));
+        const orlenta::engine::Result<void> saved = store.endBatch();
+        QVERIFY(!saved);
+        QVERIFY(saved.message().contains(QStringLiteral("left as it was")));
         QVERIFY(readFile(path_) == huge);
     }
 
@@ -140,7 +141,7 @@ class TestSettingsFailures : public QObject {
         IniSettingsStore store(path_);
         store.beginBatch();
         store.setValue(QStringLiteral("FontSize"), QStringLiteral("14"));
-        const bool written = store.endBatch();
+        const bool written = store.endBatch().ok();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!written);
         QCOMPARE(readFile(path_), before);
@@ -160,7 +161,7 @@ class TestSettingsFailures : public QObject {
         small.rlim_cur = 4096;
         auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = store.endBatch();
+        const bool written = store.endBatch().ok();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 

@@ -2,6 +2,7 @@
 // before the next query, Cancel and Escape remembering the terms, Clear Form, reloading when
 // another window of the program becomes active, and term boxes selecting their text.
 #include "QueryFixture.h"
+#include "SearchFixture.h"
 
 #include "reader/GoToFrame.h"
 #include "search/FindFrame.h"
@@ -142,10 +143,10 @@ class QueryDialogTest : public QObject {
     }
 
     void clearFormEmptiesTheBoxesAndSetsOr() {
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.window().queryCommands().QueryTerms[0] = QStringLiteral("kept");
-        frmQuery* query = clickQuery(app);
+        testing::SearchFixture f;
+        QVERIFY(f.open(testing::simpleRows(3)));
+        f.commands->QueryTerms[0] = QStringLiteral("kept");
+        frmQuery* query = f.showQuery();
         QVERIFY(query);
         QCOMPARE(query->txtQuery[0]->text(), QStringLiteral("kept"));
         query->txtQuery[5]->setText(QStringLiteral("more"));
@@ -158,8 +159,7 @@ class QueryDialogTest : public QObject {
             QCOMPARE(list->currentText(), QStringLiteral("OR"));
         }
         QVERIFY(query->chkHeader->isChecked());
-        QCOMPARE(app.window().queryCommands().QueryTerms[0],
-                 QStringLiteral("kept"));  // until the dialog unloads
+        QCOMPARE(f.commands->QueryTerms[0], QStringLiteral("kept"));  // until the dialog unloads
     }
 
     void reloadsWhenAnotherProgramWindowBecomesActive() {
@@ -182,10 +182,10 @@ class QueryDialogTest : public QObject {
     }
 
     void aTermBoxSelectsItsTextOnFocus() {
-        AppHarness app;
-        QVERIFY(app.startWith(testing::simpleRows(3)));
-        app.window().queryCommands().QueryTerms[3] = QStringLiteral("fourth term");
-        frmQuery* query = clickQuery(app);
+        testing::SearchFixture f;
+        QVERIFY(f.open(testing::simpleRows(3)));
+        f.commands->QueryTerms[3] = QStringLiteral("fourth term");
+        frmQuery* query = f.showQuery();
         QVERIFY(query);
         QVERIFY(activate(query));
         query->txtQuery[3]->setCursorPosition(2);

@@ -1,7 +1,10 @@
 // orlenta-convert-book as an installer runs it: exit codes, one-line reasons, --force, two
 // copies of it converting into the same place at once, and a conversion interrupted.
+#include "FileContent.h"
 #include "FixtureBook.h"
 #include "JetFile.h"
+#include "KilledConversion.h"
+#include "TestFiles.h"
 
 #include "engine/book/BookFile.h"
 
@@ -33,17 +36,6 @@ Run convert(const QStringList& arguments) {
     return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 QByteArray oldBook(int sections) {
     JetTable table = jetBookTable();
     for (qint64 id = 1; id <= sections; ++id) {
@@ -60,6 +52,8 @@ int sectionsIn(const QString& path) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(orlenta::engine::MoveStep)
 
 class TestConvertBook : public QObject {
     Q_OBJECT
@@ -79,16 +73,16 @@ class TestConvertBook : public QObject {
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.errors.isEmpty());
         QCOMPARE(sectionsIn(new_), 50);
-        QCOMPARE(contentOf(old_), original_);
+        QCOMPARE(readFile(old_), original_);
         QVERIFY(QFileInfo(new_).permissions() & QFileDevice::ReadOther);
 
         QVERIFY(writeFixtureBook(new_, simpleRows(2)));
-        const QByteArray kept = contentOf(new_);
+        const QByteArray kept = readFile(new_);
         run = convert({old_, new_});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors.count(u'\n'), 1);
         QVERIFY2(run.errors.contains(QStringLiteral("--force")), qPrintable(run.errors));
-        QCOMPARE(contentOf(new_), kept);
+        QCOMPARE(readFile(new_), kept);
 
         run = convert({old_, new_, QStringLiteral("--force")});
         QCOMPARE(run.exitCode, 0);
@@ -138,7 +132,7 @@ class TestConvertBook : public QObject {
                  qPrintable(QString::fromLocal8Bit(first.readAllStandardError())));
         QCOMPARE(codes.count(0) + codes.count(1), 2);
         QCOMPARE(sectionsIn(new_), 3000);
-        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(readFile(old_), big);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"tavi-old.mdb", "tavi.mdb"}));
     }
@@ -174,8 +168,53 @@ class TestConvertBook : public QObject {
         QCOMPARE(errors.count(u'\n'), 1);
         QVERIFY2(errors.contains(QStringLiteral("was cancelled")) && errors.contains(old_),
                  qPrintable(errors));
-        QCOMPARE(contentOf(old_), big);
+        QCOMPARE(readFile(old_), big);
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), (QStringList{"tavi-old.mdb"}));
+    }
+
+    // Killed in place at each step of the move, as a power cut would stop it: the next run
+    // leaves the converted book under the book's name and the original, whole, set aside.
+    void aKillDuringTheMoveInPlaceIsMadeGoodByTheNextRun_data() {
+        using orlenta::engine::MoveStep;
+        QTest::addColumn<MoveStep>("step");
+        QTest::addColumn<QStringList>("leftByTheKill");
+        QTest::addColumn<int>("nextExitCode");
+        QTest::addColumn<QString>("nextSays");
+        QTest::newRow("before the copy is marked ready")
+            << MoveStep::MarkCopyReady << QStringList{".tavi.mdb.converting-*", "tavi.mdb"} << 0
+            << "";
+        QTest::newRow("before the original is set aside")
+            << MoveStep::SetOriginalAside << QStringList{".tavi.mdb.converted", "tavi.mdb"} << 0
+            << "";
+        QTest::newRow("between the two renames")
+            << MoveStep::PlaceCopy << QStringList{".tavi.mdb.converted", "tavi.access.mdb"} << 0
+            << "is now complete";
+        QTest::newRow("before the folder is synced")
+            << MoveStep::SyncFolder << QStringList{"tavi.access.mdb", "tavi.mdb"} << 1
+            << "not a book in the old Access format";
+    }
+    void aKillDuringTheMoveInPlaceIsMadeGoodByTheNextRun() {
+        QFETCH(orlenta::engine::MoveStep, step);
+        QFETCH(QStringList, leftByTheKill);
+        QFETCH(int, nextExitCode);
+        QFETCH(QString, nextSays);
+        const QDir folder(dir_->path());
+        QVERIFY(QFile::remove(old_));
+        QVERIFY(writeBytes(new_, original_));
+        QVERIFY(convertKilledBefore(new_, new_, step));
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(left.size(), leftByTheKill.size());
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            QVERIFY2(QDir::match(leftByTheKill[i], left[i]), qPrintable(left.join(u' ')));
+        }
+
+        const Run run = convert({new_, new_});
+        QCOMPARE(run.exitCode, nextExitCode);
+        QVERIFY2(run.errors.contains(nextSays), qPrintable(run.errors));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"tavi.access.mdb", "tavi.mdb"}));
+        QCOMPARE(sectionsIn(new_), 50);
+        QCOMPARE(readFile(dir_->filePath(QStringLiteral("tavi.access.mdb"))), original_);
     }
 
   private:

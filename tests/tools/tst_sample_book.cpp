@@ -1,3 +1,4 @@
+#include "SqliteBook.h"
 #include "core/DivisionHeadings.h"
 #include "sample_book/SampleBook.h"
 
@@ -6,8 +7,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -19,32 +18,13 @@ using orlenta::tools::writeSampleBook;
 
 namespace {
 
-std::optional<QString> textColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-        return std::nullopt;
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
-
 // tblMain straight from the file, in ID order, NULL kept apart from "".
 std::vector<SampleSection> readBook(const QString& path) {
     std::vector<SampleSection> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
+    for (const orlenta::testing::FixtureRow& row : orlenta::testing::rowsInFile(path)) {
+        rows.push_back(
+            {row.id, row.page.value_or(0), row.roman, row.body.value_or(QString()), row.note});
     }
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID", -1,
-                       &select, nullptr);
-    while (select && sqlite3_step(select) == SQLITE_ROW) {
-        rows.push_back({sqlite3_column_int64(select, 0), sqlite3_column_int64(select, 1),
-                        textColumn(select, 2), textColumn(select, 3).value_or(QString()),
-                        textColumn(select, 4)});
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
     return rows;
 }
 

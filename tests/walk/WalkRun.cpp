@@ -1,6 +1,7 @@
 #include "walk/WalkRun.h"
 
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "walk/NoteLedger.h"
 #include "walk/WalkAnswers.h"
 #include "walk/WalkDriver.h"
@@ -49,18 +50,13 @@ bool startSession(testing::AppHarness& app, int session, WalkLog& log) {
     return true;
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void checkNotes(testing::AppHarness& app, BookKind kind, const QByteArray& oldBook,
                 const NoteLedger& ledger, WalkLog& log) {
     QString error;
     std::vector<NoteOnDisk> notes;
     if (keepsNotesInBook(kind)) {
         notes = notesInBook(app.bookPath, &error);
-    } else if (contentOf(app.bookPath) != oldBook) {
+    } else if (testing::readFile(app.bookPath) != oldBook) {
         log.fail(QStringLiteral("the old-format book %1 was changed").arg(app.bookPath));
     }
     const QString recovery =

@@ -1,4 +1,5 @@
 // Step 5: the chosen passages printed one page each, or saved to the feast file.
+#include "FileContent.h"
 #include "PdfPrintout.h"
 #include "WizardFixture.h"
 
@@ -13,6 +14,7 @@
 using namespace orlenta;
 using platform::MessageAnswer;
 using platform::MessageIcon;
+using testing::readFile;
 using testing::WizardFixture;
 
 namespace {
@@ -21,11 +23,6 @@ std::vector<testing::FixtureRow> twoPassages() {
     return {{1, 37, QStringLiteral("XII"), QStringLiteral("Unity is the lamp."), {}},
             {2, 38, {}, QStringLiteral("Seek unity, café and all."), {}},
             {3, 39, QStringLiteral("XIV"), QStringLiteral("Nothing."), {}}};
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

@@ -2,8 +2,10 @@
 // (Access) one, for whoever installs the book for all users. OLD is only ever read. An
 // interrupt or a termination request cancels the conversion cleanly: nothing is left behind.
 #include "core/ProgramInfo.h"
+#include "engine/base/SameFile.h"
 #include "engine/oldformat/AccessBook.h"
 #include "engine/oldformat/BookConversion.h"
+#include "engine/oldformat/ConversionRecovery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -109,6 +111,21 @@ int main(int argc, char* argv[]) {
     }
     const QString& old = files[0];
     const QString& book = files[1];
+    // A conversion in place that was stopped between its renames leaves the book without its
+    // name: finished first, whatever is asked now.
+    const auto finished = orlenta::engine::finishInterruptedConversion(book);
+    if (!finished) {
+        return fail(finished.message());
+    }
+    if (finished.value() == orlenta::engine::InterruptedConversion::CopyPlaced &&
+        orlenta::engine::isSameFile(old, book)) {
+        std::fprintf(stderr,
+                     "orlenta-convert-book: the conversion of %s that was stopped before it "
+                     "was finished is now complete; the original is kept as %s.\n",
+                     book.toLocal8Bit().constData(),
+                     orlenta::engine::setAsidePath(book).toLocal8Bit().constData());
+        return kConverted;
+    }
     if (!QFileInfo(old).isFile()) {
         return fail(QStringLiteral("%1 could not be found.").arg(old));
     }

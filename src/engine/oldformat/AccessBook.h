@@ -44,7 +44,10 @@ bool isAccessFormatFile(const QString& path);
 // Reads tblMain of an old-format book whole, in ascending ID, without ever writing to the
 // file. Memos come across at any length; NULL stays apart from the empty text. Progress counts
 // rows read, and is told again while they are handed over from the reading process; when it
-// answers false the read stops at once with an error marked cancelled.
+// answers false the read stops at once with an error marked cancelled. The library runs only
+// in the reading process (see readInChildProcess); an ACE file protected with a password is
+// named as such, and the library's own lines go with the message only where they say what is
+// wrong with a damaged file.
 Result<std::vector<Section>> readAccessBook(const QString& path,
                                             const ProgressCallback& progress = {});
 

@@ -17,7 +17,8 @@ namespace orlenta::engine {
 
 namespace {
 
-constexpr int kOffsetMask = 0x1fff;  // row offsets carry flags in their top bits
+constexpr int kOffsetMask = 0x1fff;     // row offsets carry flags in their top bits
+constexpr size_t kSmallestPageMap = 5;  // its kind, then the page it starts from
 
 struct HandleCloser {
     void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
@@ -31,10 +32,6 @@ struct TextFreer {
 
 Error problem(const QString& text, const QString& path) {
     return Error{text.arg(path)};
-}
-
-Error damaged(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is damaged and cannot be read."), path);
 }
 
 bool isTextType(int type) {
@@ -241,6 +238,16 @@ bool wholePages(const QString& path, MdbHandle* mdb) {
 
 }  // namespace
 
+Error damagedFile(const QString& path) {
+    return problem(QStringLiteral("The book file %1 is damaged and cannot be read."), path);
+}
+
+Error unreadableFormat(const QString& path) {
+    return problem(QStringLiteral("The book file %1 is in an Access format that Orlenta cannot "
+                                  "read, or it is damaged."),
+                   path);
+}
+
 Error cancelledReading(const QString& path) {
     return Error{QStringLiteral("Reading the book file %1 was cancelled.").arg(path), true};
 }
@@ -250,9 +257,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
     const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(nativePath.constData(), MDB_NOFLAGS));
     if (!mdb) {
-        return problem(QStringLiteral("The book file %1 is in an Access format that Orlenta "
-                                      "cannot read, or it is damaged."),
-                       path);
+        return unreadableFormat(path);
     }
     if (!wholePages(path, mdb.get())) {
         return problem(QStringLiteral("The book file %1 is incomplete: it ends in the middle "
@@ -260,7 +265,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                        path);
     }
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
-        return damaged(path);
+        return damagedFile(path);
     }
     std::unique_ptr<MdbTableDef, TableFreer> table(
         mdb_read_table_by_name(mdb.get(), const_cast<gchar*>("tblMain"), MDB_TABLE));
@@ -269,7 +274,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                        path);
     }
     if (!mdb_read_columns(table.get())) {
-        return damaged(path);
+        return damagedFile(path);
     }
     Columns columns;
     if (auto missing = findColumns(table.get(), &columns)) {
@@ -283,6 +288,10 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                          .arg(path, *wrong)};
     }
 
+    // The library walks the table's page map without looking whether there is one.
+    if (table->usage_map == nullptr || table->map_sz < kSmallestPageMap) {
+        return damagedFile(path);
+    }
     const qint64 expected = table->num_rows;
     std::vector<Section> rows;
     // The count comes from the file: trusted for nothing more than a hint.
@@ -296,10 +305,10 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
         size_t rowSize = 0;
         if (mdb_find_row(mdb.get(), static_cast<int>(table->cur_row) - 1, &rowStart, &rowSize) !=
             0) {
-            return damaged(path);
+            return damagedFile(path);
         }
         if (mdb_crack_row(table.get(), rowStart & kOffsetMask, rowSize, fields.data()) < 0) {
-            return damaged(path);
+            return damagedFile(path);
         }
         Section section;
         std::array<std::optional<QString>, 5> texts;
@@ -316,7 +325,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
             }
             texts[field] = textValue(mdb.get(), type, value, fileSize);
             if (!texts[field]) {
-                return damaged(path);
+                return damagedFile(path);
             }
         }
         if (!numbers[0]) {
@@ -353,7 +362,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
     }
     // A page that cannot be read ends the library's scan early without a word.
     if (static_cast<qint64>(rows.size()) != expected) {
-        return damaged(path);
+        return damagedFile(path);
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Section& a, const Section& b) { return a.id < b.id; });

@@ -10,6 +10,10 @@ namespace orlenta::engine {
 Result<std::vector<Section>> readAccessTable(const QString& path,
                                              const ProgressCallback& progress = {});
 
+// What a file the library cannot make sense of is refused with.
+Error damagedFile(const QString& path);
+Error unreadableFormat(const QString& path);
+
 // What a read the reader cancelled returns, marked cancelled.
 Error cancelledReading(const QString& path);
 

@@ -1,6 +1,8 @@
 #include "engine/oldformat/BookConversion.h"
 
 #include "engine/base/SameFile.h"
+#include "engine/oldformat/ConversionFiles.h"
+#include "engine/oldformat/ConversionRecovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,91 +22,6 @@
 namespace orlenta::engine {
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QByteArray native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-// Holds the target folder locked for as long as a conversion into it runs. While another
-// conversion holds it, progress is told (0 of 0) between short waits and may cancel.
-class FolderLock {
-  public:
-    FolderLock(const QString& folder, const ProgressCallback& progress) {
-        fd_ = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0) {
-            error_ = errno;
-            return;
-        }
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            if (errno != EWOULDBLOCK) {
-                error_ = errno;
-                return;
-            }
-            if (!progress(0, 0)) {
-                cancelled_ = true;
-                return;
-            }
-            ::usleep(kLockPollMicroseconds);
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);  // closing lets the lock go
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    int error() const { return error_; }
-    bool cancelled() const { return cancelled_; }
-    bool sync() const { return ::fsync(fd_) == 0; }
-
-  private:
-    static constexpr useconds_t kLockPollMicroseconds = 50'000;
-
-    int fd_ = -1;
-    int error_ = 0;
-    bool cancelled_ = false;
-};
-
-bool isSqliteFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
-// Renames without ever replacing what is at the new name.
-int renameIfAbsent(const QString& from, const QString& to) {
-    if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(),
-                    RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // A file system without that kind of rename: a hard link fails the same way if taken.
-    if (::link(native(from).constData(), native(to).constData()) != 0) {
-        return errno;
-    }
-    ::unlink(native(from).constData());
-    return 0;
-}
-
-bool syncFile(const QString& path) {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
 
 QString writeFailure(int code, sqlite3* db) {
     if ((code & 0xff) == SQLITE_FULL) {
@@ -128,7 +45,7 @@ int bindText(sqlite3_stmt* statement, int index, const std::optional<QString>& t
 Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
                        const ProgressCallback& progress) {
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(native(path).constData(), &db,
+    int code = sqlite3_open_v2(nativePath(path).constData(), &db,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     QString reason;
     sqlite3_stmt* insert = nullptr;
@@ -192,8 +109,8 @@ Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
 class TemporaryBook {
   public:
     explicit TemporaryBook(const QFileInfo& target) {
-        QByteArray pattern = native(target.absolutePath() + QStringLiteral("/.") +
-                                    target.fileName() + QStringLiteral(".converting-XXXXXX"));
+        QByteArray pattern = nativePath(target.absolutePath() + QLatin1Char('/') +
+                                        temporaryCopyPrefix(target) + QStringLiteral("XXXXXX"));
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0) {
             error_ = errno;
@@ -208,8 +125,8 @@ class TemporaryBook {
     }
     ~TemporaryBook() {
         if (!path_.isEmpty() && !kept_) {
-            ::unlink(native(path_).constData());
-            ::unlink(native(path_ + QStringLiteral("-journal")).constData());
+            ::unlink(nativePath(path_).constData());
+            ::unlink(nativePath(path_ + QStringLiteral("-journal")).constData());
         }
     }
     TemporaryBook(const TemporaryBook&) = delete;
@@ -225,21 +142,15 @@ class TemporaryBook {
     bool kept_ = false;
 };
 
-// Temporary copies of a conversion that was cut short (the program was killed, the power
-// went): safe to remove while the folder is locked, as no conversion can be running.
-void removeLeftovers(const QFileInfo& target) {
-    const QDir folder(target.absolutePath());
-    const QString prefix = QStringLiteral(".") + target.fileName() + QStringLiteral(".converting-");
-    for (const QString& name :
-         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
-        ::unlink(native(folder.filePath(name)).constData());
-    }
-}
-
 Error notConverted(const QString& source, const QString& reason) {
     return Error{QStringLiteral("The book file %1 could not be converted: %2. The original file "
                                 "is unchanged.")
                      .arg(source, reason)};
+}
+
+QString cannotBePut(const QString& where, int error) {
+    return QStringLiteral("the converted copy could not be put at %1 (%2)")
+        .arg(where, systemReason(error));
 }
 
 Error cancelledConversion(const QString& source) {
@@ -270,6 +181,10 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                         .arg(folder, systemReason(lock.error())));
     }
 
+    // A move cut short by an earlier conversion is finished first: it may be this very one.
+    if (const auto finished = finishInterruptedConversionLocked(targetInfo); !finished) {
+        return notConverted(source, finished.message());
+    }
     const bool inPlace = isSameFile(source, target);
     if (inPlace && !isAccessFormatFile(source)) {
         if (options.acceptConvertedTarget && isSqliteFile(target)) {
@@ -286,7 +201,6 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         }
     }
 
-    removeLeftovers(targetInfo);
     TemporaryBook copy(targetInfo);
     if (copy.error() != 0) {
         return notConverted(source, QStringLiteral("no new file can be made in the folder %1 "
@@ -318,44 +232,64 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
                                                  ? reason.mid(3)
                                                  : QStringLiteral("cannot be made: ") + reason));
     }
+    const auto total = static_cast<qint64>(rows.value().size());
     if (!syncFile(copy.path())) {
         return notConverted(source,
                             QStringLiteral("the converted copy could not be saved to the disk"));
     }
+    if (!isCompleteCopy(copy.path(), total)) {
+        return notConverted(source, QStringLiteral("the converted copy did not read back whole"));
+    }
     // The last moment a cancel can still leave everything as it was.
-    const auto total = static_cast<qint64>(rows.value().size());
     if (!options.progress(2 * total, 2 * total)) {
         return cancelledConversion(source);
     }
-
-    // Only now, with the copy complete on disk, does the original give up its name: the two
-    // renames follow each other at once, and the first is undone if the second fails.
-    const QString aside = setAsidePath(target);
-    if (inPlace) {
-        if (const int error = renameIfAbsent(source, aside); error != 0) {
-            return notConverted(source, QStringLiteral("it could not be renamed to %1 (%2)")
-                                            .arg(aside, systemReason(error)));
-        }
-    }
-    const auto putBack = [&] {
-        if (inPlace) {
-            renameIfAbsent(aside, source);
+    const auto step = [&](MoveStep next) {
+        if (options.beforeMoveStep) {
+            options.beforeMoveStep(next);
         }
     };
-    int placed = 0;
-    if (options.replaceExisting && !inPlace) {
-        placed =
-            ::rename(native(copy.path()).constData(), native(target).constData()) == 0 ? 0 : errno;
-    } else {
-        placed = renameIfAbsent(copy.path(), target);
+    if (!inPlace) {
+        step(MoveStep::PlaceCopy);
+        const int placed = options.replaceExisting ? (::rename(nativePath(copy.path()).constData(),
+                                                               nativePath(target).constData()) == 0
+                                                          ? 0
+                                                          : errno)
+                                                   : renameIfAbsent(copy.path(), target);
+        if (placed != 0) {
+            return notConverted(source, cannotBePut(target, placed));
+        }
+        copy.keep();
+        step(MoveStep::SyncFolder);
+        lock.sync();
+        return {};
     }
-    if (placed != 0) {
-        putBack();
-        return notConverted(source, QStringLiteral("the converted copy could not be put at %1 "
-                                                   "(%2)")
-                                        .arg(target, systemReason(placed)));
+
+    // Only now, with the copy complete on disk, does the original give up its name. The copy
+    // is marked ready first, and that lasts before the original is set aside: a move cut
+    // short between the two renames is then finished by the next run.
+    const QString ready = readyCopyPath(target);
+    const QString aside = setAsidePath(target);
+    step(MoveStep::MarkCopyReady);
+    if (const int error = renameIfAbsent(copy.path(), ready); error != 0) {
+        return notConverted(source, cannotBePut(ready, error));
     }
     copy.keep();
+    lock.sync();
+    step(MoveStep::SetOriginalAside);
+    if (const int error = renameIfAbsent(source, aside); error != 0) {
+        ::unlink(nativePath(ready).constData());
+        return notConverted(
+            source,
+            QStringLiteral("it could not be renamed to %1 (%2)").arg(aside, systemReason(error)));
+    }
+    step(MoveStep::PlaceCopy);
+    if (const int error = renameIfAbsent(ready, target); error != 0) {
+        renameIfAbsent(aside, source);
+        ::unlink(nativePath(ready).constData());
+        return notConverted(source, cannotBePut(target, error));
+    }
+    step(MoveStep::SyncFolder);
     lock.sync();
     return {};
 }

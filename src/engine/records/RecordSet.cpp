@@ -116,6 +116,13 @@ Result<void> RecordSet::setBookmark(const Bookmark& bookmark) {
     return {};
 }
 
+std::optional<Bookmark> RecordSet::bookmarkOfRow(int row) const {
+    if (positionOfRow(row) < 0) {
+        return std::nullopt;
+    }
+    return Bookmark{generation_, row};
+}
+
 const Section* RecordSet::current() const {
     if (!hasCurrent() || file_ == nullptr) {
         return nullptr;

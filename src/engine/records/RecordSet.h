@@ -66,6 +66,9 @@ class RecordSet {
     Bookmark bookmark() const;
     // A bookmark of another record set, or of no record, is refused with an error.
     Result<void> setBookmark(const Bookmark& bookmark);
+    // The bookmark of the record on this row of the book table, when this record set holds
+    // that row: how a page recorded earlier is found again, inside a query too.
+    std::optional<Bookmark> bookmarkOfRow(int row) const;
 
     bool hasCurrent() const { return hasPosition(pos_); }
     // Row in the book table of the current record; -1 when there is none.

@@ -163,6 +163,9 @@ void BookTable::complete() const {
         if (rest.roman.isBuilt(rowCount())) {
             foldedRoman_ = std::move(rest.roman);
         }
+        if (rest.note.isBuilt(rowCount())) {
+            foldedNote_ = std::move(rest.note);
+        }
         failure = std::move(rest.failure);
         pagesNotWhole_ = std::move(rest.pagesNotWhole);
     }
@@ -212,8 +215,19 @@ const Section& BookTable::at(int row) const {
     return rowAt(static_cast<size_t>(row));
 }
 
+std::optional<int> BookTable::rowOfIdAtHand(qint64 id) const {
+    if (pending_ && (firstRows_.empty() || firstRows_.back().id < id)) {
+        return std::nullopt;
+    }
+    return rowOfIdInRows(id);  // the rows at hand, or the whole book already: nothing waits
+}
+
 int BookTable::rowOfId(qint64 id) const {
     complete();
+    return rowOfIdInRows(id);
+}
+
+int BookTable::rowOfIdInRows(qint64 id) const {
     size_t low = 0;
     size_t high = rowCount();
     while (low < high) {

@@ -45,11 +45,12 @@ struct Section {
 QVariant fieldValue(const Section& section, Field field);
 
 // The rest of a book that is still being read behind the first rows: the rows, and the
-// folded body and roman columns of the whole book.
+// folded columns of the whole book.
 struct LoadedBook {
     std::deque<Section> rows;
     FoldedColumn body;
     FoldedColumn roman;
+    FoldedColumn note;
     std::optional<QString> failure;  // why reading stopped early, in words for the reader
     PagesNotWhole pagesNotWhole;
 };
@@ -107,6 +108,9 @@ class BookTable {
     const Section& at(int row) const;
     // Row index of the section with this ID, or -1.
     int rowOfId(qint64 id) const;
+    // The same without waiting, when the rows at hand can tell (the ID is not past the last
+    // of them); nothing when only the rest of the book can.
+    std::optional<int> rowOfIdAtHand(qint64 id) const;
     // Whether the whole book is in, so that nothing waits.
     bool isComplete() const { return !pending_; }
     // Whether the rest has arrived, so that completing would not wait.
@@ -135,6 +139,8 @@ class BookTable {
 
   private:
     size_t rowCount() const;
+    // Looks among the rows there are now, whether the rest has come or not.
+    int rowOfIdInRows(qint64 id) const;
     const Section& rowAt(size_t row) const;
 
     // Every row; while the rest is arriving, none. The rows handed out before it came stay

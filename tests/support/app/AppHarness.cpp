@@ -114,6 +114,18 @@ qint64 AppHarness::currentId() const {
     return section ? section->id : -1;
 }
 
+bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows,
+                 const std::optional<QByteArray>& settings) {
+    if (settings) {
+        app.writeSettingsFile(*settings);
+    }
+    if (!app.startWith(rows)) {
+        return false;
+    }
+    app.window().activateWindow();
+    return QTest::qWaitForWindowActive(&app.window());
+}
+
 bool activate(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orlenta::testing {
@@ -76,5 +77,13 @@ Window* openWindow() {
 
 // Makes the window the active one and waits until it is.
 bool activate(QWidget* window);
+
+// The settings most tests start with: one paragraph to a page, so that a page is a section.
+inline const QByteArray kOneParagraphPerPage = "[Settings]\nParagraphsPerPage=1\n";
+
+// Writes the settings file (none when there are no settings), starts on a book of these
+// rows at home, and waits until the main window is the active one.
+bool startActive(AppHarness& app, const std::vector<FixtureRow>& rows,
+                 const std::optional<QByteArray>& settings = kOneParagraphPerPage);
 
 }  // namespace orlenta::testing

@@ -14,15 +14,13 @@ class RecordingPagePrinter : public output::PagePrinter {
         ++dialogsShown;
         return dialogAnswer;
     }
-    bool PrintText(const QString& text) override {
+    engine::Result<void> PrintText(const QString& text) override {
         if (failOnPage == pages.size()) {
-            return false;
+            return engine::Error{failure};
         }
         pages.append(text);
-        return true;
+        return {};
     }
-
-    QString lastFailure() const override { return failure; }
 
     bool dialogAnswer = true;
     QString failure;

@@ -127,9 +127,6 @@ QByteArray usageMap(quint32 firstPage, quint32 pageCount, bool used) {
     return map;
 }
 
-// The header page is scrambled with a fixed RC4 key; readers unscramble it first.
-namespace {
-
 void scrambleHeader(QByteArray& page, int length) {
     const std::array<std::uint8_t, 4> key = {0xc7, 0xda, 0x39, 0x6b};
     std::array<std::uint8_t, 256> state{};
@@ -147,8 +144,6 @@ void scrambleHeader(QByteArray& page, int length) {
         page[0x18 + n] = static_cast<char>(page[0x18 + n] ^ state[(state[i] + state[j]) & 0xff]);
     }
 }
-
-}  // namespace
 
 QByteArray headerPage(const Format& format) {
     QByteArray page(format.pageSize, '\0');

@@ -113,5 +113,8 @@ QByteArray tableDefinition(const Format& format, const Layout& layout, bool syst
                            quint32 freeMap);
 QByteArray usageMap(quint32 firstPage, quint32 pageCount, bool used);
 QByteArray headerPage(const Format& format);
+// The header page is scrambled from 0x18 on (length bytes) with a fixed RC4 key; scrambling
+// again unscrambles it.
+void scrambleHeader(QByteArray& page, int length);
 
 }  // namespace orlenta::testing::jet
