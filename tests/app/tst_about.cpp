@@ -59,7 +59,7 @@ class AboutTest : public QObject {
     // The version and licence come from the build, the places from the run that shows them.
     void aboutBoxTellsTheVersionLicenceAndPlaces() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         frmAbout* box = openAbout(app);
         QVERIFY(box);
         QCOMPARE(box->lblTitle->text(), QStringLiteral("Orlenta: Study Tool"));
@@ -99,7 +99,7 @@ class AboutTest : public QObject {
 
     void aLongBookPathIsShortenedInTheMiddle() {
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         const QString longPath = QStringLiteral("/a") + QStringLiteral("/folder").repeated(30) +
                                  QStringLiteral("/tavi.mdb");
         app::ShowAbout(*app.core, {longPath, QString(), QString(), QString()}, &app.window());
@@ -123,7 +123,7 @@ class AboutTest : public QObject {
         QFETCH(bool, dark);
         const testing::ThemeScope theme(dark);
         AppHarness app;
-        QVERIFY(startActive(app));
+        QVERIFY(startActive(app, testing::simpleRows(3), std::nullopt));
         frmAbout* box = openAbout(app);
         QVERIFY(box);
         const QColor title = box->lblTitle->palette().color(QPalette::WindowText);
