@@ -65,6 +65,7 @@ void frmQuery::BuildControls() {
         const double top = 300 + 450.0 * static_cast<double>(i);
         txtQuery[i] = new QLineEdit(famQuery);
         txtQuery[i]->setObjectName(QStringLiteral("txtQuery%1").arg(i));
+        txtQuery[i]->setAccessibleName(QStringLiteral("Term %1").arg(i + 1));
         platform::setTwipRect(txtQuery[i], twips, {1140, top, 4740, 315});
         txtQuery[i]->installEventFilter(this);
         if (i == 0) {
@@ -73,6 +74,10 @@ void frmQuery::BuildControls() {
         QComboBox* join = new QComboBox(famQuery);
         join->setObjectName(QStringLiteral("cboAndOr%1").arg(i - 1));
         join->setEditable(false);
+        // A list is heard by the word it shows; what it joins tells the six apart.
+        join->setAccessibleName(QStringLiteral("Join of term %1").arg(i + 1));
+        join->setAccessibleDescription(
+            QStringLiteral("Joins term %1 to the terms above it").arg(i + 1));
         join->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
         platform::setTwipRect(join, twips, {120, top, 900, 315});
         cboAndOr[i - 1] = join;

@@ -135,6 +135,15 @@ void frmFeast::BuildPanels() {
     txtConcept->setObjectName(QStringLiteral("txtConcept"));
     platform::setTwipRect(txtConcept, twips, {120, 1080, 3030, 315});
 
+    // Each step's input is heard with the step's instruction, which the reader sees above it.
+    const std::array<QWidget*, 4> inputs = {communityEditor, cmbFeastname, cmbNumber, txtConcept};
+    const std::array<const char*, 4> heard = {"Community name", "Feast", "Number of Writings",
+                                              "Topic"};
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i]->setAccessibleName(QString::fromLatin1(heard[i]));
+        inputs[i]->setAccessibleDescription(QString::fromLatin1(kPanels[i].instruction));
+    }
+
     for (size_t i = 0; i < cmdNext.size(); ++i) {
         cmdNext[i] = makeButton(QStringLiteral(">> &Next"), QStringLiteral("cmdNext%1").arg(i),
                                 famFeast[i], twips, 1995, 1575);
