@@ -2,7 +2,9 @@
 //   bench_book [--dir FOLDER] [--scales 1,10,49]
 // writes the sample book at each scale into FOLDER when it is not there yet, then measures
 // each scale in a process of its own (so that peak memory is that book's alone) and prints
-// one table per scale. Every row ends with its ratio. Times are medians.
+// one table per scale. Every row ends with its ratio. Times are medians. With
+// ORLENTA_BENCH_NO_STARTUP set, the start-up rows (whole processes, the slowest part) are
+// left out.
 #include "BenchOptions.h"
 #include "BenchReport.h"
 #include "engine/book/BookFile.h"
@@ -213,6 +215,54 @@ void measureStartUp(const QString& self, const QString& path) {
         timeText(resumedPeer), resumedPainted / resumedPeer);
 }
 
+// The peak of the process's resident memory so far, in bytes (VmHWM).
+double peakResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble() * 1024;
+        }
+    }
+    return 0;
+}
+
+// The sample book with every other note filled, beside it, written first when missing.
+QString bookWithNotes(const QString& path) {
+    const QString notes = QFileInfo(path).absolutePath() + QStringLiteral("/") +
+                          QFileInfo(path).completeBaseName() + QStringLiteral("-notes.mdb");
+    if (!QFileInfo::exists(notes)) {
+        QFile::copy(path, notes);
+        QFile::setPermissions(notes, QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(notes).constData(), &db);
+        sqlite3_exec(db,
+                     "UPDATE tblMain SET note = 'My note on ' || ID || ': ' || "
+                     "substr(body, 1, 160) WHERE ID % 2 = 0",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    return notes;
+}
+
+// The first note search once the book is in, against the same search warm and against the
+// 20 ms a first search may take.
+void measureNoteSearch(const QString& path) {
+    auto data = openBook(bookWithNotes(path));
+    data->file()->table().complete();
+    engine::RecordSet& records = data->recordset();
+    const QString criterion =
+        engine::ContainsCriterion(QStringLiteral("note"), QStringLiteral("qqzzxy"));
+    const double first = secondsOf([&] { records.findFirst(criterion); });
+    const double warm = medianOf(7, [&] { records.findFirst(criterion); });
+    row(QStringLiteral("first note search, half the notes filled"), timeText(first),
+        QStringLiteral("the 20 ms allowed"), timeText(0.020), first / 0.020);
+    row(QStringLiteral("first note search, half the notes filled"), timeText(first),
+        QStringLiteral("the same search, warm"), timeText(warm), first / warm);
+}
+
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     QApplication application(argc, argv);
     say(QStringLiteral("\n### Scale %1: %2 (%3 MB)")
@@ -221,12 +271,16 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
     say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
     say(QStringLiteral("|---|---:|---|---:|---:|"));
-    measureStartUp(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup"), path);
+    if (!qEnvironmentVariableIsSet("ORLENTA_BENCH_NO_STARTUP")) {
+        measureStartUp(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup"),
+                       path);
+    }
 
     // The whole book read and folded, against SQLite reading every body.
     auto data = openBook(path);
     const engine::BookTable& table = data->file()->table();
     const double rest = secondsOf([&] { table.complete(); });
+    const double loadedPeak = peakResidentBytes();
 
     // Finds: the first of each word, then warm, whole book from the start.
     engine::RecordSet& records = data->recordset();
@@ -265,6 +319,17 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     const int selected = data->recordset().recordCount();
     data->setRecordSource(engine::kWholeTable);
     data->refresh();
+
+    // The feast wizard's data control, as the wizard opens it over the reader's book, and
+    // its topic search.
+    engine::DataControl wizard;
+    const double wizardOpening = secondsOf([&] {
+        wizard.shareFileOf(*data);
+        wizard.refresh();
+    });
+    wizard.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                           engine::ContainsCriterion(QStringLiteral("body"), terms.first()));
+    wizard.refresh();
 
     // Peak memory now, before the peers below add their own copies of the text.
     rusage usage{};
@@ -308,9 +373,16 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             textBytes += text->has_value() ? (*text)->toUtf8().size() : 0;
         }
     }
-    row(QStringLiteral("peak memory after finds and queries"),
-        QString::number(peakBytes / (1 << 20), 'f', 0) + " MiB", QStringLiteral("text, UTF-8"),
-        QString::number(double(textBytes) / (1 << 20), 'f', 0) + " MiB",
+    const auto mebibytes = [](double bytes) {
+        return QString::number(bytes / (1 << 20), 'f', 0) + " MiB";
+    };
+    row(QStringLiteral("feast wizard opened over the book"), timeText(wizardOpening),
+        QStringLiteral("the book's own load"), timeText(rest), wizardOpening / rest);
+    row(QStringLiteral("peak memory once loaded (VmHWM)"), mebibytes(loadedPeak),
+        QStringLiteral("text, UTF-8"), mebibytes(double(textBytes)),
+        loadedPeak / double(textBytes));
+    row(QStringLiteral("peak memory after finds, queries and the wizard's search"),
+        mebibytes(peakBytes), QStringLiteral("text, UTF-8"), mebibytes(double(textBytes)),
         peakBytes / double(textBytes));
 
     // Page composition from the middle of the book, against joining the same texts.
@@ -335,6 +407,8 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
         row(QStringLiteral("page composition, %1 sections").arg(sections), timeText(compose),
             QStringLiteral("joining the texts"), timeText(join), compose / join);
     }
+    data.reset();
+    measureNoteSearch(path);
     return 0;
 }
 

@@ -1,10 +1,11 @@
 // Queries and the finds that do not take the column scan, at each scale:
-//   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N]
+//   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N] [--only-and N]
 // The seven-term OR query as the query dialog writes it, against SQLite; a one-term query
 // of a text in nearly every section, against the same query asked row by row; a one-term
 // query, Find Previous over the whole book and a find within a selection, each against the
 // forward whole-book find of the same text. Times are medians after one warm-up run.
-// --only-or runs the OR query N times and nothing else, for a profiler.
+// --only-or runs the OR query N times and nothing else, for a profiler; --only-and the same
+// for the seven-term AND of common words.
 #include "BenchOptions.h"
 #include "BenchReport.h"
 #include "engine/book/BookFile.h"
@@ -55,7 +56,7 @@ int sqliteCount(const QString& path, const QString& sql, int runs, double& secon
     return rows;
 }
 
-int measure(const QString& path, int scale, int runs, int onlyOr) {
+int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
     engine::DataControl data;
     data.setDatabaseName(path);
     if (!data.refresh()) {
@@ -82,6 +83,18 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
     for (const QString& term : tools::sampleRareWords().mid(0, 7)) {
         ours << engine::ContainsCriterion(QStringLiteral("body"), term);
         theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
+    }
+    if (onlyAnd > 0) {
+        QStringList common;
+        for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
+            common << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+        }
+        say(timeText(warmMedianOf(onlyAnd, [&] {
+            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
+                                 common.join(QStringLiteral(" AND ")));
+            data.refresh();
+        })));
+        return 0;
     }
     if (onlyOr > 0) {
         say(timeText(warmMedianOf(onlyOr, [&] {
@@ -132,6 +145,43 @@ int measure(const QString& path, int scale, int runs, int onlyOr) {
         records.findPrevious(absent);
     });
     const QString peer = QStringLiteral("find forward, whole book");
+
+    // A find with wildcards, absent, against the plain find of the same letters.
+    const auto find = [&](const QString& text) {
+        const QString criterion = engine::ContainsCriterion(QStringLiteral("body"), text);
+        return warmMedianOf(runs, [&] {
+            records.moveFirst();
+            records.findNext(criterion);
+        });
+    };
+    const double plainThat = find(QStringLiteral("that that that"));
+    row(QStringLiteral("find \"th?t th?t th?t\" (absent, wildcards)"),
+        find(QStringLiteral("th?t th?t th?t")), QStringLiteral("find \"that that that\""),
+        plainThat);
+    row(QStringLiteral("find \"[st]h#t [!x]he\" (absent, sets)"),
+        find(QStringLiteral("[st]h#t [!x]he")), QStringLiteral("find \"that that that\""),
+        plainThat);
+
+    // Queries of seven terms against one scan of the book.
+    QStringList absentTerms, commonTerms;
+    for (const char* term : {"the the the", "qqzzxy", "h\xc3\xa9ron blanc", "and and and",
+                             "of of of", "lantern lantern", "it is is"}) {
+        absentTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+    }
+    for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
+        commonTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+    }
+    const double absentOr = query(absentTerms.join(QStringLiteral(" OR ")));
+    const double commonAnd = query(commonTerms.join(QStringLiteral(" AND ")));
+    const int commonAndRows = data.recordset().recordCount();
+    const double rareOr = query(ours.join(QStringLiteral(" OR ")));
+    data.setRecordSource(engine::kWholeTable);
+    data.refresh();
+    const QString oneScan = QStringLiteral("one-term query (one scan)");
+    row(QStringLiteral("7-term OR query of rare words"), rareOr, oneScan, oneTerm);
+    row(QStringLiteral("7-term OR query of absent phrases"), absentOr, oneScan, oneTerm);
+    row(QStringLiteral("7-term AND of common words (%1 sections)").arg(commonAndRows), commonAnd,
+        oneScan, oneTerm);
     row(QStringLiteral("query body LIKE \"*the*\" (%1 sections)").arg(commonRows), commonQuery,
         QStringLiteral("the same, row by row (%1)").arg(commonRowByRowRows), commonRowByRow);
     row(QStringLiteral("query body LIKE \"*the the the*\""), oneTerm, peer, forward);
@@ -148,6 +198,8 @@ int main(int argc, char** argv) {
     bench::BenchOptions options(argc, argv, {1, 10, 49});
     const int runs = std::max(1, options.number("--runs", 15));
     const int onlyOr = options.number("--only-or", 0);
-    return options.forEachSampleBook(
-        [&](int scale, const QString& path) { return measure(path, scale, runs, onlyOr); });
+    const int onlyAnd = options.number("--only-and", 0);
+    return options.forEachSampleBook([&](int scale, const QString& path) {
+        return measure(path, scale, runs, onlyOr, onlyAnd);
+    });
 }

@@ -5,6 +5,8 @@
 // 1 ms timer on the GUI thread whose longest gap is the longest step. Two kinds of run:
 // a find pressed at once after the first page (an absent word with common letters, so the
 // whole book is scanned), and a find pressed once the load is done, then again warm.
+// While the find pressed at once waits, a key goes to the window every 5 ms as the window
+// system delivers it; the longest any of them waits to be handled is the input held.
 // Times are medians; every row ends with its ratio.
 #include "BenchOptions.h"
 #include "BenchReport.h"
@@ -18,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "search/FindFrame.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -28,10 +31,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -50,8 +55,13 @@ double secondsSince(Clock::time_point start) {
 // Answers every message at once, as a reader who reads nothing.
 class SilentMessages : public platform::MessageBoxes {
   public:
+    // Called as a message is shown: a find's miss is its answer.
+    std::function<void()> onShow;
     platform::MessageAnswer show(QWidget*, const QString&, const QString&, platform::MessageIcon,
                                  platform::MessageButtons buttons) override {
+        if (onShow) {
+            onShow();
+        }
         return buttons == platform::MessageButtons::YesNo ||
                        buttons == platform::MessageButtons::YesNoCancel
                    ? platform::MessageAnswer::No
@@ -84,6 +94,50 @@ class StallProbe {
   private:
     QTimer timer_;
     Clock::time_point last_;
+    double longest_ = 0;
+};
+
+// Keys sent to a window as the window system sends them, and the longest any waited
+// before the program handled it. Shift, which changes nothing the reader sees.
+class InputProbe : public QObject {
+  public:
+    explicit InputProbe(QWindow* window) : window_(window) {
+        qApp->installEventFilter(this);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { send(); });
+        timer_.start(5);
+    }
+    void stop() { timer_.stop(); }
+    double longest() const {
+        double longest = longest_;
+        for (const Clock::time_point sent : sent_) {
+            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - sent).count());
+        }
+        return longest;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift && !sent_.empty()) {
+            longest_ = std::max(
+                longest_, std::chrono::duration<double>(Clock::now() - sent_.front()).count());
+            sent_.erase(sent_.begin());
+        }
+        return false;
+    }
+
+  private:
+    void send() {
+        sent_.push_back(Clock::now());
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window_, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window_, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    }
+
+    QWindow* window_;
+    QTimer timer_;
+    std::vector<Clock::time_point> sent_;
     double longest_ = 0;
 };
 
@@ -121,13 +175,24 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
     print("startUpStep", startUpStep);
 
     if (mode == "at-once") {
-        QTimer::singleShot(0, [&] {
-            find();
+        std::unique_ptr<InputProbe> input;
+        const auto answered = [&] {
             print("answer", secondsSince(start));
+            input->stop();
+            print("inputHeld", input->longest());
             QTimer::singleShot(0, [&] {
                 print("longestStep", probe.takeLongest());
                 QCoreApplication::quit();
             });
+        };
+        // The absent word's answer is its miss, told once the whole book has been searched.
+        messages.onShow = [&] {
+            messages.onShow = nullptr;
+            QMetaObject::invokeMethod(qApp, answered, Qt::QueuedConnection);
+        };
+        QTimer::singleShot(0, [&] {
+            input = std::make_unique<InputProbe>(main->windowHandle());
+            find();
         });
     } else {
         QTimer poll;
@@ -233,6 +298,10 @@ int main(int argc, char** argv) {
             runs.median(QStringLiteral("longestStep")), QStringLiteral("goal"), goal);
         row(QStringLiteral("longest GUI step, find at once (worst run)"),
             runs.longest(QStringLiteral("longestStep")), QStringLiteral("goal"), goal);
+        row(QStringLiteral("longest a key waits, find at once (median of runs)"),
+            runs.median(QStringLiteral("inputHeld")), QStringLiteral("goal"), goal);
+        row(QStringLiteral("longest a key waits, find at once (worst run)"),
+            runs.longest(QStringLiteral("inputHeld")), QStringLiteral("goal"), goal);
         row(QStringLiteral("start-up step, to the first page"),
             runs.median(QStringLiteral("startUpStep")), QStringLiteral("goal"), goal);
         row(QStringLiteral("find at once: start to its answer"),

@@ -30,7 +30,8 @@ inline QString scratchFolder() {
     std::abort();
 }
 
-// A few sections with NULLs, accents, digits and quotes, for criteria to run over.
+// A few sections with NULLs, accents, digits and quotes, for criteria to run over; two
+// long enough that scans look at whole blocks of them, side by side.
 inline const engine::BookTable& sampleTable() {
     static const engine::BookTable table({
         {1, 3, QStringLiteral("I. THE FIRST"), QStringLiteral("It's a fine day."), std::nullopt},
@@ -38,6 +39,12 @@ inline const engine::BookTable& sampleTable() {
         {3, std::nullopt, QString(), QString(), QString()},
         {-4, 57, QStringLiteral("Négatif"), std::nullopt, QStringLiteral("x")},
         {5, 206, QStringLiteral("*?#[]"), QStringLiteral("line\r\nbreak"), QStringLiteral(" ")},
+        {6, 207, QStringLiteral("VI"),
+         QStringLiteral("The thing that is, is; and the thing that was, was. Élan 42, ça va."),
+         QStringLiteral("A note that runs on past one block of thirty-two, at the least.")},
+        {7, 208, QStringLiteral("VII"),
+         QStringLiteral("Beta alpha gamma delta, and then the end: quiet, quite, quit, quote."),
+         std::nullopt},
     });
     return table;
 }

@@ -150,7 +150,7 @@ void frmMain::ConnectMenus() {
         }
     }
     Wire(mnuHelp[0], [this] { ShowOtherTitles(core_); });
-    Wire(mnuHelp[2], [this] { ShowAbout(core_, this); });
+    Wire(mnuHelp[2], [this] { ShowAbout(core_, AboutPlacesOfThisRun(), this); });
 }
 
 void frmMain::ShareClashingLetters() {

@@ -158,18 +158,6 @@ void FinishInterruptedConversion(core::AppCore& core) {
     }
 }
 
-bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path) {
-    auto opened = ReadWhole(core, path);
-    if (auto* problem = std::get_if<engine::OpenError>(&opened)) {
-        if (problem->kind != engine::OpenFailure::Cancelled) {
-            core.message(CannotOpen(path, problem->message), platform::MessageIcon::Critical);
-        }
-        return false;
-    }
-    data.useFile(std::move(std::get<std::unique_ptr<engine::BookFile>>(opened)));
-    return true;
-}
-
 void SetOldFormatProgressDelay(int milliseconds) {
     progressDelayMs = milliseconds;
 }

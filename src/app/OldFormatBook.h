@@ -21,11 +21,6 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data);
 // the book is found there again; the reader is told only when that cannot be done.
 void FinishInterruptedConversion(core::AppCore& core);
 
-// Reads the old-format book at path whole, read-only, with the same progress, and hands it
-// to the data control. False when the reader cancelled (nothing is said) or the book cannot
-// be read (the reader has been told).
-bool ReadOldFormatBookInto(core::AppCore& core, engine::DataControl& data, const QString& path);
-
 // How long the progress waits before it shows, so that a small book never flashes a
 // dialog; tests make it show at once.
 void SetOldFormatProgressDelay(int milliseconds);

@@ -1,13 +1,19 @@
 #include "app/frmAbout.h"
 
+#include "app/PathLabel.h"
 #include "core/AppCore.h"
+#include "core/ProgramInfo.h"
 #include "core/ProgramWindowWatcher.h"
+#include "platform/Contrast.h"
 #include "platform/FontFamilies.h"
 #include "platform/MessageBox.h"
 #include "platform/TwipGeometry.h"
 
+#include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orlenta::app {
 namespace {
@@ -16,9 +22,24 @@ constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDial
                                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// Between the title and the Close button, the width of the box less a margin each side.
+constexpr platform::TwipRect kFactsArea{120, 840, 4590, 2460};
+
+const QColor kTitleBlue(0, 0, 255);
+
+QLabel* makeLine(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
-frmAbout::frmAbout(core::AppCore& core, QWidget* parent) : QDialog(parent, kFixedDialog) {
+frmAbout::frmAbout(core::AppCore& core, const AboutPlaces& places, QWidget* parent)
+    : QDialog(parent, kFixedDialog) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
     setModal(false);
@@ -33,9 +54,13 @@ frmAbout::frmAbout(core::AppCore& core, QWidget* parent) : QDialog(parent, kFixe
     QFont titleFont(platform::LocalFontFamily(QStringLiteral("Times New Roman")));
     titleFont.setPointSizeF(15.75);
     lblTitle->setFont(titleFont);
+    // The title's blue, or the shade of it that stands out on the theme's background.
     QPalette blue = lblTitle->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText,
+                  platform::ReadableOn(kTitleBlue, blue.color(QPalette::Window)));
     lblTitle->setPalette(blue);
+
+    BuildPlaces(places, twips);
 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -51,11 +76,47 @@ frmAbout::frmAbout(core::AppCore& core, QWidget* parent) : QDialog(parent, kFixe
                       QStringLiteral("Study Tool"));
 }
 
-void ShowAbout(core::AppCore& core, QWidget* parent) {
+void frmAbout::BuildPlaces(const AboutPlaces& places, const platform::Twips& twips) {
+    auto* facts = new QWidget(this);
+    platform::setTwipRect(facts, twips, kFactsArea);
+    auto* column = new QVBoxLayout(facts);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    lblVersion = makeLine(QStringLiteral("Version ") + QLatin1String(core::kProgramVersion),
+                          QStringLiteral("lblVersion"), facts);
+    lblLicense =
+        makeLine(QLatin1String(core::kCopyright) + QStringLiteral("\n") +
+                     QStringLiteral("Free software under the ") + QLatin1String(core::kLicenseName),
+                 QStringLiteral("lblLicense"), facts);
+    column->addWidget(lblVersion);
+    column->addWidget(lblLicense);
+    column->addStretch(1);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setLabelAlignment(Qt::AlignLeft);
+    const auto addPlace = [&](const QString& what, const QString& path, const QString& name) {
+        auto* label = new PathLabel(what, QDir::toNativeSeparators(path), facts);
+        label->setObjectName(name);
+        form->addRow(what, label);
+        return label;
+    };
+    lblBookFile =
+        addPlace(QStringLiteral("Book file:"), places.bookFile, QStringLiteral("lblBookFile"));
+    lblSettingsFolder = addPlace(QStringLiteral("Settings:"), places.settingsFolder,
+                                 QStringLiteral("lblSettingsFolder"));
+    lblUnsavedNotesFolder = addPlace(QStringLiteral("Unsaved notes:"), places.unsavedNotesFolder,
+                                     QStringLiteral("lblUnsavedNotesFolder"));
+    lblBackupsFolder = addPlace(QStringLiteral("Backups:"), places.backupsFolder,
+                                QStringLiteral("lblBackupsFolder"));
+    column->addLayout(form);
+}
+
+void ShowAbout(core::AppCore& core, const AboutPlaces& places, QWidget* parent) {
     for (frmAbout* earlier : parent->findChildren<frmAbout*>()) {
         earlier->reject();
     }
-    auto* box = new frmAbout(core, parent);
+    auto* box = new frmAbout(core, places, parent);
     box->show();
     box->activateWindow();
 }

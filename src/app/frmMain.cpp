@@ -3,6 +3,7 @@
 #include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
 #include "app/Settings.h"
+#include "app/frmAbout.h"
 #include "core/AppCore.h"
 #include "core/FlagScope.h"
 #include "core/RestOfBookWait.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -102,6 +104,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
         core_, datMain_, *this, *famHidden->txtMain, *famHidden->txtNote, *pagePrinter_,
         [this](const engine::Section& section) { return noteBinding_->NewerNote(section); });
     ConnectMenus();
+    BuildKeys();
     ShareClashingLetters();
     core_.history.changed = [this] { EnableHistoryItems(); };
     EnableHistoryItems();
@@ -222,6 +225,9 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
         }
         resuming->release();
         if (opened && !datMain_.recordset().isEmpty()) {
+            // The move there came while the page was held, when the pane keeps the section it
+            // showed: it must now show, and write to, the section the page opens on.
+            noteBinding_->Arrive();
             WriteTextToScreen();
         }
     }
@@ -348,6 +354,15 @@ bool frmMain::SearchCurrentTxtBox(const QString& locate) {
 
 void frmMain::CreateMenu() {
     bookmarks_->CreateMenu();
+}
+
+AboutPlaces frmMain::AboutPlacesOfThisRun() const {
+    const QString settingsFile = core_.settings.filePath().isEmpty()
+                                     ? platform::IniSettingsStore::defaultPath()
+                                     : core_.settings.filePath();
+    return {QFileInfo(datMain_.databaseName()).absoluteFilePath(),
+            QFileInfo(settingsFile).absolutePath(), noteBinding_->recoveryFolder(),
+            noteBinding_->dailyBackup().folder()};
 }
 
 void frmMain::KeepNoteWithoutScreen() {

@@ -99,6 +99,7 @@ class AppCore;
 namespace orlenta::app {
 
 class BookOpenAhead;
+struct AboutPlaces;
 
 // The main window: the reading area, the four frames of the bottom row and the menus.
 // It owns the main record set and builds the subsystems, handing each the record set, the
@@ -171,6 +172,7 @@ class frmMain : public QMainWindow, public core::PageDisplay {
   private:
     void BuildMenus();
     void ConnectMenus();
+    void BuildKeys();
     // A button whose underlined letter is also a menu's gives the letter to the menu; the
     // button takes it only while the focus is in its own frame.
     void ShareClashingLetters();
@@ -178,6 +180,8 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     // Connects a menu item to what it does; only such items take keys from the text boxes.
     void Wire(QAction* item, std::function<void()> handler);
     void ApplyDisplaySettings();
+    // The book and the folders this run reads and writes, for the About box.
+    AboutPlaces AboutPlacesOfThisRun() const;
     // Opens the feast wizard, or brings the open one to the front as it stands.
     void ShowFeastWizard();
     // Sizes the window, frame included, to 98% by 95% of the screen, from its top-left corner.

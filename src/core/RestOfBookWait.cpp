@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QList>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <memory>
@@ -70,9 +71,17 @@ class HoldBack : public QObject {
     QList<QPointer<QWidget>> closes_;
 };
 
+int waitDepth = 0;  // the GUI thread's alone
+
 }  // namespace
 
+bool IsWaitingForRestOfBook() {
+    return waitDepth > 0;
+}
+
 void WaitForRestOfBook(engine::PendingBook& rest) {
+    ++waitDepth;
+    const auto waitEnds = qScopeGuard([] { --waitDepth; });
     QEventLoop loop;
     const auto wake = std::make_shared<Wake>();
     wake->loop = &loop;

@@ -14,5 +14,7 @@ namespace orlenta::core {
 // end of the desktop's session) closes after it, and drops are refused meanwhile.
 // Returns early only when the program is ending: the book then blocks until it is in.
 void WaitForRestOfBook(engine::PendingBook& rest);
+// Whether an operation is waiting in WaitForRestOfBook now.
+bool IsWaitingForRestOfBook();
 
 }  // namespace orlenta::core

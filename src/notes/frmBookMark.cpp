@@ -67,9 +67,13 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
                               {2520, top, 600, 315});
         txtBookmark[r] = new QLineEdit(famBookMark);
         txtBookmark[r]->setObjectName(QStringLiteral("txtBookmark%1").arg(index));
+        // Nine rows alike: what a screen reader hears says which bookmark each belongs to.
+        txtBookmark[r]->setAccessibleName(
+            QStringLiteral("Description of bookmark %1").arg(index + 1));
         platform::setTwipRect(txtBookmark[r], twips, {3240, top, 3600, 315});
         cmdClear[r] = new QPushButton(QStringLiteral("Clear"), famBookMark);
         cmdClear[r]->setObjectName(QStringLiteral("cmdClear%1").arg(index));
+        cmdClear[r]->setAccessibleName(QStringLiteral("Clear bookmark %1").arg(index + 1));
         platform::setTwipRect(cmdClear[r], twips, {6960, top, 960, 315});
         connect(cmdClear[r], &QPushButton::clicked, this, [this, index] { cmdClear_Click(index); });
     }

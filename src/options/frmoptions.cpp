@@ -55,6 +55,9 @@ frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* pa
     platform::setTwipRect(Label1, twips, {120, 345, 3000, 255});
     cboParagraphsPerPage = new QComboBox(famGeneral);
     cboParagraphsPerPage->setObjectName(QStringLiteral("cboParagraphsPerPage"));
+    Label1->setBuddy(cboParagraphsPerPage);
+    cboParagraphsPerPage->setAccessibleName(Label1->text());
+    cboParagraphsPerPage->setAccessibleDescription(Label1->text());
     platform::setTwipRect(cboParagraphsPerPage, twips, {3480, 300, 1200, 315});
     for (int n = 1; n <= 10; ++n) {
         cboParagraphsPerPage->addItem(QString::number(n));

@@ -22,6 +22,7 @@ frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidg
     auto* editor = new platform::TextBoxEditor(this);
     txtTempWindowEditor = editor;
     txtTempWindowEditor->setObjectName(QStringLiteral("txtTempWindow"));
+    txtTempWindowEditor->setAccessibleName(QStringLiteral("Copy of the page"));
     txtTempWindowEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTempWindowEditor->installEventFilter(this);
     setTwipRect(txtTempWindowEditor, twips, {0, 0, 7815, 4575});

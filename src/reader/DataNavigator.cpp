@@ -22,14 +22,24 @@ DataNavigator::DataNavigator(const platform::Twips& twips, engine::DataControl& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const std::array<const char*, 4> names = {"First", "Previous", "Next", "Last"};
+    // Heard apart from the find buttons, which have the same captions.
+    const std::array<const char*, 4> heard = {"First section", "Previous section", "Next section",
+                                              "Last section"};
+    const std::array<const char*, 4> described = {
+        "Shows the page that starts with the first section",
+        "Shows the page that starts one section back (Ctrl+PgUp)",
+        "Shows the page that starts one section on (Ctrl+PgDown)",
+        "Shows the page that starts with the last section"};
     for (size_t i = 0; i < buttons_.size(); ++i) {
         const auto points =
             i < Next ? NavigatorButton::Points::Left : NavigatorButton::Points::Right;
         buttons_[i] = new NavigatorButton(points, i == First || i == Last, this);
         buttons_[i]->setToolTip(QString::fromLatin1(names[i]));
-        buttons_[i]->setAccessibleName(QString::fromLatin1(names[i]));
+        buttons_[i]->setAccessibleName(QString::fromLatin1(heard[i]));
+        buttons_[i]->setAccessibleDescription(QString::fromLatin1(described[i]));
         buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
-        buttons_[i]->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, pressed by Space; a click leaves the focus where it was.
+        buttons_[i]->setFocusPolicy(Qt::TabFocus);
         buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         // In twips like the rest of the frame, so the arrows fit at any DPI.
         buttons_[i]->setFixedWidth(twips.toPixelsX(kButtonWidth));

@@ -14,6 +14,8 @@ GoToFrame::GoToFrame(const platform::Twips& twips, QWidget* parent)
     cmbGoto = new QComboBox(this);
     cmbGoto->setObjectName(QStringLiteral("cmbGoto"));
     cmbGoto->setEditable(false);
+    cmbGoto->setAccessibleName(QStringLiteral("Division"));
+    cmbGoto->setAccessibleDescription(QStringLiteral("Goes to the start of the division chosen"));
     setTwipRect(cmbGoto, twips, {105, 255, 2190, 315});
     cmdGoTo = new QPushButton(QStringLiteral("&Headers"), this);
     cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));

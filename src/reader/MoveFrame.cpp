@@ -2,6 +2,7 @@
 
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
+#include "reader/PageScrollBar.h"
 
 #include <QScrollBar>
 
@@ -14,8 +15,12 @@ MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data,
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
     datMain = new DataNavigator(twips, data, history, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
-    hsbMain = new QScrollBar(Qt::Horizontal, this);
+    hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));
+    hsbMain->setAccessibleName(QStringLiteral("Page number"));
+    hsbMain->setAccessibleDescription(QStringLiteral("The printed page of the book to show"));
+    // Reached by Tab after the navigator; its arrow keys then move by page number.
+    hsbMain->setFocusPolicy(Qt::TabFocus);
     hsbMain->setRange(0, 32767);
     hsbMain->setValue(1);
     hsbMain->setSingleStep(1);

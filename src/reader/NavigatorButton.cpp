@@ -1,5 +1,7 @@
 #include "reader/NavigatorButton.h"
 
+#include "reader/FocusMark.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -39,6 +41,8 @@ void NavigatorButton::paintEvent(QPaintEvent* event) {
     const double base = toLeft ? left + width : left;
     painter.drawPolygon(QPolygonF(
         {QPointF(tip, top + height / 2), QPointF(base, top), QPointF(base, top + height)}));
+    painter.end();
+    DrawFocusMark(*this);
 }
 
 }  // namespace orlenta::reader

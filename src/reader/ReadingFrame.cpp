@@ -15,6 +15,7 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     auto* mainEditor = new platform::TextBoxEditor(this);
     txtMainEditor = mainEditor;
     txtMainEditor->setObjectName(QStringLiteral("txtMain"));
+    txtMainEditor->setAccessibleName(QStringLiteral("Page text"));
     txtMainEditor->setReadOnly(true);
     // Read-only hides the caret; the find position is the caret, so keep it visible.
     txtMainEditor->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -26,6 +27,7 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     auto* noteEditor = new platform::TextBoxEditor(this);
     txtNoteEditor = noteEditor;
     txtNoteEditor->setObjectName(QStringLiteral("txtNote"));
+    txtNoteEditor->setAccessibleName(QStringLiteral("Note on this section"));
     txtNoteEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the find box, as from every other control, rather than typing a tab
     // over what is selected in the note.

@@ -54,6 +54,9 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
 
     cmbPage = new QComboBox(this);
     cmbPage->setObjectName(QStringLiteral("cmbPage"));
+    cmbPage->setAccessibleName(QStringLiteral("Page"));
+    cmbPage->setAccessibleDescription(
+        QStringLiteral("The page to go to, from %1 to %2").arg(kFirstBookPage).arg(kLastBookPage));
     cmbPage->setEditable(true);
     // The box keeps exactly what was typed: no completion, nothing added to the list.
     cmbPage->setCompleter(nullptr);

@@ -15,6 +15,7 @@ FindFrame::FindFrame(const platform::Twips& twips, QWidget* parent)
 
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setAccessibleName(title());
     setTwipRect(txtFind, twips, {120, 240, 2175, 285});
 
     const std::array<const char*, 2> modes = {"Whole Word", "Any Part"};
@@ -27,10 +28,22 @@ FindFrame::FindFrame(const platform::Twips& twips, QWidget* parent)
     optFind[1]->setChecked(true);
 
     const std::array<const char*, 4> captions = {"&Next", "&Previous", "&First", "&Last"};
+    // The navigator beside this frame has buttons of the same meaning for sections: what a
+    // screen reader hears tells the two rows apart.
+    const std::array<const char*, 4> heard = {"Find next", "Find previous", "Find first",
+                                              "Find last"};
+    const std::array<const char*, 4> described = {
+        "Selects the next place on the page, or goes to the next section, that holds the text "
+        "to look for",
+        "Goes to the previous section that holds the text to look for",
+        "Goes to the first section that holds the text to look for",
+        "Goes to the last section that holds the text to look for"};
     const std::array<double, 4> lefts = {960, 120, 1800, 2640};
     for (size_t i = 0; i < cmdFind.size(); ++i) {
         cmdFind[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         cmdFind[i]->setObjectName(QStringLiteral("cmdFind%1").arg(i));
+        cmdFind[i]->setAccessibleName(QString::fromLatin1(heard[i]));
+        cmdFind[i]->setAccessibleDescription(QString::fromLatin1(described[i]));
         setTwipRect(cmdFind[i], twips, {lefts[i], 600, 800, 375});
     }
     // Tab takes the buttons as they stand, left to right: Previous sits before Next.

@@ -2,7 +2,9 @@
 
 #include "core/AppCore.h"
 #include "core/PageSelection.h"
+#include "core/RestOfBookArrival.h"
 #include "core/TypedPattern.h"
+#include "core/WaitNotice.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -11,24 +13,39 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace orlenta::search {
 namespace {
 
-engine::Result<void> findByButton(engine::RecordSet& records, int index, const QString& criterion) {
+engine::RecordSet::FindKind findKindOf(int index) {
     switch (index) {
         case FindButton::Previous:
-            return records.findPrevious(criterion);
+            return engine::RecordSet::FindKind::Previous;
         case FindButton::First:
-            return records.findFirst(criterion);
+            return engine::RecordSet::FindKind::First;
         case FindButton::Last:
-            return records.findLast(criterion);
+            return engine::RecordSet::FindKind::Last;
         default:
-            return records.findNext(criterion);
+            return engine::RecordSet::FindKind::Next;
     }
 }
 
+// How often a waiting find looks whether the reader has moved on.
+constexpr int kMoveCheckMs = 50;
+
 }  // namespace
+
+// A find pressed while the rest of the book is loading, whose answer may lie there.
+struct TextFind::WaitingFind {
+    std::unique_ptr<core::RestOfBookArrival> arrival;
+    QPointer<core::WaitNotice> notice;
+    QString recordSource;
+    engine::Bookmark saved;
+    // Looks now and then whether the reader has moved on, which leaves the find behind.
+    QTimer moves;
+    ~WaitingFind() { delete notice.data(); }
+};
 
 QString BodyContainsCriterion(const QString& text) {
     return engine::ContainsCriterion(QStringLiteral("body"), text);
@@ -42,6 +59,12 @@ TextFind::TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& fr
                 [this, i] { cmdFind_Click(static_cast<int>(i)); });
     }
     frame.txtFind->installEventFilter(this);
+}
+
+TextFind::~TextFind() = default;
+
+void TextFind::dropWaitingFind() {
+    waiting_.reset();
 }
 
 bool TextFind::SearchCurrentTxtBox(const QString& locate) {
@@ -82,6 +105,7 @@ void TextFind::cmdFind_Click(int index) {
     if (index < FindButton::Next || index > FindButton::Last) {
         return;
     }
+    dropWaitingFind();  // the reader has asked again
     const QString text = takeFindText();
     if (text.isEmpty()) {
         return;
@@ -103,7 +127,57 @@ void TextFind::cmdFind_Click(int index) {
         frame_.txtFind->setFocus();
         return;
     }
-    const engine::Result<void> found = findByButton(records, index, BodyContainsCriterion(text));
+    findInRecordSet(index, text, saved);
+}
+
+void TextFind::findInRecordSet(int index, const QString& text, const engine::Bookmark& saved) {
+    engine::RecordSet& records = data_.recordset();
+    const engine::Result<engine::RecordSet::AtHand> found =
+        records.findAtHand(findKindOf(index), BodyContainsCriterion(text));
+    if (found && found.value() == engine::RecordSet::AtHand::NeedsRest) {
+        waitForRestThenFind(index, text, saved);
+        return;
+    }
+    endFind(found ? engine::Result<void>() : engine::Result<void>(found.error()), text, saved);
+}
+
+void TextFind::waitForRestThenFind(int index, const QString& text, const engine::Bookmark& saved) {
+    auto waiting = std::make_unique<WaitingFind>();
+    waiting->recordSource = data_.recordSource();
+    waiting->saved = saved;
+    waiting->notice =
+        new core::WaitNotice(frame_.window(), core_.platform.pointer,
+                             QStringLiteral("Looking through the rest of the book..."));
+    connect(waiting->notice->cmdCancel, &QPushButton::clicked, this, [this] {
+        dropWaitingFind();
+        frame_.txtFind->setFocus();
+    });
+    waiting->arrival = std::make_unique<core::RestOfBookArrival>(
+        data_.file()->table(), [this, index, text, saved] {
+            const bool movedOn = readerMovedOn();
+            dropWaitingFind();
+            if (!movedOn) {
+                findInRecordSet(index, text, saved);
+            }
+        });
+    connect(&waiting->moves, &QTimer::timeout, this, [this] {
+        if (readerMovedOn()) {
+            dropWaitingFind();
+        }
+    });
+    waiting->moves.start(kMoveCheckMs);
+    waiting_ = std::move(waiting);
+}
+
+bool TextFind::readerMovedOn() const {
+    // A find belongs where it was pressed.
+    return waiting_ && (data_.recordSource() != waiting_->recordSource ||
+                        data_.recordset().bookmark() != waiting_->saved);
+}
+
+void TextFind::endFind(const engine::Result<void>& found, const QString& text,
+                       const engine::Bookmark& saved) {
+    engine::RecordSet& records = data_.recordset();
     if (!found) {
         core_.message(found.message(), platform::MessageIcon::Exclamation);
         frame_.txtFind->setFocus();

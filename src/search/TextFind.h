@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/records/RecordSet.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 namespace orlenta::core {
 class AppCore;
-}
-namespace orlenta::engine {
-class DataControl;
-}
+class RestOfBookArrival;
+class WaitNotice;
+}  // namespace orlenta::core
 namespace orlenta::platform {
 class TextBox;
 }
@@ -20,10 +24,16 @@ class FindFrame;
 // The find box and its four buttons: the next occurrence on the page, then the next,
 // previous, first or last section whose body holds the text. Moving is only positioning
 // the main record set; the reposition handling composes the page.
+// While the rest of the book is still loading, a find looks at the rows at hand first; one
+// whose answer may lie beyond them waits for the rest without holding the window, under
+// the hourglass and a Cancel. Meanwhile the reader reads, types and clicks; a move the
+// reader makes, or a new find, drops the waiting find, and so does Cancel: the record set
+// stays where it was and nothing is said.
 class TextFind : public QObject {
   public:
     TextFind(core::AppCore& core, engine::DataControl& data, FindFrame& frame,
              platform::TextBox& txtMain);
+    ~TextFind() override;
 
     // Selects the next occurrence of locate on the page after the current find position;
     // false when the page has none left.
@@ -38,6 +48,19 @@ class TextFind : public QObject {
   private:
     // Normalises the box and returns the text to look for; empty when there is none.
     QString takeFindText();
+    // The find in the record set, from the rows at hand where they settle it, else once the
+    // rest of the book is in.
+    void findInRecordSet(int index, const QString& text, const engine::Bookmark& saved);
+    void waitForRestThenFind(int index, const QString& text, const engine::Bookmark& saved);
+    // The record set has moved or has been found in: reports a miss, or selects the text.
+    void endFind(const engine::Result<void>& found, const QString& text,
+                 const engine::Bookmark& saved);
+    void dropWaitingFind();
+    // Whether the record set has moved, or been replaced, since the waiting find was pressed.
+    bool readerMovedOn() const;
+
+    struct WaitingFind;
+    std::unique_ptr<WaitingFind> waiting_;
 
     core::AppCore& core_;
     engine::DataControl& data_;

@@ -51,6 +51,8 @@ frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& 
     platform::setTwipRect(famList, twips, {120, 120, 7320, 4320});
     lstAll = new QListWidget(famList);
     lstAll->setObjectName(QStringLiteral("lstAll"));
+    lstAll->setAccessibleName(QStringLiteral("Sections"));
+    lstAll->setAccessibleDescription(famList->title());
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
     platform::setTwipRect(lstAll, twips, {120, 300, 7080, 3900});
     lstAll->installEventFilter(this);

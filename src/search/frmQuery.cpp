@@ -3,7 +3,10 @@
 #include "core/AppCore.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
+#include "core/RestOfBookArrival.h"
 #include "core/TypedPattern.h"
+#include "core/WaitNotice.h"
+#include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
@@ -49,6 +52,8 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     new core::InputBlock(this, &window);
 }
 
+frmQuery::~frmQuery() = default;
+
 void frmQuery::BuildControls() {
     const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(6240), twips.toPixelsY(4560));
@@ -60,6 +65,7 @@ void frmQuery::BuildControls() {
         const double top = 300 + 450.0 * static_cast<double>(i);
         txtQuery[i] = new QLineEdit(famQuery);
         txtQuery[i]->setObjectName(QStringLiteral("txtQuery%1").arg(i));
+        txtQuery[i]->setAccessibleName(QStringLiteral("Term %1").arg(i + 1));
         platform::setTwipRect(txtQuery[i], twips, {1140, top, 4740, 315});
         txtQuery[i]->installEventFilter(this);
         if (i == 0) {
@@ -68,6 +74,10 @@ void frmQuery::BuildControls() {
         QComboBox* join = new QComboBox(famQuery);
         join->setObjectName(QStringLiteral("cboAndOr%1").arg(i - 1));
         join->setEditable(false);
+        // A list is heard by the word it shows; what it joins tells the six apart.
+        join->setAccessibleName(QStringLiteral("Join of term %1").arg(i + 1));
+        join->setAccessibleDescription(
+            QStringLiteral("Joins term %1 to the terms above it").arg(i + 1));
         join->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
         platform::setTwipRect(join, twips, {120, top, 900, 315});
         cboAndOr[i - 1] = join;
@@ -130,9 +140,33 @@ std::optional<QString> frmQuery::MakeSQLString() {
     return sql;
 }
 
+bool frmQuery::WaitForRestOfBook() {
+    DropWait();
+    const engine::BookFile* book = data_.file();
+    if (!book || book->table().isLoaded()) {
+        return false;
+    }
+    restNotice_ = new core::WaitNotice(this, core_.platform.pointer,
+                                       QStringLiteral("Looking through the rest of the book..."));
+    connect(restNotice_->cmdCancel, &QPushButton::clicked, this, [this] {
+        DropWait();
+        txtQuery[0]->setFocus();
+    });
+    restArrival_ = std::make_unique<core::RestOfBookArrival>(book->table(), [this] {
+        DropWait();
+        DisplaySQLResults();
+    });
+    return true;
+}
+
+void frmQuery::DropWait() {
+    restArrival_.reset();
+    delete restNotice_.data();
+}
+
 void frmQuery::DisplaySQLResults() {
     const std::optional<QString> sql = MakeSQLString();
-    if (!sql) {
+    if (!sql || WaitForRestOfBook()) {
         return;
     }
 

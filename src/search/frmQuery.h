@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QString>
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -21,6 +24,11 @@ class AppCore;
 namespace orlenta::engine {
 class DataControl;
 }
+
+namespace orlenta::core {
+class RestOfBookArrival;
+class WaitNotice;
+}  // namespace orlenta::core
 
 namespace orlenta::search {
 
@@ -60,6 +68,7 @@ class frmQuery : public QDialog {
     QCheckBox* chkHeader;
     std::array<QPushButton*, QueryDialogButton::Count> cmdQuery{};
 
+    ~frmQuery() override;
     void reject() override;
 
   protected:
@@ -70,6 +79,11 @@ class frmQuery : public QDialog {
     void BuildControls();
     void RememberTerms();
     void Reload();
+    // While the rest of the book is loading, OK waits for it here without holding the
+    // windows, under the hourglass and a Cancel, then runs the query in the term boxes.
+    // True when it waits; Cancel leaves everything as it was before OK.
+    bool WaitForRestOfBook();
+    void DropWait();
 
     core::AppCore& core_;
     engine::DataControl& data_;
@@ -77,6 +91,8 @@ class frmQuery : public QDialog {
     QWidget& window_;
     std::function<void()> composePage_;
     QueryCommands& commands_;
+    std::unique_ptr<core::RestOfBookArrival> restArrival_;
+    QPointer<core::WaitNotice> restNotice_;
 };
 
 }  // namespace orlenta::search

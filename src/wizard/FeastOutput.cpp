@@ -39,7 +39,7 @@ void frmFeast::savetofile() {
     request.initDir = core_.roots.home;
     request.dialogTitle = QStringLiteral("Save Feast Writings");
     const engine::Result<QString> saved = output::SaveTextFile(
-        core_.platform, this, request, FeastFileBytes(FeastWritings), bookPath_);
+        core_.platform, this, request, FeastFileBytes(FeastWritings), datFeast_.databaseName());
     if (!saved) {
         if (!saved.error().cancelled) {
             core_.message(

@@ -74,13 +74,13 @@ QLabel* makeBadgeLabel(const QString& text, const QString& name, QWidget* parent
 
 }  // namespace
 
-frmFeast::frmFeast(core::AppCore& core, QString bookPath, QStringList& writings,
+frmFeast::frmFeast(core::AppCore& core, const engine::DataControl& book, QStringList& writings,
                    output::PagePrinter* printer, const platform::Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       core_(core),
       FeastWritings(writings),
-      bookPath_(std::move(bookPath)),
+      book_(book),
       printer_(printer),
       clock_(clock) {
     setObjectName(QStringLiteral("frmFeast"));
@@ -135,6 +135,15 @@ void frmFeast::BuildPanels() {
     txtConcept->setObjectName(QStringLiteral("txtConcept"));
     platform::setTwipRect(txtConcept, twips, {120, 1080, 3030, 315});
 
+    // Each step's input is heard with the step's instruction, which the reader sees above it.
+    const std::array<QWidget*, 4> inputs = {communityEditor, cmbFeastname, cmbNumber, txtConcept};
+    const std::array<const char*, 4> heard = {"Community name", "Feast", "Number of Writings",
+                                              "Topic"};
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i]->setAccessibleName(QString::fromLatin1(heard[i]));
+        inputs[i]->setAccessibleDescription(QString::fromLatin1(kPanels[i].instruction));
+    }
+
     for (size_t i = 0; i < cmdNext.size(); ++i) {
         cmdNext[i] = makeButton(QStringLiteral(">> &Next"), QStringLiteral("cmdNext%1").arg(i),
                                 famFeast[i], twips, 1995, 1575);
@@ -171,12 +180,13 @@ void frmFeast::ConnectButtons() {
 
 bool frmFeast::Load() {
     core::CenterForm(this);
-    // A large book is still being read when the topic is looked for: the wizard waits for
-    // it without freezing.
+    // The main window's book, still arriving or not: whatever needs the rest waits for it
+    // as the main window's own operations do. Only a book the main window has not opened
+    // is opened here, with the same wait.
     engine::BookOpening opening = datFeast_.opening();
     opening.watch.waitFor = &core::WaitForRestOfBook;
     datFeast_.setOpening(std::move(opening));
-    datFeast_.setDatabaseName(bookPath_);
+    datFeast_.shareFileOf(book_);
     datFeast_.setRecordSource(engine::kWholeTable);
     if (const engine::Result<void> opened = datFeast_.refresh(); !opened) {
         core_.message(opened.message(), platform::MessageIcon::Critical);

@@ -29,14 +29,16 @@ namespace orlenta::wizard {
 inline constexpr int kStepCount = 5;
 
 // The feast preparation wizard: five steps, one panel each, from the community name to
-// printing or saving the chosen passages. It reads the book through a data control of its
-// own, so the reader's place and query in the main window are never touched.
+// printing or saving the chosen passages. It reads the main window's book, as it is in
+// memory, through a data control and record set of its own, so the reader's place and
+// query in the main window are never touched, and the book is never read twice.
 class frmFeast : public QWidget {
     Q_OBJECT
   public:
-    // Without a printer, Print is unavailable. The chosen passages go into `writings`, which
-    // outlives the wizard.
-    frmFeast(core::AppCore& core, QString bookPath, QStringList& writings,
+    // `book` is the main window's data control, whose book the wizard reads. Without a
+    // printer, Print is unavailable. The chosen passages go into `writings`, which outlives
+    // the wizard.
+    frmFeast(core::AppCore& core, const engine::DataControl& book, QStringList& writings,
              output::PagePrinter* printer, const platform::Clock& clock, QWidget* parent = nullptr);
     ~frmFeast() override;
 
@@ -84,7 +86,7 @@ class frmFeast : public QWidget {
     core::AppCore& core_;
     // The passage blocks chosen last, as the output step delivers them.
     QStringList& FeastWritings;
-    QString bookPath_;
+    const engine::DataControl& book_;
     output::PagePrinter* printer_;
     const platform::Clock& clock_;
     engine::DataControl datFeast_;

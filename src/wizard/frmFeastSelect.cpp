@@ -28,6 +28,8 @@ frmFeastSelect::frmFeastSelect(core::AppCore& core, engine::RecordSet& records, 
     platform::setTwipRect(famFeastSelect, twips, {120, 120, 7560, 4140});
     lstFeast = new QListWidget(famFeastSelect);
     lstFeast->setObjectName(QStringLiteral("lstFeast"));
+    lstFeast->setAccessibleName(QStringLiteral("Writings found"));
+    lstFeast->setAccessibleDescription(famFeastSelect->title());
     lstFeast->setSelectionMode(QAbstractItemView::MultiSelection);
     platform::setTwipRect(lstFeast, twips, {120, 300, 7320, 3720});
 

@@ -4,6 +4,10 @@
 #include "TextFit.h"
 
 #include "core/AppCore.h"
+#include "engine/book/BookFile.h"
+#include "reader/DataNavigator.h"
+#include "reader/MoveFrame.h"
+#include "reader/ReadingFrame.h"
 #include "wizard/frmFeast.h"
 #include "wizard/frmFeastSelect.h"
 
@@ -12,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace orlenta;
 
@@ -25,6 +31,15 @@ std::vector<testing::FixtureRow> book() {
             {2, 4, QStringLiteral("II"), QStringLiteral("Second, on unity."), {}},
             {3, 5, QStringLiteral("III"), QStringLiteral("Third."), {}},
             {4, 6, QStringLiteral("IV"), QStringLiteral("Unity last."), {}}};
+}
+
+// From step 1 to the topic step, asking for one Writing, with the topic typed in.
+void walkToTopic(wizard::frmFeast& wizard, const QString& topic) {
+    QTest::mouseClick(wizard.cmdNext[0], Qt::LeftButton);
+    QTest::mouseClick(wizard.cmdNext[1], Qt::LeftButton);
+    wizard.cmbNumber->setCurrentIndex(0);
+    QTest::mouseClick(wizard.cmdNext[2], Qt::LeftButton);
+    QTest::keyClicks(wizard.txtConcept, topic);
 }
 
 }  // namespace
@@ -77,11 +92,7 @@ class FeastWizardMenuTest : public QObject {
         app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY(wizard);
-        QTest::mouseClick(wizard->cmdNext[0], Qt::LeftButton);
-        QTest::mouseClick(wizard->cmdNext[1], Qt::LeftButton);
-        wizard->cmbNumber->setCurrentIndex(0);
-        QTest::mouseClick(wizard->cmdNext[2], Qt::LeftButton);
-        QTest::keyClicks(wizard->txtConcept, QStringLiteral("unity"));
+        walkToTopic(*wizard, QStringLiteral("unity"));
 
         QList<qint64> listed;
         QTimer::singleShot(0, [&] {
@@ -112,6 +123,59 @@ class FeastWizardMenuTest : public QObject {
         QCOMPARE(reader.recordSource(), query);
         QCOMPARE(app.currentId(), 3);
         QVERIFY(app.core->InQuery);
+    }
+
+    // The wizard reads the reader's book as it is in memory, through a record set of its
+    // own: its search moves only its own, and a note the reader writes after it opened is
+    // the one in the book, in memory and in the file, whatever the wizard does.
+    void theWizardSharesTheReadersBookWithARecordSetOfItsOwn() {
+        testing::AppHarness app;
+        QVERIFY(app.startWith(book()));
+        app::frmMain& w = app.window();
+        w.famMove->datMain->button(reader::DataNavigator::Next)->click();
+        QCOMPARE(app.currentId(), 2);
+        const QString page = app.pageText();
+
+        w.mnuTools[app::ToolsMenu::FeastWizard]->trigger();
+        auto* wizard = testing::openWindow<wizard::frmFeast>();
+        QVERIFY(wizard);
+        QVERIFY(wizard->data().sharesFileWith(w.data()));
+        QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("typed after"));
+
+        walkToTopic(*wizard, QStringLiteral("unity"));
+        QList<qint64> listed;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog =
+                    qobject_cast<wizard::frmFeastSelect*>(QApplication::activeModalWidget())) {
+                listed = QList<qint64>(dialog->FeastIDs.begin(), dialog->FeastIDs.end());
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(wizard->cmdNext[3], Qt::LeftButton);
+        QCOMPARE(listed, (QList<qint64>{1, 2, 4}));
+        QCOMPARE(wizard->data().recordset().recordCount(), 3);
+        QCOMPARE(w.data().recordset().recordCount(), 4);
+        // The reader's place, page and unsaved note are as they were.
+        QCOMPARE(app.currentId(), 2);
+        QCOMPARE(app.pageText(), page);
+        QCOMPARE(app.noteText(), QStringLiteral("typed after"));
+
+        // The note goes into the book as the reader moves on; the wizard reads it there.
+        w.famMove->datMain->button(reader::DataNavigator::Next)->click();
+        QCOMPARE(app.currentId(), 3);
+        QCOMPARE(testing::readNoteFromFile(app.bookPath, 2),
+                 std::optional<std::optional<QString>>(QStringLiteral("typed after")));
+        QVERIFY(wizard->data().recordset().findFirst(QStringLiteral("ID = 2")).ok());
+        QCOMPARE(wizard->data().recordset().field(u"note").value(),
+                 QVariant(QStringLiteral("typed after")));
+
+        QPointer<wizard::frmFeast> closed = wizard;
+        wizard->close();
+        QTRY_VERIFY(!closed);
+        QCOMPARE(testing::readNoteFromFile(app.bookPath, 2),
+                 std::optional<std::optional<QString>>(QStringLiteral("typed after")));
+        QCOMPARE(w.data().file()->table().at(1).note, std::optional(QStringLiteral("typed after")));
+        QCOMPARE(app.currentId(), 3);
     }
 
     void noStepClipsItsText() {

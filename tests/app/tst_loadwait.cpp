@@ -1,8 +1,10 @@
 // An operation that needs the whole book while the rest is still loading waits for it with
 // the window alive: it keeps painting, the reader's keys, clicks and close requests wait
-// until the operation has run, and the operation sees the whole book. The rest is held
+// until the operation has run, and the operation sees the whole book. (A find does not
+// hold the reader's input: tst_findduringload.) The rest is held
 // back after the first rows until the test lets it go.
 #include "AppHarness.h"
+#include "GatedLoad.h"
 #include "LoadGate.h"
 
 #include "app/TerminationClose.h"
@@ -15,7 +17,6 @@
 #include "search/FindFrame.h"
 #include "search/frmHeaders.h"
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -57,24 +58,6 @@ struct Counter : QObject {
     std::function<bool(const QEvent*)> counts_;
 };
 
-// As the window system delivers input: queued, handled when the event loop takes input.
-void sendKey(QWindow* window, Qt::Key key, const QString& text) {
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, QEvent::KeyPress, key, Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, QEvent::KeyRelease, key, Qt::NoModifier, text);
-}
-
-void sendClick(QWidget* widget) {
-    QWindow* window = widget->window()->windowHandle();
-    const QPointF local = widget->mapTo(widget->window(), widget->rect().center());
-    const QPointF global = widget->mapToGlobal(widget->rect().center());
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-}
-
 }  // namespace
 
 class TestLoadWait : public QObject {
@@ -90,17 +73,8 @@ class TestLoadWait : public QObject {
 
         // The same book again, from a copy whose rest waits at the gate.
         gate_ = std::make_unique<Gate>();
-        copy_ = app_->dir.filePath(QStringLiteral("loading/tavi.mdb"));
-        QDir().mkpath(QFileInfo(copy_).path());
-        QVERIFY(QFile::copy(app_->bookPath, copy_));
-        engine::DataControl& data = app_->window().data();
-        engine::BookOpening opening = data.opening();
-        opening.load.firstRows = 10;
-        Gate* gate = gate_.get();
-        opening.load.afterFirstRows = [gate] { gate->waitAtMost(); };
-        data.setOpening(opening);
-        data.setDatabaseName(copy_);
-        QVERIFY(data.refresh().ok());
+        copy_ = reopenBehindGate(*app_, *gate_);
+        QVERIFY(!copy_.isEmpty());
         QVERIFY(!table().isLoaded());
         QCOMPARE(app_->currentId(), 1);
     }
@@ -118,7 +92,6 @@ class TestLoadWait : public QObject {
         // The headers index is a window to finish first: what becomes of the input then is
         // its own affair.
         QTest::addColumn<bool>("inputTaken");
-        QTest::newRow("find, Enter in the find box") << "find" << kLampId << true;
         QTest::newRow("last section, navigator") << "last" << qint64(kSections) << true;
         QTest::newRow("headers index") << "headers" << qint64(1) << false;
     }
@@ -168,9 +141,7 @@ class TestLoadWait : public QObject {
                 gate_->open();
             });
         });
-        if (operation == "find") {
-            QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
-        } else if (operation == "last") {
+        if (operation == "last") {
             w.famMove->datMain->button(reader::DataNavigator::Last)->click();
         } else {
             w.famGoTo->cmdGoTo->click();
@@ -207,7 +178,6 @@ class TestLoadWait : public QObject {
         app::frmMain& w = app_->window();
         const auto termination = app::CloseOnTermination(w);
         QTest::keyClicks(w.famHidden->txtNoteEditor, QStringLiteral("kept"));
-        w.famTextToLookFor->txtFind->setText(QStringLiteral("nowhere"));
         QTimer::singleShot(0, [&] {
             QVERIFY(!table().isComplete());
             if (request == "close box") {
@@ -225,9 +195,9 @@ class TestLoadWait : public QObject {
                 gate_->open();
             });
         });
-        QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+        // The count of sections needs the whole book.
+        QCOMPARE(app_->records().recordCount(), kSections);
         QVERIFY(table().isComplete());
-        QVERIFY(app_->scripted.messages.texts().join(u' ').contains(u"No more text found"));
         QCOMPARE(app_->currentId(), 1);
         QVERIFY(w.isVisible());
         QTRY_VERIFY(!w.isVisible());
@@ -240,7 +210,6 @@ class TestLoadWait : public QObject {
     // and both go on with the whole book.
     void aWaitInsideAWait() {
         app::frmMain& w = app_->window();
-        w.famTextToLookFor->txtFind->setText(QStringLiteral("lamp"));
         int innerSize = 0;
         int innerDepth = 0;
         QTimer::singleShot(0, [&] {
@@ -250,10 +219,10 @@ class TestLoadWait : public QObject {
             });
             innerSize = table().size();
         });
-        QTest::keyClick(w.famTextToLookFor->txtFind, Qt::Key_Return);
+        w.famMove->datMain->button(reader::DataNavigator::Last)->click();
         QCOMPARE(innerDepth, 2);
         QCOMPARE(innerSize, kSections);
-        QCOMPARE(app_->currentId(), kLampId);
+        QCOMPARE(app_->currentId(), qint64(kSections));
         QCOMPARE(app_->scripted.pointer.depth, 0);
     }
 

@@ -262,9 +262,12 @@ class MainWindowInputTest : public QObject {
     void tabWalksTheControlsInScreenOrder_data() {
         QTest::addColumn<bool>("noteShown");
         QTest::addColumn<QStringList>("order");
-        const QStringList rest = {"txtFind",  "optFind0", "cmdFind1",  "cmdFind0",
-                                  "cmdFind2", "cmdFind3", "cmdQuery0", "cmdQuery1",
-                                  "cmbGoto",  "cmdGoTo",  "txtMain"};
+        // The navigator's buttons and the page scroll bar, left to right, between the find
+        // buttons and the query's.
+        const QStringList rest = {"txtFind",     "optFind0",    "cmdFind1",     "cmdFind0",
+                                  "cmdFind2",    "cmdFind3",    "datMainFirst", "datMainPrevious",
+                                  "datMainNext", "datMainLast", "hsbMain",      "cmdQuery0",
+                                  "cmdQuery1",   "cmbGoto",     "cmdGoTo",      "txtMain"};
         QTest::newRow("note pane shown") << true << QStringList{"txtNote"} + rest;
         QTest::newRow("note pane hidden") << false << rest;
     }

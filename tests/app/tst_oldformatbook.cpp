@@ -245,7 +245,8 @@ class OldFormatBookTest : public QObject {
         QCOMPARE(readFile(path), original);
     }
 
-    // The wizard reads the book through a data control of its own, from the same old file.
+    // The wizard reads the book the main window read, without reading the old file again:
+    // it opens even once the file is gone.
     void theWizardReadsTheOriginalOpenedReadOnly() {
         AppHarness app;
         const QByteArray original = testing::buildJetFile(oldBook());
@@ -254,12 +255,15 @@ class OldFormatBookTest : public QObject {
         QVERIFY(app.start());
         QCOMPARE(app.scripted.messages.shown.size(), 2);
 
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
         app.window().mnuTools[app::ToolsMenu::FeastWizard]->trigger();
+        QVERIFY(QFile::rename(path + QStringLiteral(".away"), path));
         auto* wizard = testing::openWindow<wizard::frmFeast>();
         QVERIFY2(app.scripted.messages.shown.size() == 2,
                  qPrintable(app.scripted.messages.shown.last().text));
         QVERIFY(wizard);
         QCOMPARE(wizard->data().databaseName(), path);
+        QVERIFY(wizard->data().sharesFileWith(app.window().data()));
         QVERIFY(wizard->data().file()->isReadOnly());
         QCOMPARE(wizard->data().recordset().recordCount(), 2);
         QCOMPARE(wizard->data().recordset().current()->body,

@@ -3,7 +3,9 @@
 #include "AppHarness.h"
 
 #include "reader/PageComposer.h"
+#include "reader/ReadingFrame.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace orlenta;
@@ -74,6 +76,38 @@ class ResumeTest : public QObject {
         QVERIFY(app.window().close());
         QCOMPARE(app.settingsFileContent().count("LastSection="), 1);
         QVERIFY(app.settingsFileContent().contains("\nLastSection=9\n"));
+    }
+
+    // The note pane follows the page it opens on: it shows the resumed section's note, and
+    // what the reader types there is that section's note, never the first section's.
+    void theNotePaneIsTheResumedSections_data() {
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<qint64>("resumedOn");
+        QTest::newRow("among the first rows") << 200 << 30LL;
+        QTest::newRow("further on") << 2000 << 1990LL;
+    }
+    void theNotePaneIsTheResumedSections() {
+        QFETCH(int, sections);
+        QFETCH(qint64, resumedOn);
+        std::vector<FixtureRow> rows = book(sections);
+        rows[0].note = QStringLiteral("the first section's own");
+        rows[resumedOn - 1].note = QStringLiteral("kept from before");
+        AppHarness app;
+        app.writeSettingsFile(
+            QStringLiteral("[Settings]\nLastSection=%1\n").arg(resumedOn).toUtf8());
+        QVERIFY(app.startWith(rows));
+        QCOMPARE(app.currentId(), resumedOn);
+        QCOMPARE(app.noteText(), QStringLiteral("kept from before"));
+
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(pane, QStringLiteral(" and now"));
+        app.records().moveLast();
+        QCOMPARE(*testing::readNoteFromFile(app.bookPath, resumedOn),
+                 std::optional(QStringLiteral("kept from before and now")));
+        QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1),
+                 std::optional(QStringLiteral("the first section's own")));
     }
 
     // A section further on than the rows read at once: the page opens there all the same.

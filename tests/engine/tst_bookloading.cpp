@@ -28,6 +28,7 @@ class TestBookLoading : public QObject {
         path_ = dir_->filePath(QStringLiteral("tavi.mdb"));
         std::vector<FixtureRow> rows = simpleRows(kSections);
         rows[249].body = QStringLiteral("The lamp at the far end.");
+        rows[199].note = QStringLiteral("Ask about the Harbour.");
         QVERIFY(writeFixtureBook(path_, rows));
         gate_ = std::make_unique<Gate>();
         waitsBegun_ = 0;
@@ -124,6 +125,22 @@ class TestBookLoading : public QObject {
         QCOMPARE(data_->file()->table().at(kSections - 1).id, kSections);
         // The rows read first were kept, not replaced.
         QCOMPARE(data_->file()->table().at(0).body, QStringLiteral("Section 1."));
+    }
+
+    // The notes are folded with the rest, and a note written changes the folded copy.
+    void notesArriveFoldedAndFollowWrites() {
+        RecordSet& records = data_->recordset();
+        const QString harbour = QStringLiteral("note LIKE '*harbour*'");
+        QVERIFY(records.findFirst(harbour).ok());
+        QCOMPARE(records.current()->id, 200);
+        QVERIFY(data_->file()->writeNote(199, QStringLiteral("The RIVER instead.")).ok());
+        QVERIFY(records.findFirst(harbour).ok());
+        QVERIFY(!records.lastFindMatched());
+        QVERIFY(records.findFirst(QStringLiteral("note LIKE '*river*'")).ok());
+        QCOMPARE(records.current()->id, 200);
+        QVERIFY(data_->file()->writeNote(199, std::nullopt).ok());
+        QVERIFY(records.findFirst(QStringLiteral("note LIKE '*river*'")).ok());
+        QVERIFY(!records.lastFindMatched());
     }
 
     // A book closed while its rest is still being read stops the worker cleanly.

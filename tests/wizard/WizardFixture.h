@@ -24,14 +24,18 @@ namespace orlenta::testing {
 inline const QString kDefaultCommunityName =
     QStringLiteral("The Local Spiritual Assembly of the Sarenics of ");
 
-// A wizard over a fixture book, with a set clock and a recording printer; no main window.
+// A wizard over a fixture book, with a set clock and a recording printer; no main window,
+// only the data control of one, whose book the wizard reads.
 class WizardFixture {
   public:
     WizardFixture() {
         app.core->BuildTables();
         app.core->CommunityName = kDefaultCommunityName;
     }
-    ~WizardFixture() { delete wizard.data(); }
+    ~WizardFixture() {
+        delete wizard.data();
+        book.reset();
+    }
 
     // Writes the book and opens the wizard on it; false when it did not load.
     bool open(const std::vector<FixtureRow>& rows) {
@@ -40,7 +44,11 @@ class WizardFixture {
     }
     bool reopen() {
         delete wizard.data();
-        wizard = new wizard::frmFeast(*app.core, app.bookPath, FeastWritings, &printer, clock);
+        // The book as it is in the file now; one that cannot be opened is the wizard's to tell.
+        book = std::make_unique<engine::DataControl>();
+        book->setDatabaseName(app.bookPath);
+        book->refresh();
+        wizard = new wizard::frmFeast(*app.core, *book, FeastWritings, &printer, clock);
         return wizard->Load();
     }
 
@@ -110,6 +118,7 @@ class WizardFixture {
     // What the main window keeps for its wizard: the last chosen passages.
     QStringList FeastWritings;
     QPointer<wizard::frmFeast> wizard;
+    std::unique_ptr<engine::DataControl> book;
 };
 
 }  // namespace orlenta::testing

@@ -2,6 +2,7 @@
 #include "WizardFixture.h"
 
 #include "core/AppCore.h"
+#include "core/RestOfBookWait.h"
 #include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 
@@ -298,12 +299,16 @@ class FeastSearchTest : public QObject {
                 gate.set_value();
             }
         };
-        f.wizard =
-            new wizard::frmFeast(*f.app.core, f.app.bookPath, f.FeastWritings, &f.printer, f.clock);
+        // The main window's book, whose rest is held back.
+        f.book = std::make_unique<engine::DataControl>();
         engine::BookOpening opening;
+        opening.watch.waitFor = &core::WaitForRestOfBook;
         opening.load.firstRows = 10;
         opening.load.afterFirstRows = [opened] { opened.wait_for(std::chrono::seconds(20)); };
-        f.w().data().setOpening(opening);
+        f.book->setOpening(opening);
+        f.book->setDatabaseName(f.app.bookPath);
+        QVERIFY(f.book->refresh().ok());
+        f.wizard = new wizard::frmFeast(*f.app.core, *f.book, f.FeastWritings, &f.printer, f.clock);
         const auto openAtLast = qScopeGuard(openGate);  // before the wizard goes
         QVERIFY(f.w().Load());
         f.walkToTopic(QStringLiteral("Darkness"));

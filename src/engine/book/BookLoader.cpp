@@ -133,13 +133,16 @@ void BookLoader::foldPassedRows() {
         for (const Passed& row : batch) {
             result_.body.appendFolded(row.body);
             result_.roman.append(row.section->roman, scratch);
+            result_.note.append(row.section->note, scratch);
         }
         batch.clear();
     }
 }
 
 void BookLoader::run() {
-    std::deque<Section> rows;
+    // Read straight into what take() hands over: a deque never moves its elements, so the
+    // folder's pointers stay good, and no second copy of the rows is ever made.
+    std::deque<Section>& rows = result_.rows;
     std::vector<Passed> batch;
     const BodyArenas arenas;
     result_.body.arena = arenas.folded;
@@ -214,12 +217,6 @@ void BookLoader::run() {
     if (failure) {
         result_.failure = describe_(*failure, static_cast<int>(rows.size()));
     }
-    // Read one by one, the rows lie scattered between their texts; side by side, a scan
-    // that looks at every row streams through them. Here, not on the GUI thread.
-    for (Section& section : rows) {
-        result_.rows.push_back(std::move(section));
-    }
-    rows.clear();
     markDone();
 }
 

@@ -34,7 +34,7 @@ struct ReadFailure {
 
 // Reads tblMain on a worker, with its own read-only connection and one statement, so the
 // whole book is one consistent snapshot. The first rows are handed over as soon as they
-// are read; the rest, with the folded body and roman columns, when all is done. Bodies
+// are read; the rest, with the folded body, roman and note columns, when all is done. Bodies
 // are folded straight from SQLite's bytes into one arena, which the compact bodies and
 // the folded column share. The worker touches nothing but its own rows: no visible state
 // changes off the GUI thread.

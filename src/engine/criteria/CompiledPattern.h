@@ -3,6 +3,7 @@
 // The inside of a compiled LIKE pattern, shared by the code that compiles it and the code
 // that matches with it.
 #include "engine/criteria/Pattern.h"
+#include "engine/text/ColumnScan.h"
 #include "engine/text/SubstringSearch.h"
 
 #include <QChar>
@@ -53,7 +54,8 @@ struct Segment {
     size_t begin = 0;
     size_t end = 0;
     bool literalOnly = true;
-    qsizetype firstUnit = -1;  // offset of the first literal token, to skip ahead by
+    qsizetype literalUnits = 0;  // tokens that are one plain character
+    // The segment's text, with gaps for its wildcards; empty when it has no plain character.
     SubstringSearcher searcher;
     // A long segment with wildcards is found bit-parallel (one bit per token, `words` 64-bit
     // words per mask), so the time grows with text x length / 64 instead of text x length.
@@ -68,8 +70,8 @@ inline bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// Segments up to this long are checked token by token at each start; the check rarely gets
-// past the first few tokens, and skipping to the first literal is quicker still.
+// Segments up to this long are checked token by token where their letters agree; the
+// check rarely gets past the first few tokens.
 constexpr qsizetype kBitParallelFrom = 24;
 
 }  // namespace orlenta::engine::pattern
@@ -90,6 +92,10 @@ struct LikePattern::Compiled {
     std::vector<Token> tokens;
     std::vector<CharSet> sets;
     std::vector<Segment> segments;
+    int keySegment = -1;  // the segment a scan looks for; -1 when none has a plain character
+
+    // What a hit of the key segment's searcher at `offset` says about the text.
+    HitCheck checkHit(const FoldedText& text, qsizetype offset) const;
 
     // Readies a long segment with wildcards to be found bit-parallel.
     void prepareBitParallel(Segment& segment) const;

@@ -1,4 +1,5 @@
 #include "engine/criteria/CriteriaNode.h"
+#include "engine/criteria/TermScan.h"
 
 #include "engine/text/ColumnScan.h"
 #include "engine/text/SubstringSearch.h"
@@ -163,7 +164,7 @@ Truth like(const Node& node, Columns& columns, int row) {
         return Truth::Unknown;
     }
     if (node.prefilter &&
-        !columns.of(node.field).signatures[static_cast<size_t>(row)].covers(*node.prefilter)) {
+        !columns.of(node.field).signatureOf(static_cast<size_t>(row)).covers(*node.prefilter)) {
         return truth(node.negated);  // the text lacks the pattern's required part
     }
     const bool matched = node.pattern->matchesFolded(text);
@@ -220,6 +221,29 @@ const SubstringSearcher* scannedText(const Node& node) {
     return text && text->size() > 0 ? text : nullptr;
 }
 
+// Any other `field LIKE pattern` with a plain character: scans for the pattern's key, each
+// hit checked where it lies. A pattern with a plain character never matches an empty text,
+// so the NULL texts, folded empty, are rightly passed over.
+struct ScannedPattern {
+    const SubstringSearcher* key = nullptr;
+    CheckHit check;
+    explicit operator bool() const { return key != nullptr; }
+};
+
+ScannedPattern scannedPattern(const Node& node) {
+    if (node.kind != Node::Kind::Like || node.negated || isNumberField(node.field)) {
+        return {};
+    }
+    const LikePattern& pattern = *node.pattern;
+    const SubstringSearcher* key = pattern.scanKey();
+    if (!key) {
+        return {};
+    }
+    return {key, [&pattern](const FoldedText& text, qsizetype offset) {
+                return pattern.checkHit(text, offset);
+            }};
+}
+
 }  // namespace
 
 bool Criterion::matches(const BookTable& table, int row) const {
@@ -235,6 +259,15 @@ int Criterion::firstMatch(const BookTable& table, int first, int end) const {
     if (const SubstringSearcher* text = scannedText(node)) {
         return table.firstRowContaining(node.field, *text, first, end);
     }
+    if (const ScannedPattern scan = scannedPattern(node); scan && first < end) {
+        const ColumnHit hit =
+            findInColumn(*table.foldedColumn(node.field), *scan.key, static_cast<size_t>(first),
+                         static_cast<size_t>(end), scan.check);
+        return hit.found() ? static_cast<int>(hit.row) : -1;
+    }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->firstMatch(*table.foldedColumn(terms->field()), first, end);
+    }
     Columns columns(table);
     for (int row = first; row < end; ++row) {
         if (evaluate(node, columns, row) == Truth::True) {
@@ -249,7 +282,9 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         return -1;
     }
     const Node& node = *root_;
-    if (const SubstringSearcher* text = scannedText(node)) {
+    const SubstringSearcher* text = scannedText(node);
+    const ScannedPattern scan = text ? ScannedPattern{} : scannedPattern(node);
+    if (text || scan) {
         // Scans run forward: windows of rows back from the end, each the last hit in it,
         // growing so that a text found nowhere costs about one scan of the whole range. The
         // cap bounds the hits one window may walk through.
@@ -261,14 +296,22 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
              past -= window, window = std::min(window * 2, kLongestWindow)) {
             const int from = std::max(first, past - window);
             int last = -1;
-            forEachRowContaining(column, *text, static_cast<size_t>(from),
-                                 static_cast<size_t>(past),
-                                 [&last](size_t row) { last = static_cast<int>(row); });
+            const auto take = [&last](size_t row) { last = static_cast<int>(row); };
+            if (text) {
+                forEachRowContaining(column, *text, static_cast<size_t>(from),
+                                     static_cast<size_t>(past), take);
+            } else {
+                forEachRowMatching(column, *scan.key, static_cast<size_t>(from),
+                                   static_cast<size_t>(past), scan.check, take);
+            }
             if (last >= 0) {
                 return last;
             }
         }
         return -1;
+    }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->lastMatch(*table.foldedColumn(terms->field()), first, end);
     }
     Columns columns(table);
     for (int row = end - 1; row >= first; --row) {
@@ -290,6 +333,15 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
         forEachRowContaining(*table.foldedColumn(node.field), *text, 0, static_cast<size_t>(end),
                              [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
+    }
+    if (const ScannedPattern scan = scannedPattern(node)) {
+        forEachRowMatching(*table.foldedColumn(node.field), *scan.key, 0, static_cast<size_t>(end),
+                           scan.check,
+                           [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
+        return rows;
+    }
+    if (const std::optional<TermScan> terms = TermScan::of(node)) {
+        return terms->allMatches(*table.foldedColumn(terms->field()));
     }
     Columns columns(table);
     for (int row = 0; row < end; ++row) {

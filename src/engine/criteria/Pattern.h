@@ -2,6 +2,7 @@
 
 #include "engine/base/Result.h"
 #include "engine/text/CaseFold.h"
+#include "engine/text/ColumnScan.h"
 #include "engine/text/FoldedText.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ class LikePattern {
     QStringView requiredText() const;
     // For `*text*` alone: the searcher of its text, which is all a match needs; else null.
     const SubstringSearcher* containedText() const;
+    // What a scan down a column looks for: the searcher of the pattern's part with the most
+    // plain characters, its wildcards as gaps; null when the pattern has no plain character.
+    // Every matching text holds it, and checkHit says what each hit of it means.
+    const SubstringSearcher* scanKey() const;
+    HitCheck checkHit(const FoldedText& foldedText, qsizetype offset) const;
 
     LikePattern(const LikePattern&);
     LikePattern& operator=(const LikePattern&);

@@ -98,24 +98,36 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
         Segment segment;
         segment.begin = begin;
         segment.end = end;
-        std::u16string literal;
+        // The segment's letters with a gap for each wildcard: found by the same probes as
+        // plain text, then the wildcards checked where the letters agree.
+        std::u16string units;
+        std::vector<bool> open;
         for (size_t k = begin; k < end; ++k) {
             const Token& token = compiled->tokens[k];
-            if (token.op == Op::Unit) {
-                literal.push_back(token.unit);
-                if (segment.firstUnit < 0) {
-                    segment.firstUnit = static_cast<qsizetype>(k - begin);
-                }
-            } else {
-                segment.literalOnly = false;
-            }
+            const bool literal = token.op == Op::Unit;
+            units.push_back(literal ? token.unit : u'\0');
+            open.push_back(!literal);
+            segment.literalOnly = segment.literalOnly && literal;
+            segment.literalUnits += literal ? 1 : 0;
         }
-        if (segment.literalOnly) {
-            segment.searcher = SubstringSearcher(std::move(literal));
-        } else if (segment.length() >= pattern::kBitParallelFrom) {
+        if (segment.literalUnits > 0) {
+            segment.searcher = segment.literalOnly ? SubstringSearcher(std::move(units))
+                                                   : SubstringSearcher(std::move(units), open);
+        }
+        if (!segment.literalOnly && segment.length() >= pattern::kBitParallelFrom) {
             compiled->prepareBitParallel(segment);
         }
         compiled->segments.push_back(std::move(segment));
+    }
+    // Scans look for the segment with the most letters.
+    for (size_t k = 0; k < compiled->segments.size(); ++k) {
+        const Segment& segment = compiled->segments[k];
+        if (segment.literalUnits > 0 &&
+            (compiled->keySegment < 0 ||
+             segment.literalUnits >
+                 compiled->segments[static_cast<size_t>(compiled->keySegment)].literalUnits)) {
+            compiled->keySegment = static_cast<int>(k);
+        }
     }
 
     using Shape = Compiled::Shape;

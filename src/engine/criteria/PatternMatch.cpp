@@ -132,15 +132,11 @@ qsizetype LikePattern::Compiled::findSegment(const Segment& segment, const Unit*
         return findBitParallel(segment, data, from, end);
     }
     for (qsizetype pos = from; pos + length <= end; ++pos) {
-        if (segment.firstUnit >= 0) {
-            const char16_t unit = tokens[segment.begin + size_t(segment.firstUnit)].unit;
-            const Unit* first = data + pos + segment.firstUnit;
-            const Unit* last = data + (end - length + segment.firstUnit + 1);
-            const Unit* hit = std::find_if(first, last, [unit](Unit c) { return c == unit; });
-            if (hit == last) {
+        if (segment.literalUnits > 0) {
+            pos = findLiteral(segment, data, end, pos);  // where the letters agree
+            if (pos < 0) {
                 return -1;
             }
-            pos = (hit - data) - segment.firstUnit;
         }
         if (matchesAt(segment, data + pos)) {
             return pos;
@@ -185,6 +181,34 @@ bool LikePattern::Compiled::matchesGeneral(const Unit* data, qsizetype n) const 
         pos = at + segments[k].length();
     }
     return true;
+}
+
+HitCheck LikePattern::Compiled::checkHit(const FoldedText& text, qsizetype offset) const {
+    if (shape == Shape::Contains) {
+        return HitCheck::Match;
+    }
+    const Segment& key = segments[static_cast<size_t>(keySegment)];
+    // `*segment*` of a short segment: the hit itself decides. Otherwise the whole text, once
+    // per row, which bounds the work a row full of near misses can make.
+    if (segments.size() == 1 && !anchoredStart && !anchoredEnd && key.words == 0) {
+        const bool matched = text.isNarrow() ? matchesAt(key, text.narrow() + offset)
+                                             : matchesAt(key, text.wide() + offset);
+        return matched ? HitCheck::Match : HitCheck::NextHit;
+    }
+    const bool matched = text.isNarrow() ? matchesGeneral(text.narrow(), text.size())
+                                         : matchesGeneral(text.wide(), text.size());
+    return matched ? HitCheck::Match : HitCheck::NextRow;
+}
+
+const SubstringSearcher* LikePattern::scanKey() const {
+    if (!compiled_ || compiled_->keySegment < 0) {
+        return nullptr;
+    }
+    return &compiled_->segments[static_cast<size_t>(compiled_->keySegment)].searcher;
+}
+
+HitCheck LikePattern::checkHit(const FoldedText& foldedText, qsizetype offset) const {
+    return compiled_->checkHit(foldedText, offset);
 }
 
 bool LikePattern::matchesFolded(QStringView foldedText) const {

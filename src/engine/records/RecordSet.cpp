@@ -166,15 +166,75 @@ Result<void> RecordSet::find(const QString& criteria, int start, Direction direc
         found = direction == Direction::Forward ? findForward(table, start, count)
                                                 : findBackward(table, start, count);
     }
+    endFind(found);
+    return {};
+}
+
+void RecordSet::endFind(int found) {
     lastFindMatched_ = found >= 0;
     if (found < 0) {
         // The current record stays; the notification still tells the handlers about the miss.
         noMatch_ = true;
         notify();
-        return {};
+        return;
     }
     moveTo(found);
-    return {};
+}
+
+Result<void> RecordSet::findKind(FindKind kind, const QString& criteria) {
+    switch (kind) {
+        case FindKind::First:
+            return findFirst(criteria);
+        case FindKind::Next:
+            return findNext(criteria);
+        case FindKind::Previous:
+            return findPrevious(criteria);
+        case FindKind::Last:
+            break;
+    }
+    return findLast(criteria);
+}
+
+Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& criteria) {
+    // A selection was made from the whole book, which is therefore in.
+    if (file_ == nullptr || !wholeTable_ || file_->table().isLoaded()) {
+        if (Result<void> done = findKind(kind, criteria); !done) {
+            return done.error();
+        }
+        return AtHand::Answered;
+    }
+    if (Result<void> parsed = parseCriterion(criteria); !parsed) {
+        return parsed.error();
+    }
+    const BookTable& table = file_->table();
+    const int atHand = table.rowsAtHand();
+    // The current record is always at hand: only positions beyond the rows at hand wait.
+    const int start = kind == FindKind::Next ? pos_ + 1 : 0;
+    int found = -1;
+    bool settled = false;
+    switch (kind) {
+        case FindKind::First:
+        case FindKind::Next:
+            if (start < atHand) {
+                found =
+                    lastCriterion_->firstMatch(table.rowsAtHandOnly(), std::max(start, 0), atHand);
+            }
+            settled = found >= 0;
+            break;
+        case FindKind::Previous:
+            if (pos_ > 0 && pos_ <= atHand) {
+                found = lastCriterion_->lastMatch(table.rowsAtHandOnly(), 0, pos_);
+            }
+            settled = pos_ <= atHand;
+            break;
+        case FindKind::Last:
+            break;
+    }
+    if (!settled) {
+        return AtHand::NeedsRest;
+    }
+    endFind(found);
+    return AtHand::Answered;
 }
 
 namespace {
@@ -293,6 +353,13 @@ void DataControl::setDatabaseName(const QString& path) {
 void DataControl::useFile(std::unique_ptr<BookFile> file) {
     databaseName_ = file->path();
     file_ = std::move(file);
+}
+
+void DataControl::shareFileOf(const DataControl& other) {
+    databaseName_ = other.databaseName_;
+    if (other.file_ && other.file_->path() == other.databaseName_) {
+        file_ = other.file_;
+    }
 }
 
 Result<void> DataControl::refresh() {

@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <memory>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,6 +65,15 @@ class RecordSet {
     Result<void> findPrevious(const QString& criteria);
     Result<void> findLast(const QString& criteria);
 
+    // A find of the kind asked for, looking only at the rows at hand while the rest of the
+    // book is still arriving. When those rows settle it (the hit lies among them, or, going
+    // back, nothing before the current record holds it) it ends as the find itself would,
+    // and says Answered; when the answer may lie beyond them, nothing moves, no notification
+    // is raised, and it says NeedsRest. Once the whole book is in, it is the find itself.
+    enum class FindKind { First, Next, Previous, Last };
+    enum class AtHand { Answered, NeedsRest };
+    Result<AtHand> findAtHand(FindKind kind, const QString& criteria);
+
     Bookmark bookmark() const;
     // A bookmark of another record set, or of no record, is refused with an error.
     Result<void> setBookmark(const Bookmark& bookmark);
@@ -85,6 +96,9 @@ class RecordSet {
   private:
     enum class Direction { Forward, Backward };
     Result<void> find(const QString& criteria, int start, Direction direction);
+    Result<void> findKind(FindKind kind, const QString& criteria);
+    // Moves to a find's hit, or tells the handlers about its miss, leaving the record where it is.
+    void endFind(int found);
     Result<void> parseCriterion(const QString& criteria);
     // The first position from `start` on (or back) whose row matches the last criterion, or -1.
     int findForward(const BookTable& table, int start, int count) const;
@@ -119,6 +133,11 @@ class DataControl {
     // Takes a book file opened elsewhere (an old-format book, read with progress shown) as
     // the database; the next refresh reads from it.
     void useFile(std::unique_ptr<BookFile> file);
+    // Reads the book `other` holds, in memory as it is, through a record set of this
+    // control's own: nothing is read again, and the notes `other` writes are the ones read
+    // here. The book stays open for as long as either control holds it. When `other` has
+    // no book open, this control opens its database name on the next refresh.
+    void shareFileOf(const DataControl& other);
     QString databaseName() const { return databaseName_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
     QString recordSource() const { return recordSource_; }
@@ -137,6 +156,8 @@ class DataControl {
     RecordSet& recordset() { return recordset_; }
     const RecordSet& recordset() const { return recordset_; }
     BookFile* file() const { return file_.get(); }
+    // Whether this control reads the very book `other` holds.
+    bool sharesFileWith(const DataControl& other) const { return file_ && file_ == other.file_; }
 
     // The one reposition sink and the one leave hook of every record set this control gives.
     std::function<void()> onReposition;
@@ -145,7 +166,7 @@ class DataControl {
   private:
     QString databaseName_;
     QString recordSource_ = kWholeTable;
-    std::unique_ptr<BookFile> file_;
+    std::shared_ptr<BookFile> file_;
     RecordSet recordset_;
     std::optional<OpenError> openError_;
     BookOpening opening_;

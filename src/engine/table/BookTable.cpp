@@ -163,6 +163,9 @@ void BookTable::complete() const {
         if (rest.roman.isBuilt(rowCount())) {
             foldedRoman_ = std::move(rest.roman);
         }
+        if (rest.note.isBuilt(rowCount())) {
+            foldedNote_ = std::move(rest.note);
+        }
         failure = std::move(rest.failure);
         pagesNotWhole_ = std::move(rest.pagesNotWhole);
     }
@@ -172,6 +175,13 @@ void BookTable::complete() const {
     if (failure && watch.onFailure) {
         watch.onFailure(*failure);
     }
+}
+
+BookTable BookTable::rowsAtHandOnly() const {
+    if (!pending_) {
+        return *this;
+    }
+    return BookTable(std::vector<Section>(firstRows_.begin(), firstRows_.end()));
 }
 
 void BookTable::whenLoaded(std::function<void()> arrived) const {

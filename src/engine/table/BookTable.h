@@ -45,11 +45,12 @@ struct Section {
 QVariant fieldValue(const Section& section, Field field);
 
 // The rest of a book that is still being read behind the first rows: the rows, and the
-// folded body and roman columns of the whole book.
+// folded columns of the whole book.
 struct LoadedBook {
     std::deque<Section> rows;
     FoldedColumn body;
     FoldedColumn roman;
+    FoldedColumn note;
     std::optional<QString> failure;  // why reading stopped early, in words for the reader
     PagesNotWhole pagesNotWhole;
 };
@@ -116,6 +117,12 @@ class BookTable {
     bool isLoaded() const { return !pending_ || pending_->isDone(); }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
+    // How many rows are at hand, served without waiting: all of them once the rest is in.
+    int rowsAtHand() const { return static_cast<int>(rowCount()); }
+    // The rows at hand as a whole table of their own, folded apart from this one, for a
+    // look at them while the rest is arriving. Meant for the few rows read before the first
+    // page: it copies them (their texts are shared) and folds them again.
+    BookTable rowsAtHandOnly() const;
     void setLoadWatch(LoadWatch watch) { watch_ = std::move(watch); }
     // Calls arrived once, when the rest of the book has been read: at once when it has
     // been, otherwise on the worker that read it, so arrived hands over to its own thread.

@@ -3,6 +3,7 @@
 #include "engine/text/BigramSignature.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orlenta::engine {
 
@@ -26,12 +27,14 @@ const Unit* unitsOf(const FoldedText& text) {
     }
 }
 
+enum class GoOn : std::uint8_t { Enough, NextHit, NextRow };
+
 class ColumnScanner {
   public:
     ColumnScanner(const FoldedColumn& column, const SubstringSearcher& needle, size_t end)
-        : texts_(column.texts), signatures_(column.signatures), needle_(needle), end_(end) {
+        : texts_(column.texts), column_(column), needle_(needle), end_(end) {
         BigramSignature wanted;
-        wanted.add(QStringView(needle.needle()));
+        needle.forEachClosedRun([&wanted](QStringView run) { wanted.add(run); });
         wanted_ = wanted.words();
     }
 
@@ -49,8 +52,8 @@ class ColumnScanner {
 
     // Scans the rows from `row`, which may hold the needle, as far as they lie side by
     // side in one width and within `budget` units; leaves `row` where the next scan goes on.
-    // Hands each row holding the needle to `take`, in order, with its first offset, until
-    // `take` says it has enough; returns whether it did.
+    // Hands each hit to `take`, in order, which says where to go on: at the next hit, in the
+    // next row, or nowhere (enough); returns whether it had enough.
     template <typename Unit, typename Take>
     bool findInStretch(size_t& row, qsizetype budget, Take& take) {
         const size_t begin = row;
@@ -104,10 +107,16 @@ class ColumnScanner {
                 pos = at + 1;  // across the end of a text, or from the padding before one
                 continue;
             }
-            if (take(ColumnHit{static_cast<qsizetype>(owner), at - start})) {
-                return true;
+            switch (take(ColumnHit{static_cast<qsizetype>(owner), at - start})) {
+                case GoOn::Enough:
+                    return true;
+                case GoOn::NextHit:
+                    pos = at + 1;
+                    break;
+                case GoOn::NextRow:
+                    pos = stop;
+                    break;
             }
-            pos = stop;  // a second hit in the same row would add nothing
         }
     }
 
@@ -119,7 +128,7 @@ class ColumnScanner {
             return false;
         }
         ++asked_;
-        const bool out = !signatures_[row].covers(wanted_);
+        const bool out = !column_.signatureOf(row).covers(wanted_);
         ruledOut_ += out ? 1 : 0;
         return out;
     }
@@ -142,7 +151,7 @@ class ColumnScanner {
     }
 
     const std::vector<FoldedText>& texts_;
-    const std::vector<BigramSignature>& signatures_;
+    const FoldedColumn& column_;
     const SubstringSearcher& needle_;
     const size_t end_;
     BigramSignature::Words wanted_;
@@ -192,10 +201,64 @@ ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& need
     ColumnHit found;
     auto takeFirst = [&found](const ColumnHit& hit) {
         found = hit;
-        return true;
+        return GoOn::Enough;
     };
     scanStretches(column, scanner, row, end, takeFirst);
     return found;
+}
+
+namespace {
+
+GoOn goOnAfter(HitCheck check) {
+    switch (check) {
+        case HitCheck::Match:
+            break;
+        case HitCheck::NextHit:
+            return GoOn::NextHit;
+        case HitCheck::NextRow:
+            return GoOn::NextRow;
+    }
+    return GoOn::Enough;
+}
+
+}  // namespace
+
+ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                       size_t end, const CheckHit& check) {
+    end = std::min(end, column.texts.size());
+    if (first >= end) {
+        return {};
+    }
+    ColumnScanner scanner(column, needle, end);
+    ColumnHit found;
+    auto takeChecked = [&](const ColumnHit& hit) {
+        const GoOn next = goOnAfter(check(column.texts[static_cast<size_t>(hit.row)], hit.offset));
+        if (next == GoOn::Enough) {
+            found = hit;
+        }
+        return next;
+    };
+    scanStretches(column, scanner, first, end, takeChecked);
+    return found;
+}
+
+void forEachRowMatching(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                        size_t end, const CheckHit& check,
+                        const std::function<void(size_t row)>& take) {
+    end = std::min(end, column.texts.size());
+    if (first >= end) {
+        return;
+    }
+    ColumnScanner scanner(column, needle, end);
+    auto takeChecked = [&](const ColumnHit& hit) {
+        const GoOn next = goOnAfter(check(column.texts[static_cast<size_t>(hit.row)], hit.offset));
+        if (next != GoOn::Enough) {
+            return next;
+        }
+        take(static_cast<size_t>(hit.row));
+        return GoOn::NextRow;
+    };
+    scanStretches(column, scanner, first, end, takeChecked);
 }
 
 void forEachRowContaining(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
@@ -207,7 +270,7 @@ void forEachRowContaining(const FoldedColumn& column, const SubstringSearcher& n
     ColumnScanner scanner(column, needle, end);
     auto takeEvery = [&take](const ColumnHit& hit) {
         take(static_cast<size_t>(hit.row));
-        return false;
+        return GoOn::NextRow;
     };
     scanStretches(column, scanner, first, end, takeEvery);
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace orlenta::engine {
@@ -29,5 +30,19 @@ ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& need
 // scan set up afresh for each hit. The needle must not be empty.
 void forEachRowContaining(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
                           size_t end, const std::function<void(size_t row)>& take);
+
+// What a hit of a needle that stands for only part of what is looked for (a pattern's
+// letters, say, without its wildcards) says about its row once checked: the row matches, or
+// the scan goes on at the next hit, or in the next row.
+enum class HitCheck : std::uint8_t { Match, NextHit, NextRow };
+using CheckHit = std::function<HitCheck(const FoldedText& text, qsizetype offset)>;
+// The first hit in rows [first, end) that `check` confirms, as findInColumn; the needle may
+// have gaps and must not be empty.
+ColumnHit findInColumn(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                       size_t end, const CheckHit& check);
+// Every row of [first, end) in which `check` confirms a hit, handed to `take` in order.
+void forEachRowMatching(const FoldedColumn& column, const SubstringSearcher& needle, size_t first,
+                        size_t end, const CheckHit& check,
+                        const std::function<void(size_t row)>& take);
 
 }  // namespace orlenta::engine

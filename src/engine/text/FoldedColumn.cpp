@@ -9,9 +9,10 @@ void FoldedColumn::build(size_t rows,
                          const std::function<const std::optional<QString>*(size_t)>& textAt) {
     arena = std::make_shared<TextArena>();
     texts.clear();
-    signatures.clear();
+    signatures_.clear();
+    signatureAt_.clear();
     texts.reserve(rows);
-    signatures.reserve(rows);
+    signatureAt_.reserve(rows);
     std::u16string scratch;
     static const std::optional<QString> none;
     for (size_t i = 0; i < rows; ++i) {
@@ -33,21 +34,35 @@ void FoldedColumn::append(const std::optional<QString>& text, std::u16string& sc
         arena = std::make_shared<TextArena>();
     }
     texts.push_back(text ? foldCompact(*text, *arena, scratch) : FoldedText());
-    signatures.emplace_back();
-    signatures.back().add(texts.back());
+    signatureAt_.push_back(kNoSignature);
+    sign(texts.size() - 1);
 }
 
 void FoldedColumn::appendFolded(const FoldedText& folded) {
     texts.push_back(folded);
-    signatures.emplace_back();
-    signatures.back().add(folded);
+    signatureAt_.push_back(kNoSignature);
+    sign(texts.size() - 1);
 }
 
 void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {
     std::u16string scratch;
     texts[row] = text ? foldCompact(*text, *arena, scratch) : FoldedText();
-    signatures[row] = BigramSignature();
-    signatures[row].add(texts[row]);
+    sign(row);
+}
+
+void FoldedColumn::sign(size_t row) {
+    const FoldedText& text = texts[row];
+    std::uint32_t& at = signatureAt_[row];
+    if (text.size() < 2) {
+        at = kNoSignature;  // a signature it had stays unused: notes change seldom
+        return;
+    }
+    if (at == kNoSignature) {
+        at = static_cast<std::uint32_t>(signatures_.size());
+        signatures_.emplace_back();
+    }
+    signatures_[at] = BigramSignature();
+    signatures_[at].add(text);
 }
 
 }  // namespace orlenta::engine

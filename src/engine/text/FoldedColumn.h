@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +18,18 @@ namespace orlenta::engine {
 class TextArena;
 
 // The folded texts of one column and their pair signatures. The texts lie side by side
-// in one arena, so that scans stream; copies of a column share it.
+// in one arena, so that scans stream; copies of a column share it. Only texts of two
+// characters or more have a signature of their own: the note column is mostly NULL.
 struct FoldedColumn {
     std::vector<FoldedText> texts;
-    std::vector<BigramSignature> signatures;
     std::shared_ptr<TextArena> arena;
+
+    // The pairs of the row's text; none for a text too short to hold a pair.
+    const BigramSignature& signatureOf(size_t row) const {
+        static const BigramSignature none;
+        const std::uint32_t at = signatureAt_[row];
+        return at == kNoSignature ? none : signatures_[at];
+    }
 
     bool isBuilt(size_t rows) const { return arena && texts.size() == rows; }
     // Folds `rows` texts; textAt(i) is the i-th, null for NULL.
@@ -34,6 +42,13 @@ struct FoldedColumn {
     void appendFolded(const FoldedText& folded);
     // A text that changed: folded into the arena beside the others.
     void replace(size_t row, const std::optional<QString>& text);
+
+  private:
+    static constexpr std::uint32_t kNoSignature = 0xFFFFFFFF;
+    void sign(size_t row);
+
+    std::vector<BigramSignature> signatures_;
+    std::vector<std::uint32_t> signatureAt_;  // per row: its signature, or kNoSignature
 };
 
 }  // namespace orlenta::engine

@@ -11,10 +11,6 @@
 
 namespace orlenta::engine {
 
-namespace {
-
-// Lower is more common in prose; anything not listed (capitals are folded away,
-// digits, punctuation, accented letters) counts as rare.
 int commonness(char16_t unit) {
     static constexpr char16_t kByFrequency[] = u" etaoinshrdlcumwfgypbvkjxqz";
     for (int rank = 0; kByFrequency[rank] != 0; ++rank) {
@@ -24,6 +20,8 @@ int commonness(char16_t unit) {
     }
     return 0;
 }
+
+namespace {
 
 // The needle's probed units and where they sit, over a text of 8- or 16-bit units. Three
 // probes, not two: with two, a needle of common pairs ("the the") stops the scan in one
@@ -39,9 +37,19 @@ struct Probe {
     qsizetype needleBytes;
     qsizetype offset[3];
     Unit unit[3];
+    const std::vector<std::pair<qsizetype, qsizetype>>* runs;  // null: no gaps
 
     bool fullMatchAt(qsizetype pos) const {
-        return std::memcmp(text + pos, needle, static_cast<size_t>(needleBytes)) == 0;
+        if (!runs) {
+            return std::memcmp(text + pos, needle, static_cast<size_t>(needleBytes)) == 0;
+        }
+        for (const auto& [at, length] : *runs) {
+            if (std::memcmp(text + pos + at, needle + at,
+                            static_cast<size_t>(length) * sizeof(Unit)) != 0) {
+                return false;
+            }
+        }
+        return true;
     }
     bool probesAgreeAt(qsizetype pos) const {
         for (int k = 0; k < kProbes; ++k) {
@@ -222,10 +230,31 @@ qsizetype scan(const Probe<Unit>& probe, qsizetype from) {
 
 }  // namespace
 
-SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(needle)) {
-    for (const char16_t unit : needle_) {
+SubstringSearcher::SubstringSearcher(std::u16string needle)
+    : SubstringSearcher(std::move(needle), {}) {}
+
+SubstringSearcher::SubstringSearcher(std::u16string needle, const std::vector<bool>& open)
+    : needle_(std::move(needle)) {
+    const qsizetype m = size();
+    const auto closed = [&open](qsizetype i) {
+        return static_cast<size_t>(i) >= open.size() || !open[static_cast<size_t>(i)];
+    };
+    for (qsizetype i = 0; i < m; ++i) {
+        const char16_t unit = needle_[static_cast<size_t>(i)];
+        if (!closed(i)) {
+            narrowNeedle_.push_back('\0');
+            continue;
+        }
         narrowable_ = narrowable_ && unit < 0x100;
         narrowNeedle_.push_back(static_cast<char>(unit));
+        if (!runs_.empty() && runs_.back().first + runs_.back().second == i) {
+            ++runs_.back().second;
+        } else {
+            runs_.emplace_back(i, 1);
+        }
+    }
+    if (runs_.size() == 1 && runs_.front().second == m) {
+        runs_.clear();  // no gaps after all
     }
     if (!narrowable_) {
         narrowNeedle_.clear();
@@ -233,20 +262,26 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
     // The rarest unit, then the rarest of the others; a neighbour of the first counts as
     // commoner than it is, because neighbours come in common pairs ("th" in "the the") that
     // would make nearly every block a candidate, while units apart are close to independent.
-    const qsizetype m = size();
+    // Only closed places are probed.
+    const auto commonnessAt = [this, &closed](qsizetype i) {
+        return closed(i) ? commonness(needle_[static_cast<size_t>(i)]) : 1000;
+    };
+    probeA_ = 0;
     for (qsizetype i = 1; i < m; ++i) {
-        if (commonness(needle_[static_cast<size_t>(i)]) <
-            commonness(needle_[static_cast<size_t>(probeA_)])) {
+        if (commonnessAt(i) < commonnessAt(probeA_)) {
             probeA_ = i;
         }
     }
-    const auto costAsSecond = [this](qsizetype i) {
+    const auto costAsSecond = [this, &commonnessAt](qsizetype i) {
         const qsizetype distance = i > probeA_ ? i - probeA_ : probeA_ - i;
-        return commonness(needle_[static_cast<size_t>(i)]) + (distance == 1 ? 50 : 0);
+        return commonnessAt(i) + (distance == 1 ? 50 : 0);
     };
-    probeB_ = probeA_ == 0 ? m - 1 : 0;
+    const qsizetype firstClosed = runs_.empty() ? 0 : runs_.front().first;
+    const qsizetype lastClosed =
+        runs_.empty() ? m - 1 : runs_.back().first + runs_.back().second - 1;
+    probeB_ = probeA_ == firstClosed ? lastClosed : firstClosed;
     for (qsizetype i = 0; i < m; ++i) {
-        if (i != probeA_ && costAsSecond(i) < costAsSecond(probeB_)) {
+        if (i != probeA_ && closed(i) && costAsSecond(i) < costAsSecond(probeB_)) {
             probeB_ = i;
         }
     }
@@ -258,7 +293,7 @@ SubstringSearcher::SubstringSearcher(std::u16string needle) : needle_(std::move(
     };
     probeC_ = probeA_;
     for (qsizetype i = 0; i < m; ++i) {
-        if (gap(i) > gap(probeC_)) {
+        if (closed(i) && gap(i) > gap(probeC_)) {
             probeC_ = i;
         }
     }
@@ -286,7 +321,13 @@ qsizetype SubstringSearcher::findUnits(const Unit* text, qsizetype n, qsizetype 
         needle = needle_.data();
     }
     const qsizetype offsets[3] = {probeA_, probeB_, probeC_};
-    Probe<Unit> probe{text, n - m, needle, m * static_cast<qsizetype>(sizeof(Unit)), {}, {}};
+    Probe<Unit> probe{text,
+                      n - m,
+                      needle,
+                      m * static_cast<qsizetype>(sizeof(Unit)),
+                      {},
+                      {},
+                      runs_.empty() ? nullptr : &runs_};
     for (int k = 0; k < 3; ++k) {
         probe.offset[k] = offsets[k];
         probe.unit[k] = needle[offsets[k]];

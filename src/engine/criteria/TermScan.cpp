@@ -1,0 +1,158 @@
+#include "engine/criteria/TermScan.h"
+
+namespace orlenta::engine {
+
+namespace {
+
+using Node = Criterion::Node;
+
+// The terms of an AND and OR tree over `field LIKE '*text*'`, in order; false when the
+// tree holds anything else.
+bool gatherTerms(const Node& node, std::vector<const Node*>& terms) {
+    switch (node.kind) {
+        case Node::Kind::And:
+        case Node::Kind::Or:
+            for (const auto& term : node.terms) {
+                if (!gatherTerms(*term, terms)) {
+                    return false;
+                }
+            }
+            return true;
+        case Node::Kind::Like:
+            if (node.negated || node.field == Field::Id || node.field == Field::Page) {
+                return false;
+            }
+            if (const SubstringSearcher* text = node.pattern->containedText();
+                !text || text->size() == 0) {
+                return false;
+            }
+            terms.push_back(&node);
+            return true;
+        case Node::Kind::Not:
+        case Node::Kind::Compare:
+        case Node::Kind::IsNull:
+            break;
+    }
+    return false;
+}
+
+bool holds(const Node& node, const std::vector<const Node*>& terms, NeedleSet::Found found) {
+    switch (node.kind) {
+        case Node::Kind::And:
+            for (const auto& term : node.terms) {
+                if (!holds(*term, terms, found)) {
+                    return false;
+                }
+            }
+            return true;
+        case Node::Kind::Or:
+            for (const auto& term : node.terms) {
+                if (holds(*term, terms, found)) {
+                    return true;
+                }
+            }
+            return false;
+        default:
+            break;
+    }
+    for (size_t k = 0; k < terms.size(); ++k) {
+        if (terms[k] == &node) {
+            return (found >> k) & 1;
+        }
+    }
+    return false;
+}
+
+void prefetchAhead(const FoldedColumn& column, size_t row) {
+#if defined(__GNUC__)
+    // Rows are mostly settled near their start, so the pass jumps from row to row: ask for
+    // the start of a row a few ahead, which the hardware cannot guess.
+    constexpr size_t kRowsAhead = 6;
+    if (row + kRowsAhead < column.texts.size()) {
+        const FoldedText& next = column.texts[row + kRowsAhead];
+        __builtin_prefetch(next.isNarrow() ? static_cast<const void*>(next.narrow())
+                                           : static_cast<const void*>(next.wide()));
+    }
+#else
+    (void)column;
+    (void)row;
+#endif
+}
+
+}  // namespace
+
+std::optional<TermScan> TermScan::of(const Node& root) {
+    if (root.kind != Node::Kind::And && root.kind != Node::Kind::Or) {
+        return std::nullopt;
+    }
+    std::vector<const Node*> terms;
+    if (!gatherTerms(root, terms) || terms.size() < 2 ||
+        terms.size() > static_cast<size_t>(NeedleSet::kMostNeedles)) {
+        return std::nullopt;
+    }
+    std::vector<const SubstringSearcher*> texts;
+    for (const Node* term : terms) {
+        if (term->field != terms.front()->field) {
+            return std::nullopt;
+        }
+        texts.push_back(term->pattern->containedText());
+    }
+    NeedleSet::Settled satisfied;
+    for (NeedleSet::Found found = 0; found < (1u << terms.size()); ++found) {
+        satisfied[found] = holds(root, terms, found);
+    }
+    return TermScan(terms.front()->field, std::move(texts), satisfied);
+}
+
+TermScan::TermScan(Field field, std::vector<const SubstringSearcher*> texts,
+                   NeedleSet::Settled satisfied)
+    : field_(field), texts_(std::move(texts)), needles_(texts_), satisfied_(satisfied) {}
+
+bool TermScan::matches(const FoldedText& text) const {
+    if (text.isEmpty()) {
+        return satisfied_[0];
+    }
+    if (text.isNarrow()) {
+        return satisfied_[needles_.foundIn(text.narrow(), text.size(), satisfied_)];
+    }
+    NeedleSet::Found found = 0;
+    for (size_t k = 0; k < texts_.size() && !satisfied_[found]; ++k) {
+        if (texts_[k]->find(text) >= 0) {
+            found |= 1u << k;
+        }
+    }
+    return satisfied_[found];
+}
+
+int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
+    for (int row = first; row < end; ++row) {
+        prefetchAhead(column, static_cast<size_t>(row));
+        if (matches(column.texts[static_cast<size_t>(row)])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
+    for (int row = end - 1; row >= first; --row) {
+        if (matches(column.texts[static_cast<size_t>(row)])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> TermScan::allMatches(const FoldedColumn& column) const {
+    std::vector<int> rows;
+    const auto end = static_cast<int>(column.texts.size());
+    for (int row = 0; row < end; ++row) {
+        prefetchAhead(column, static_cast<size_t>(row));
+        if (matches(column.texts[static_cast<size_t>(row)])) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+}  // namespace orlenta::engine

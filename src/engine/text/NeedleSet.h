@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/text/SubstringSearch.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orlenta::engine {
+
+// Up to eight needles looked for in one pass over a byte text, for queries of many terms:
+// each needle has a bucket, and three of its bytes, at places the same for all needles, are
+// looked up for 32 places at a time by their halves in small tables, so the pass costs
+// about what one needle's scan costs, however many needles there are. Only where a bucket's
+// three bytes agree is its whole needle compared.
+class NeedleSet {
+  public:
+    static constexpr int kMostNeedles = 8;
+    using Found = unsigned;  // bit k: needle k is in the text
+    // For each set of needles found, whether that settles the text (no need to look on).
+    using Settled = std::bitset<1u << kMostNeedles>;
+
+    // At most kMostNeedles needles, none empty. A needle beyond Latin-1 is never in a
+    // byte text and takes no bucket.
+    explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles);
+
+    // Which needles the text holds; stops once what is found settles the text.
+    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled) const;
+
+  private:
+    bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
+    Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
+                      const Settled& settled) const;
+    Found foundAvx2(const unsigned char* text, qsizetype size, const Settled& settled) const;
+
+    static constexpr int kProbes = 3;
+    static constexpr qsizetype kWidestSpread = 7;
+
+    struct Bucket {
+        std::string bytes;       // empty: the needle lies beyond Latin-1
+        qsizetype anchor = 0;    // where in the needle the first probe lies
+        std::uint64_t head = 0;  // its first eight bytes (fewer: the mask says), as one word
+        std::uint64_t headMask = 0;
+    };
+    static unsigned char byteAt(const Bucket& bucket, qsizetype at);
+
+    std::vector<Bucket> buckets_;
+    Found all_ = 0;
+    // The probes' places from the first, the same for every needle; a needle of one or two
+    // bytes leaves the probes beyond it taking any byte.
+    std::array<qsizetype, kProbes> offsets_{};
+    int probes_ = 0;
+    // For each probe: the buckets taking each low and each high half of a byte.
+    std::array<std::array<std::uint8_t, 16>, kProbes> low_{}, high_{};
+};
+
+}  // namespace orlenta::engine
