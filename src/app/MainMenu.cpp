@@ -86,6 +86,8 @@ void frmMain::BuildMenus() {
     mnuTools[ToolsMenu::OptionsSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
     mnuTools[ToolsMenu::FindYourNote] =
         addItem(mnuMain[3], QStringLiteral("&Find Your Note..."), QStringLiteral("Ctrl+Y"));
+    mnuTools[ToolsMenu::YourNotes] =
+        addItem(mnuMain[3], QStringLiteral("All Your &Notes..."), QStringLiteral("Ctrl+Shift+N"));
     mnuTools[ToolsMenu::GotoPage] =
         addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
     mnuTools[ToolsMenu::WizardSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
@@ -138,6 +140,7 @@ void frmMain::ConnectMenus() {
     Wire(mnuView[ViewMenu::Forward], [this] { core_.history.goForward(datMain_.recordset()); });
     Wire(mnuTools[ToolsMenu::Options], [this] { displayOptions_->ShowOptions(); });
     Wire(mnuTools[ToolsMenu::FindYourNote], [this] { notePane_->ShowNoteSearch(); });
+    Wire(mnuTools[ToolsMenu::YourNotes], [this] { notePane_->ShowYourNotes(); });
     Wire(mnuTools[ToolsMenu::GotoPage], [this] { navigation_->ShowGotoDialog(); });
     Wire(mnuTools[ToolsMenu::FeastWizard], [this] { ShowFeastWizard(); });
     for (int index = 0; index < static_cast<int>(mnuBookMark.size()); ++index) {

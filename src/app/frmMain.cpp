@@ -26,6 +26,7 @@
 #include "reader/PageSearch.h"
 #include "reader/ReadingFrame.h"
 #include "search/FindFrame.h"
+#include "search/FindMarks.h"
 #include "search/QueryCommands.h"
 #include "search/QueryFrame.h"
 #include "search/TextFind.h"
@@ -84,6 +85,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     queryCommands_ = std::make_unique<search::QueryCommands>(core_, datMain_, *famQuery,
                                                              *famTextToLookFor->txtFind, *this,
                                                              [this] { WriteTextToScreen(); });
+    findMarks_ = std::make_unique<search::FindMarks>(core_, datMain_, *famHidden->txtMain,
+                                                     *famTextToLookFor);
     notePane_ = std::make_unique<notes::NotePane>(
         core_, datMain_, *noteBinding_,
         notes::NotePaneControls{*famHidden, *famHidden->txtMainEditor, *famHidden->cmdBar,

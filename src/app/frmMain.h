@@ -43,7 +43,7 @@ struct ViewMenu {
         Count
     };
 };
-// Index 0 is not used.
+// Index 0 is not used. All Your Notes came later and took the next free index.
 struct ToolsMenu {
     enum Item {
         Options = 1,
@@ -52,6 +52,7 @@ struct ToolsMenu {
         GotoPage,
         WizardSeparator,
         FeastWizard,
+        YourNotes,
         Count
     };
 };
@@ -71,6 +72,7 @@ class FindFrame;
 class QueryFrame;
 class TextFind;
 class QueryCommands;
+class FindMarks;
 }  // namespace orlenta::search
 namespace orlenta::notes {
 class Bookmarks;
@@ -207,6 +209,7 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     std::unique_ptr<reader::PageNavigation> navigation_;
     std::unique_ptr<search::TextFind> textFind_;
     std::unique_ptr<search::QueryCommands> queryCommands_;
+    std::unique_ptr<search::FindMarks> findMarks_;
     std::unique_ptr<notes::NotePane> notePane_;
     std::unique_ptr<output::StagedPagePrinter> pagePrinter_;
     std::unique_ptr<output::OutputCommands> output_;

@@ -2,10 +2,12 @@
 
 #include "core/AppCore.h"
 #include "notes/frmNoteSearch.h"
+#include "notes/frmYourNotes.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +148,18 @@ void NotePane::ShowNoteSearch() {
         noteSearch_->show();
     }
     noteSearch_->activateWindow();
+}
+
+void NotePane::ShowYourNotes() {
+    if (yourNotes_) {
+        yourNotes_->raise();
+    } else {
+        yourNotes_ = new frmYourNotes(core_, data_, binding_, controls_.txtNote, window_,
+                                      [this] { ShowNoteWindow(); });
+        yourNotes_->show();
+    }
+    yourNotes_->activateWindow();
+    yourNotes_->txtFilter->setFocus();
 }
 
 }  // namespace orlenta::notes

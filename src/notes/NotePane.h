@@ -24,6 +24,7 @@ namespace orlenta::notes {
 
 class NoteBinding;
 class frmNoteSearch;
+class frmYourNotes;
 
 // The reading area's controls the pane works with: the area itself, the page above the
 // splitter bar, the bar and the note pane below it.
@@ -51,6 +52,8 @@ class NotePane : public QObject {
     void ToggleNoteWindow();
     // Tools > "&Find Your Note...".
     void ShowNoteSearch();
+    // Tools > "All Your &Notes...": the list of every note, or the open one brought forward.
+    void ShowYourNotes();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +73,7 @@ class NotePane : public QObject {
     QWidget& window_;
     std::function<void()> relayout_;
     QPointer<frmNoteSearch> noteSearch_;
+    QPointer<frmYourNotes> yourNotes_;
 };
 
 }  // namespace orlenta::notes

@@ -25,4 +25,37 @@ std::optional<QString> BuildQuerySql(const std::array<QString, kQueryTermCount>&
     return sql;
 }
 
+QStringList QueryTermsOf(const QString& sql) {
+    QStringList terms;
+    if (!sql.startsWith(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE "))) {
+        return terms;
+    }
+    const QString opening = QStringLiteral(" LIKE \"*");
+    qsizetype at = sql.indexOf(opening);
+    while (at >= 0) {
+        // The literal runs to the first quote that is not doubled; its pattern ends in a star.
+        QString pattern;
+        qsizetype i = at + opening.size();
+        while (i < sql.size()) {
+            if (sql[i] == QLatin1Char('"')) {
+                if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('"')) {
+                    pattern += QLatin1Char('"');
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            pattern += sql[i];
+            ++i;
+        }
+        if (i >= sql.size() || !pattern.endsWith(QLatin1Char('*'))) {
+            return {};  // not the dialog's own writing
+        }
+        pattern.chop(1);
+        terms << pattern;
+        at = sql.indexOf(opening, i + 1);
+    }
+    return terms;
+}
+
 }  // namespace orlenta::search

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -18,5 +19,9 @@ QString QuotedContainsPattern(const QString& term);
 // added, so AND binds before OR. Empty when the first term is empty (blanks count).
 std::optional<QString> BuildQuerySql(const std::array<QString, kQueryTermCount>& terms,
                                      const std::array<QString, kQueryTermCount - 1>& joins);
+
+// The terms of a selection BuildQuerySql wrote, in order, each as it was typed; none for
+// any other record source.
+QStringList QueryTermsOf(const QString& sql);
 
 }  // namespace orlenta::search

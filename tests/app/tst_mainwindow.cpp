@@ -67,8 +67,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(captions(w.mnuMain[0]), (QStringList{"&Print", "-", "&Export to Text File",
                                                       "Export All &Notes...", "-", "E&xit"}));
         QCOMPARE(captions(w.mnuMain[3]),
-                 (QStringList{"&Options...", "-", "&Find Your Note...", "&Goto Page...", "-",
-                              "&Feast Preparation Wizard..."}));
+                 (QStringList{"&Options...", "-", "&Find Your Note...", "All Your &Notes...",
+                              "&Goto Page...", "-", "&Feast Preparation Wizard..."}));
         QCOMPARE(captions(w.mnuMain[5]),
                  (QStringList{"Other Sarenic Software you can get!", "-", "&About..."}));
         QCOMPARE(w.mnuFile[app::FileMenu::Exit]->shortcut(),

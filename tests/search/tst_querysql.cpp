@@ -137,6 +137,30 @@ class QuerySqlTest : public QObject {
         }
         QCOMPARE(selected, ids);
     }
+
+    // The find marks read a running query's terms back from its statement.
+    void readsTheTermsBackFromTheStatement_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::newRow("one") << QStringList{"lamp"};
+        QTest::newRow("quotes and stars") << QStringList{"say \"hi\"", "*", "a\"\"b"};
+        QTest::newRow("a term that looks like the statement")
+            << QStringList{"x\" OR body LIKE \"*y", " blanks "};
+        QTest::newRow("gaps left out") << QStringList{"first", "", "third"};
+    }
+    void readsTheTermsBackFromTheStatement() {
+        QFETCH(QStringList, terms);
+        const std::optional<QString> sql = BuildQuerySql(termsOf(terms), joinsOf({"OR", "AND"}));
+        QVERIFY(sql);
+        QStringList written = terms;
+        written.removeAll(QString());
+        QCOMPARE(search::QueryTermsOf(*sql), written);
+    }
+    void readsNoTermsFromOtherSources() {
+        QCOMPARE(search::QueryTermsOf(QStringLiteral("tblMain")), QStringList{});
+        QCOMPARE(search::QueryTermsOf(QStringLiteral("SELECT * FROM tblMain WHERE body LIKE "
+                                                     "\"*open")),
+                 QStringList{});
+    }
 };
 
 QTEST_MAIN(QuerySqlTest)

@@ -85,6 +85,8 @@ class RecordSet {
     // Row in the book table of the current record; -1 when there is none.
     int currentRow() const { return hasCurrent() ? rowAt(pos_) : -1; }
     const Section* current() const;
+    // Whether this row of the book table is one of this record set's records.
+    bool holdsRow(int row) const { return positionOfRow(row) >= 0; }
     // Value of a field of the current record by name; an unknown field or no current record is an
     // error.
     Result<QVariant> field(QStringView name) const;

@@ -1,0 +1,148 @@
+#include "notes/YourNotesModel.h"
+
+#include "engine/table/BookTable.h"
+#include "engine/text/CaseFold.h"
+#include "engine/text/SubstringSearch.h"
+
+#include <algorithm>
+
+namespace orlenta::notes {
+namespace {
+
+constexpr qsizetype kFirstLineLength = 100;
+
+QString firstLineOf(const QString& note) {
+    qsizetype end = note.size();
+    for (const QChar breaker : {QLatin1Char('\r'), QLatin1Char('\n')}) {
+        const qsizetype at = note.indexOf(breaker);
+        if (at >= 0) {
+            end = std::min(end, at);
+        }
+    }
+    return note.left(std::min(end, kFirstLineLength));
+}
+
+}  // namespace
+
+std::optional<YourNotesModel::Entry> YourNotesModel::entryFor(int row,
+                                                              const engine::Section& section,
+                                                              const QString& note) {
+    // A note of one character is what an emptied pane leaves: no note.
+    if (note.size() <= 1) {
+        return std::nullopt;
+    }
+    const QString roman = section.roman.value_or(QString());
+    Entry entry;
+    entry.row = row;
+    entry.id = section.id;
+    entry.label =
+        roman.isEmpty() ? QStringLiteral("Section ") + QString::number(section.id) : roman;
+    entry.page = section.page ? QString::number(*section.page) : QString();
+    entry.firstLine = firstLineOf(note);
+    entry.folded = engine::foldCase(note);
+    return entry;
+}
+
+void YourNotesModel::setEntries(std::vector<Entry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    narrow();
+    endResetModel();
+}
+
+void YourNotesModel::noteChanged(int row, const engine::Section& section, const QString& note) {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), row,
+                                     [](const Entry& entry, int r) { return entry.row < r; });
+    const bool listed = at != entries_.end() && at->row == row;
+    std::optional<Entry> entry = entryFor(row, section, note);
+    if (listed && entry && entry->folded == at->folded && entry->firstLine == at->firstLine) {
+        return;  // the pane shows the note as it is listed, as on every arrival
+    }
+    if (!listed && !entry) {
+        return;
+    }
+    beginResetModel();
+    if (listed && entry) {
+        *at = std::move(*entry);
+    } else if (listed) {
+        entries_.erase(at);
+    } else {
+        entries_.insert(at, std::move(*entry));
+    }
+    narrow();
+    endResetModel();
+}
+
+void YourNotesModel::setFilter(const QString& text) {
+    const QString folded = engine::foldCase(text);
+    if (folded == filter_) {
+        return;
+    }
+    beginResetModel();
+    filter_ = folded;
+    narrow();
+    endResetModel();
+}
+
+void YourNotesModel::narrow() {
+    shown_.clear();
+    shown_.reserve(entries_.size());
+    const engine::SubstringSearcher needle(filter_.toStdU16String());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (filter_.isEmpty() || needle.find(QStringView(entries_[i].folded)) >= 0) {
+            shown_.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+int YourNotesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int YourNotesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const YourNotesModel::Entry& YourNotesModel::shown(int listRow) const {
+    return entries_[static_cast<size_t>(shown_[static_cast<size_t>(listRow)])];
+}
+
+QVariant YourNotesModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Entry& entry = shown(index.row());
+    switch (index.column()) {
+        case Label:
+            return entry.label;
+        case Page:
+            return entry.page;
+        case FirstLine:
+            return entry.firstLine;
+        default:
+            return {};
+    }
+}
+
+QVariant YourNotesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+        case Label:
+            return QStringLiteral("Section");
+        case Page:
+            return QStringLiteral("Page");
+        case FirstLine:
+            return QStringLiteral("Note");
+        default:
+            return {};
+    }
+}
+
+QString NoteCountText(int count) {
+    return count == 1 ? QStringLiteral("1 note")
+                      : QString::number(count) + QStringLiteral(" notes");
+}
+
+}  // namespace orlenta::notes
