@@ -6,6 +6,7 @@
 #include "notes/frmAddBookMark.h"
 #include "notes/frmBookMark.h"
 #include "notes/frmNoteSearch.h"
+#include "notes/frmYourNotes.h"
 #include "options/frmoptions.h"
 #include "output/frmTempWindow.h"
 #include "reader/DataNavigator.h"
@@ -95,6 +96,8 @@ class AccessibilityTest : public QObject {
             [](app::frmMain& w) { return w.famGoTo->cmdGoTo; });
         QTest::newRow("note search") << throughItem<notes::frmNoteSearch>(
             [](app::frmMain& w) { return w.mnuTools[app::ToolsMenu::FindYourNote]; });
+        QTest::newRow("your notes") << throughItem<notes::frmYourNotes>(
+            [](app::frmMain& w) { return w.mnuTools[app::ToolsMenu::YourNotes]; });
         QTest::newRow("add bookmark") << throughItem<notes::frmAddBookMark>(
             [](app::frmMain& w) { return w.mnuBookMark[notes::BookMarkMenu::Add]; });
         QTest::newRow("edit bookmarks") << throughItem<notes::frmBookMark>(
