@@ -3,6 +3,7 @@
 #include "../wizard/WizardFixture.h"
 #include "FullDisk.h"
 #include "JetFile.h"
+#include "TestFiles.h"
 
 #include "notes/frmAddBookMark.h"
 
@@ -27,16 +28,6 @@ enum class Writer {
 Q_DECLARE_METATYPE(Writer)
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString& folder) {
     QStringList files = QDir(folder).entryList(
@@ -137,9 +128,9 @@ class FullDiskTest : public QObject {
             kept =
                 app.placeBook({}, writer == Writer::ConversionInPlace ? AppHarness::Place::Home
                                                                       : AppHarness::Place::DataDir);
-            QVERIFY(writeFile(kept, before));
+            QVERIFY(testing::writeBytes(kept, before));
         } else {
-            QVERIFY(writeFile(kept, before));
+            QVERIFY(testing::writeBytes(kept, before));
         }
         const QStringList filesBefore = filesIn(target.folder);
 
@@ -204,7 +195,7 @@ class FullDiskTest : public QObject {
         QVERIFY2(told.contains(said), qPrintable(told));
         QVERIFY2(told.contains(disk.expectedReason()), qPrintable(told));
         QVERIFY2(told.contains(kept), qPrintable(told));
-        QCOMPARE(readFile(kept), before);
+        QCOMPARE(testing::readFile(kept), before);
         QCOMPARE(filesIn(target.folder), filesBefore);
     }
 };

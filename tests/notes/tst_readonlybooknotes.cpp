@@ -2,6 +2,7 @@
 // is a view): each note stays with its own section, in the pane, in the export of all notes
 // and in unsaved-notes.txt at close.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "JetFile.h"
 
 #include "reader/ReadingFrame.h"
@@ -109,8 +110,7 @@ void typeInPane(AppHarness& app, const QString& text) {
 }
 
 QString contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(testing::readFile(path));
 }
 
 }  // namespace
