@@ -60,7 +60,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     setCentralWidget(central);
     famHidden = new reader::ReadingFrame(twips, central);
     famTextToLookFor = new search::FindFrame(twips, central);
-    famMove = new reader::MoveFrame(twips, datMain_, core_.history, central);
+    famMove = new reader::MoveFrame(core_, datMain_, central);
     famQuery = new search::QueryFrame(twips, central);
     famGoTo = new reader::GoToFrame(twips, central);
     cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);

@@ -28,6 +28,12 @@ WaitNotice::WaitNotice(QWidget* window, platform::Pointer& pointer, const QStrin
     raise();
 }
 
+void WaitNotice::finish() {
+    wait_.release();
+    hide();
+    deleteLater();
+}
+
 bool WaitNotice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         placeInWindow();

@@ -18,6 +18,10 @@ class WaitNotice : public QFrame {
   public:
     WaitNotice(QWidget* window, platform::Pointer& pointer, const QString& text);
 
+    // The wait is over: the hourglass goes at once, the notice once control returns to the
+    // event loop (it may be ending from its own Cancel).
+    void finish();
+
     QLabel* lblWaiting;
     QPushButton* cmdCancel;
 

@@ -1,6 +1,8 @@
 #include "reader/DataNavigator.h"
 
+#include "core/AppCore.h"
 #include "core/PageHistory.h"
+#include "core/PendingStep.h"
 #include "engine/records/RecordSet.h"
 #include "platform/Twips.h"
 #include "reader/NavigatorButton.h"
@@ -9,14 +11,16 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace orlenta::reader {
 namespace {
 constexpr double kButtonWidth = 270;
 }  // namespace
 
-DataNavigator::DataNavigator(const platform::Twips& twips, engine::DataControl& data,
-                             core::PageHistory& history, QWidget* parent)
-    : QWidget(parent), data_(data), history_(history) {
+DataNavigator::DataNavigator(core::AppCore& core, engine::DataControl& data, QWidget* parent)
+    : QWidget(parent), core_(core), data_(data) {
+    const platform::Twips& twips = core.twips;
     setObjectName(QStringLiteral("datMain"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,15 +65,68 @@ QString DataNavigator::caption() const {
     return caption_->text();
 }
 
+DataNavigator::~DataNavigator() = default;
+
 void DataNavigator::press(Button which) {
-    engine::RecordSet& records = data_.recordset();
-    if (records.isEmpty()) {
+    waiting_.reset();  // the reader has asked again
+    if (data_.recordset().isEmpty()) {
         return;
     }
+    if (!settledAtHand(which)) {
+        waitThenPress(which);
+        return;
+    }
+    move(which);
+}
+
+bool DataNavigator::settledAtHand(Button which) const {
+    const engine::RecordSet& records = data_.recordset();
+    int target = records.position();
+    switch (which) {
+        case First:
+            target = 0;
+            break;
+        case Previous:
+            target = std::max(0, target - 1);
+            break;
+        case Next:
+            ++target;
+            break;
+        case Last:
+            return records.isComplete();
+    }
+    // Composing the page walks its sections and one more, to learn whether the book ends.
+    const int sections = std::max<int>(1, core_.displaySettings.ParagraphsPerPage);
+    for (int pos = target; pos <= target + sections; ++pos) {
+        if (!records.isAtHand(pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataNavigator::waitThenPress(Button which) {
+    const engine::Bookmark pressedOn = data_.recordset().bookmark();
+    const QString source = data_.recordSource();
+    waiting_ = std::make_unique<core::PendingStep>(
+        data_.file()->table(), window(), core_.platform.pointer, core::kLookingThroughTheRest,
+        [this, which] {
+            waiting_.reset();
+            move(which);
+        },
+        [this] { waiting_.reset(); },
+        // A press belongs where it was made.
+        [this, pressedOn, source] {
+            return data_.recordSource() == source && data_.recordset().bookmark() == pressedOn;
+        });
+}
+
+void DataNavigator::move(Button which) {
+    engine::RecordSet& records = data_.recordset();
     // Like the old navigator, stepping past either end stays on the end record.
     switch (which) {
         case First: {
-            const core::JumpScope jump(history_, records);
+            const core::JumpScope jump(core_.history, records);
             records.moveFirst();
             break;
         }
@@ -88,7 +145,7 @@ void DataNavigator::press(Button which) {
             }
             break;
         case Last: {
-            const core::JumpScope jump(history_, records);
+            const core::JumpScope jump(core_.history, records);
             records.moveLast();
             break;
         }

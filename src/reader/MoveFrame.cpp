@@ -1,5 +1,6 @@
 #include "reader/MoveFrame.h"
 
+#include "core/AppCore.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DataNavigator.h"
 #include "reader/PageScrollBar.h"
@@ -8,12 +9,12 @@
 
 namespace orlenta::reader {
 
-MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data,
-                     core::PageHistory& history, QWidget* parent)
+MoveFrame::MoveFrame(core::AppCore& core, engine::DataControl& data, QWidget* parent)
     : QGroupBox(QStringLiteral("Moving between pages"), parent) {
+    const platform::Twips& twips = core.twips;
     setObjectName(QStringLiteral("famMove"));
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
-    datMain = new DataNavigator(twips, data, history, this);
+    datMain = new DataNavigator(core, data, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));

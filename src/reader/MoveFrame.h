@@ -10,7 +10,7 @@ namespace orlenta::engine {
 class DataControl;
 }
 namespace orlenta::core {
-class PageHistory;
+class AppCore;
 }
 
 namespace orlenta::reader {
@@ -21,8 +21,7 @@ class DataNavigator;
 class MoveFrame : public QGroupBox {
     Q_OBJECT
   public:
-    MoveFrame(const platform::Twips& twips, engine::DataControl& data, core::PageHistory& history,
-              QWidget* parent);
+    MoveFrame(core::AppCore& core, engine::DataControl& data, QWidget* parent);
 
     DataNavigator* datMain;
     QScrollBar* hsbMain;

@@ -1,6 +1,7 @@
 #include "search/QueryCommands.h"
 
 #include "core/AppCore.h"
+#include "core/PendingStep.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
 #include "search/QueryFrame.h"
@@ -33,9 +34,41 @@ QueryCommands::QueryCommands(core::AppCore& core, engine::DataControl& data, Que
                      [this] { UnQuery(); });
 }
 
+QueryCommands::~QueryCommands() = default;
+
+bool QueryCommands::HeadersAtHand() const {
+    const engine::RecordSet& records = data_.recordset();
+    // The walk starts at the first section of a query, else at the page shown, and looks one
+    // past its last line to learn whether the book ends there.
+    const int first = core_.InQuery ? 0 : records.position();
+    for (int pos = first; pos <= first + kMaxHeaderLines; ++pos) {
+        if (!records.isAtHand(pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void QueryCommands::ShowHeaders() {
     if (headers_) {
         bringToFront(headers_);
+        return;
+    }
+    waitingHeaders_.reset();  // asked again: once is enough
+    if (!HeadersAtHand()) {
+        const engine::Bookmark askedOn = data_.recordset().bookmark();
+        const QString source = data_.recordSource();
+        waitingHeaders_ = std::make_unique<core::PendingStep>(
+            data_.file()->table(), &window_, core_.platform.pointer, core::kLookingThroughTheRest,
+            [this] {
+                waitingHeaders_.reset();
+                ShowHeaders();
+            },
+            [this] { waitingHeaders_.reset(); },
+            // The index belongs to the page it was asked on.
+            [this, askedOn, source] {
+                return data_.recordSource() == source && data_.recordset().bookmark() == askedOn;
+            });
         return;
     }
     headers_ = new frmHeaders(core_, data_, window_);

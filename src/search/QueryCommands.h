@@ -7,13 +7,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
 
 namespace orlenta::core {
 class AppCore;
-}
+class PendingStep;
+}  // namespace orlenta::core
 namespace orlenta::engine {
 class DataControl;
 }
@@ -31,8 +33,12 @@ class QueryCommands {
     // of the current section.
     QueryCommands(core::AppCore& core, engine::DataControl& data, QueryFrame& famQuery,
                   QLineEdit& txtFind, QWidget& window, std::function<void()> composePage);
+    ~QueryCommands();
 
     // The "&Headers" button, View > "&Headers Index..." and a query run that asks for it.
+    // While the rest of the book is loading, an index whose lines lie beyond the rows at hand
+    // opens once the rest is in, the window taking the reader's input meanwhile; Cancel, or a
+    // move of the reader's own, drops it.
     void ShowHeaders();
     // A query run's own index: built afresh from the new selection, replacing one that
     // was open over the old record set.
@@ -46,6 +52,9 @@ class QueryCommands {
     std::array<QString, kQueryTermCount> QueryTerms;
 
   private:
+    // Whether the index can be built from the rows at hand.
+    bool HeadersAtHand() const;
+
     core::AppCore& core_;
     engine::DataControl& data_;
     QLineEdit& txtFind_;
@@ -53,6 +62,7 @@ class QueryCommands {
     std::function<void()> composePage_;
     QPointer<frmHeaders> headers_;
     QPointer<frmQuery> query_;
+    std::unique_ptr<core::PendingStep> waitingHeaders_;
 };
 
 }  // namespace orlenta::search

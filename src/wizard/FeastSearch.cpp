@@ -1,5 +1,6 @@
 // Step 4 of the wizard: finding the sections that hold the topic and choosing among them.
 #include "core/AppCore.h"
+#include "core/PendingStep.h"
 #include "core/TypedPattern.h"
 #include "engine/criteria/Criteria.h"
 #include "platform/TextBox.h"
@@ -42,6 +43,23 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
         core_.message(*problem, platform::MessageIcon::Exclamation, this);
         txtConcept->setFocus();
         proceed = false;
+        return;
+    }
+    waitingSearch_.reset();  // asked again
+    if (const engine::BookFile* book = datFeast_.file(); book && !book->table().isLoaded()) {
+        // Every section is searched and counted: the whole book is needed.
+        proceed = false;
+        waitingSearch_ = std::make_unique<core::PendingStep>(
+            book->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            [this] {
+                waitingSearch_.reset();
+                ChooseWritings();
+            },
+            [this] {
+                waitingSearch_.reset();
+                txtConcept->setFocus();
+            },
+            [this] { return step_ == 4 && isVisible(); });
         return;
     }
     proceed = true;

@@ -1,6 +1,7 @@
 #include "wizard/frmFeast.h"
 
 #include "core/AppCore.h"
+#include "core/PendingStep.h"
 #include "core/RestOfBookWait.h"
 #include "core/SettingsTable.h"
 #include "engine/criteria/Criteria.h"

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -15,7 +16,8 @@ class QPushButton;
 
 namespace orlenta::core {
 class AppCore;
-}
+class PendingStep;
+}  // namespace orlenta::core
 namespace orlenta::output {
 class PagePrinter;
 }
@@ -50,7 +52,10 @@ class frmFeast : public QWidget {
     int step() const { return step_; }
 
     // Finds the sections holding the topic; `proceed` says whether there are passages to
-    // choose from and the reader wants to go on.
+    // choose from and the reader wants to go on. While the rest of the book is loading, the
+    // search waits for it without holding the wizard, under the hourglass and a Cancel, and
+    // `proceed` is false: the step goes on once the rest is in, unless the reader cancels or
+    // leaves the step meanwhile.
     void FindFeastWrittings(bool& proceed);
     // Asks for a file and writes the chosen passages into it; reports nothing to the caller.
     void savetofile();
@@ -91,6 +96,7 @@ class frmFeast : public QWidget {
     const platform::Clock& clock_;
     engine::DataControl datFeast_;
     int step_ = 1;
+    std::unique_ptr<core::PendingStep> waitingSearch_;
 };
 
 }  // namespace orlenta::wizard

@@ -1,8 +1,10 @@
-// An operation that needs the whole book while the rest is still loading waits for it with
-// the window alive: it keeps painting, the reader's keys, clicks and close requests wait
-// until the operation has run, and the operation sees the whole book. (A find does not
-// hold the reader's input: tst_findduringload.) The rest is held
-// back after the first rows until the test lets it go.
+// An operation that needs the whole book while the rest is still loading, and is not one of
+// the reader's own that waits without holding the input, waits for it with the window alive:
+// it keeps painting, the reader's keys, clicks and close requests wait until the operation
+// has run, and the operation sees the whole book. (Finds, queries, the navigator, the headers
+// index and the wizard's topic do not hold the reader's input: tst_findduringload,
+// tst_readeractionsduringload.) The rest is held back after the first rows until the test
+// lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
 #include "LoadGate.h"
@@ -89,11 +91,9 @@ class TestLoadWait : public QObject {
     void inputDuringTheWaitWaitsForTheOperation_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<qint64>("landsOn");
-        // The headers index is a window to finish first: what becomes of the input then is
-        // its own affair.
         QTest::addColumn<bool>("inputTaken");
-        QTest::newRow("last section, navigator") << "last" << qint64(kSections) << true;
-        QTest::newRow("headers index") << "headers" << qint64(1) << false;
+        QTest::newRow("last section, asked by the program") << "last" << qint64(kSections) << true;
+        QTest::newRow("count of sections, asked by the program") << "count" << qint64(1) << true;
     }
     void inputDuringTheWaitWaitsForTheOperation() {
         QFETCH(QString, operation);
@@ -142,12 +142,9 @@ class TestLoadWait : public QObject {
             });
         });
         if (operation == "last") {
-            w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+            app_->records().moveLast();
         } else {
-            w.famGoTo->cmdGoTo->click();
-            auto* headers = openWindow<search::frmHeaders>();
-            QVERIFY(headers);
-            QCOMPARE(headers->lstAll->count(), kSections);
+            QCOMPARE(app_->records().recordCount(), kSections);
         }
         QVERIFY(waited);
         // The operation saw the whole book, and nothing the reader did came before it.
@@ -209,7 +206,6 @@ class TestLoadWait : public QObject {
     // Something that needs the whole book while another operation waits for it waits too,
     // and both go on with the whole book.
     void aWaitInsideAWait() {
-        app::frmMain& w = app_->window();
         int innerSize = 0;
         int innerDepth = 0;
         QTimer::singleShot(0, [&] {
@@ -219,7 +215,7 @@ class TestLoadWait : public QObject {
             });
             innerSize = table().size();
         });
-        w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+        app_->records().moveLast();
         QCOMPARE(innerDepth, 2);
         QCOMPARE(innerSize, kSections);
         QCOMPARE(app_->currentId(), qint64(kSections));
@@ -253,7 +249,6 @@ class TestLoadWait : public QObject {
     // When the program is ending, its event loops are over: the wait then blocks until the
     // rest is in, and the operation still sees the whole book.
     void aWaitWhileTheProgramEnds() {
-        app::frmMain& w = app_->window();
         std::thread opener;
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(0, [&] {
@@ -263,7 +258,7 @@ class TestLoadWait : public QObject {
                 });
                 QCoreApplication::exit(0);
             });
-            w.famMove->datMain->button(reader::DataNavigator::Last)->click();
+            app_->records().moveLast();
             QCoreApplication::exit(0);
         });
         const int exitCode = QCoreApplication::exec();

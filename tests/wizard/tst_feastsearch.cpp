@@ -1,12 +1,16 @@
 // Step 4: finding the sections that hold the topic, and choosing passages among them.
+#include "GatedLoad.h"
+#include "LoadGate.h"
 #include "WizardFixture.h"
 
 #include "core/AppCore.h"
 #include "core/RestOfBookWait.h"
+#include "core/WaitNotice.h"
 #include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -17,9 +21,14 @@
 using namespace orlenta;
 using platform::MessageAnswer;
 using platform::MessageIcon;
+using testing::LoadGate;
+using testing::sendKey;
 using testing::WizardFixture;
 
 namespace {
+
+// The longest a reader's key may wait to be handled.
+constexpr qint64 kInputBoundMs = 100;
 
 std::vector<testing::FixtureRow> topicBook() {
     return {
@@ -287,33 +296,35 @@ class FeastSearchTest : public QObject {
     }
 
     // The wizard reads the book for itself; a topic looked for before all of it is in
-    // waits for the rest with the wizard alive, and finds the sections beyond the first rows.
+    // waits for the rest without holding the wizard: a key is handled within the bound while
+    // the load is held, and once the rest is in the search finds the sections beyond the
+    // first rows. Cancel leaves the wizard on its topic step, the rest's arrival finding
+    // nothing to do.
+    void aTopicLookedForWhileTheBookLoadsFindsAll_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("the rest arrives") << false;
+        QTest::newRow("Cancel") << true;
+    }
     void aTopicLookedForWhileTheBookLoadsFindsAll() {
+        QFETCH(bool, cancel);
         WizardFixture f;
         f.app.placeBook(manyMatches(300));
-        std::promise<void> gate;
-        const std::shared_future<void> opened = gate.get_future().share();
-        bool gateOpen = false;
-        const auto openGate = [&] {
-            if (!std::exchange(gateOpen, true)) {
-                gate.set_value();
-            }
-        };
+        LoadGate gate;
         // The main window's book, whose rest is held back.
         f.book = std::make_unique<engine::DataControl>();
         engine::BookOpening opening;
         opening.watch.waitFor = &core::WaitForRestOfBook;
         opening.load.firstRows = 10;
-        opening.load.afterFirstRows = [opened] { opened.wait_for(std::chrono::seconds(20)); };
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
         f.book->setOpening(opening);
         f.book->setDatabaseName(f.app.bookPath);
         QVERIFY(f.book->refresh().ok());
         f.wizard = new wizard::frmFeast(*f.app.core, *f.book, f.FeastWritings, &f.printer, f.clock);
-        const auto openAtLast = qScopeGuard(openGate);  // before the wizard goes
+        const auto openAtLast = qScopeGuard([&gate] { gate.open(); });  // before the wizard goes
         QVERIFY(f.w().Load());
         f.walkToTopic(QStringLiteral("Darkness"));
+        QVERIFY(QTest::qWaitForWindowActive(f.wizard));
 
-        bool waited = false;
         QList<qint64> listed;
         QTimer whenOpen;
         QObject::connect(&whenOpen, &QTimer::timeout, [&] {
@@ -324,14 +335,40 @@ class FeastSearchTest : public QObject {
                 dialog->reject();
             }
         });
-        QTimer::singleShot(0, [&] {
-            waited = !f.w().data().file()->table().isComplete() && f.app.scripted.pointer.depth > 0;
-            openGate();
-            whenOpen.start(5);
-        });
+        whenOpen.start(5);
         f.click(f.w().cmdNext[3]);
-        QVERIFY(waited);
-        QCOMPARE(listed, QList<qint64>{301});
+        QPointer<core::WaitNotice> notice = f.wizard->findChild<core::WaitNotice*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(f.app.scripted.pointer.depth, 1);
+        QVERIFY(!f.w().data().file()->table().isLoaded());
+
+        // The reader types in the topic box meanwhile; the key is handled at once.
+        f.w().txtConcept->setFocus();
+        f.w().txtConcept->end(false);
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(f.wizard->windowHandle(), Qt::Key_S, QStringLiteral("s"));
+        QTRY_COMPARE(f.w().txtConcept->text(), QStringLiteral("Darknesss"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!f.w().data().file()->table().isLoaded());
+        f.w().txtConcept->setText(QStringLiteral("Darkness"));
+
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QCOMPARE(f.app.scripted.pointer.depth, 0);
+            QTRY_VERIFY(!notice);
+        }
+        gate.open();
+        QTRY_VERIFY(f.w().data().file()->table().isLoaded());
+        if (cancel) {
+            QTest::qWait(50);  // the rest's arrival is handled
+            QVERIFY(listed.isEmpty());
+            QCOMPARE(f.w().step(), 4);
+            QCOMPARE(f.w().data().recordSource(), engine::kWholeTable);
+        } else {
+            QTRY_COMPARE(listed, QList<qint64>{301});
+        }
+        QVERIFY(!notice);
         QCOMPARE(f.app.scripted.pointer.depth, 0);
     }
 };

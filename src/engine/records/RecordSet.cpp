@@ -59,6 +59,14 @@ bool RecordSet::hasPosition(int pos) const {
     return static_cast<size_t>(pos) < rows_.size();
 }
 
+bool RecordSet::isAtHand(int pos) const {
+    return !wholeTable_ || file_ == nullptr || pos < 0 || file_->table().isRowAtHand(pos);
+}
+
+bool RecordSet::isComplete() const {
+    return !wholeTable_ || file_ == nullptr || file_->table().isLoaded();
+}
+
 bool RecordSet::eof() const {
     return isEmpty() || (pos_ >= 0 && !hasPosition(pos_));
 }

@@ -48,6 +48,11 @@ class RecordSet {
     // Whether there is a record at this position; unlike recordCount it waits for the rest
     // of the book only when the position lies beyond the rows read so far.
     bool hasPosition(int pos) const;
+    // Whether asking about this position (a record there, or none) waits for nothing: a
+    // selection was made from the whole book, and the whole table serves the rows at hand.
+    bool isAtHand(int pos) const;
+    // Whether every record is in, so that the count and the last record wait for nothing.
+    bool isComplete() const;
     // Position within this record set: -1 before the first (BOF), recordCount() after the last
     // (EOF).
     int position() const { return pos_; }

@@ -119,6 +119,9 @@ class BookTable {
     void complete() const;
     // How many rows are at hand, served without waiting: all of them once the rest is in.
     int rowsAtHand() const { return static_cast<int>(rowCount()); }
+    // Whether the row is served without waiting: one of the rows at hand, or any row of the
+    // book once the rest is in.
+    bool isRowAtHand(int row) const { return isLoaded() || (row >= 0 && row < rowsAtHand()); }
     // The rows at hand as a whole table of their own, folded apart from this one, for a
     // look at them while the rest is arriving. Meant for the few rows read before the first
     // page: it copies them (their texts are shared) and folds them again.

@@ -1,5 +1,7 @@
 #include "engine/text/NeedleSet.h"
 
+#include "engine/text/VectorScan.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -186,11 +188,6 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     }
     return found;
 }
-
-bool hasAvx2() {
-    static const bool supported = __builtin_cpu_supports("avx2");
-    return supported;
-}
 #endif
 
 NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
@@ -199,7 +196,7 @@ NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
         return 0;
     }
 #ifdef ORLENTA_X86_SIMD
-    if (hasAvx2()) {
+    if (avx2Allowed()) {
         return foundAvx2(text, size, settled);
     }
 #endif

@@ -1,5 +1,7 @@
 #include "engine/text/SubstringSearch.h"
 
+#include "engine/text/VectorScan.h"
+
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -196,11 +198,6 @@ __attribute__((target("avx2"))) qsizetype scanAvx2(const Probe<Unit>& probe, qsi
     *next = i;
     return -1;
 }
-
-bool hasAvx2() {
-    static const bool supported = __builtin_cpu_supports("avx2");
-    return supported;
-}
 #endif
 
 // Each vector scan stops where a whole block no longer fits; the next, narrower scan and
@@ -209,15 +206,17 @@ template <typename Unit>
 qsizetype scan(const Probe<Unit>& probe, qsizetype from) {
     qsizetype i = from;
 #ifdef ORLENTA_X86_SIMD
-    if (hasAvx2()) {
-        const qsizetype found = scanAvx2(probe, i, &i);
+    if (vectorScansAllowed()) {
+        if (avx2Allowed()) {
+            const qsizetype found = scanAvx2(probe, i, &i);
+            if (found >= 0) {
+                return found;
+            }
+        }
+        const qsizetype found = scanSse2(probe, i, &i);
         if (found >= 0) {
             return found;
         }
-    }
-    const qsizetype found = scanSse2(probe, i, &i);
-    if (found >= 0) {
-        return found;
     }
 #endif
     for (; i <= probe.lastStart; ++i) {

@@ -1,0 +1,175 @@
+// The navigator and the headers index pressed while the rest of the book is still loading:
+// what the rows at hand settle is done at once; what needs the rest waits for it under the
+// hourglass and a Cancel, and the window takes the reader's keys meanwhile. Cancel leaves
+// everything as it was; the rest arriving completes the action with the whole book's answer.
+// The rest is held back after the first ten rows until the test lets it go.
+#include "AppHarness.h"
+#include "GatedLoad.h"
+#include "LoadGate.h"
+
+#include "core/WaitNotice.h"
+#include "engine/book/BookFile.h"
+#include "reader/DataNavigator.h"
+#include "reader/GoToFrame.h"
+#include "reader/MoveFrame.h"
+#include "reader/ReadingFrame.h"
+#include "search/frmHeaders.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace orlenta;
+using namespace orlenta::testing;
+
+namespace {
+
+constexpr int kSections = 300;
+constexpr int kRowsAtHand = 10;
+// The longest a reader's key may wait to be handled.
+constexpr qint64 kInputBoundMs = 100;
+
+}  // namespace
+
+class ReaderActionsDuringLoadTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        app_ = std::make_unique<AppHarness>();
+        QVERIFY(app_->startWith(simpleRows(kSections)));
+        QVERIFY(activate(&app_->window()));
+        gate_ = std::make_unique<LoadGate>();
+        copy_ = reopenBehindGate(*app_, *gate_, kRowsAtHand);
+        QVERIFY(!copy_.isEmpty());
+        QVERIFY(!table().isLoaded());
+        QCOMPARE(app_->currentId(), 1);
+    }
+    void cleanup() {
+        if (gate_) {
+            gate_->open();
+        }
+        app_.reset();
+        gate_.reset();
+    }
+
+    // Next with its whole page among the rows at hand moves at once, the load still held.
+    void aStepWithinTheRowsAtHandIsTakenAtOnce() {
+        press(reader::DataNavigator::Next);
+        QCOMPARE(app_->currentId(), 2);
+        QVERIFY(!app_->window().findChild<core::WaitNotice*>());
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        QVERIFY(!table().isLoaded());
+    }
+
+    void anActionNeedingTheRestKeepsTheWindowsInput_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("cancel");
+        for (const char* action : {"Last", "Next past the rows at hand", "headers index"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, the rest arrives").arg(action)))
+                << QString::fromLatin1(action) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Cancel").arg(action)))
+                << QString::fromLatin1(action) << true;
+        }
+    }
+    void anActionNeedingTheRestKeepsTheWindowsInput() {
+        QFETCH(QString, action);
+        QFETCH(bool, cancel);
+        app::frmMain& w = app_->window();
+        // Next steps at once as far as its page stays among the rows at hand.
+        qint64 from = 1;
+        if (action.startsWith(QStringLiteral("Next"))) {
+            while (!w.findChild<core::WaitNotice*>() && from < kRowsAtHand) {
+                from = app_->currentId();
+                press(reader::DataNavigator::Next);
+            }
+            QCOMPARE(app_->currentId(), from);
+            QVERIFY(from > 1);
+        } else if (action == "Last") {
+            press(reader::DataNavigator::Last);
+        } else {
+            QTest::mouseClick(w.famGoTo->cmdGoTo, Qt::LeftButton);
+        }
+        QPointer<core::WaitNotice> notice = w.findChild<core::WaitNotice*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(app_->scripted.pointer.depth, 1);
+        QCOMPARE(app_->currentId(), from);
+        QVERIFY(!w.findChild<search::frmHeaders*>());
+
+        // The reader types a note while the load is held; the key is handled at once.
+        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
+        note->setFocus();
+        note->moveCursor(QTextCursor::End);
+        const QString noteBefore = note->toPlainText();
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(w.windowHandle(), Qt::Key_K, QStringLiteral("k"));
+        QTRY_COMPARE(note->toPlainText(), noteBefore + QStringLiteral("k"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!table().isLoaded());
+        QVERIFY(notice && notice->isVisible());
+
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QCOMPARE(app_->scripted.pointer.depth, 0);
+            QTRY_VERIFY(!notice);
+        }
+        gate_->open();
+        QTRY_VERIFY(table().isLoaded());
+        QTRY_VERIFY(!notice);
+        QTest::qWait(50);  // the rest's arrival is handled
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        auto* headers = w.findChild<search::frmHeaders*>();
+        if (cancel) {
+            QCOMPARE(app_->currentId(), from);
+            QVERIFY(!headers);
+        } else if (action == "Last") {
+            QCOMPARE(app_->currentId(), kSections);
+        } else if (action.startsWith(QStringLiteral("Next"))) {
+            QCOMPARE(app_->currentId(), from + 1);
+        } else {
+            QVERIFY(headers);
+            QCOMPARE(headers->lstAll->count(), kSections);
+            QCOMPARE(app_->currentId(), 1);
+        }
+        // The note typed meanwhile is kept, in the book once the page has moved on.
+        if (app_->currentId() == from) {
+            QCOMPARE(app_->noteText(), noteBefore + QStringLiteral("k"));
+        } else {
+            QCOMPARE(readNoteFromFile(copy_, from),
+                     std::optional<std::optional<QString>>(noteBefore + QStringLiteral("k")));
+        }
+    }
+
+    // A move of the reader's own while the press waits drops it: the rest arriving later
+    // leaves the reader where they went.
+    void aMoveMeanwhileDropsTheWaitingPress() {
+        app::frmMain& w = app_->window();
+        press(reader::DataNavigator::Last);
+        QPointer<core::WaitNotice> notice = w.findChild<core::WaitNotice*>();
+        QVERIFY(notice);
+        app_->records().moveNext();  // as the scroll bar or a bookmark would
+        QTRY_VERIFY(!notice);
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        gate_->open();
+        QTRY_VERIFY(table().isLoaded());
+        QTest::qWait(50);
+        QCOMPARE(app_->currentId(), 2);
+    }
+
+  private:
+    const engine::BookTable& table() const { return app_->window().data().file()->table(); }
+    void press(reader::DataNavigator::Button which) {
+        QTest::mouseClick(app_->window().famMove->datMain->button(which), Qt::LeftButton);
+    }
+
+    std::unique_ptr<AppHarness> app_;
+    std::unique_ptr<LoadGate> gate_;
+    QString copy_;
+};
+
+QTEST_MAIN(ReaderActionsDuringLoadTest)
+#include "tst_readeractionsduringload.moc"
