@@ -2,8 +2,10 @@
 // the plainest matcher, asked row by row, gives.
 #include "ReferenceLike.h"
 #include "engine/criteria/Criteria.h"
+#include "engine/text/VectorScan.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace orlenta::engine;
@@ -246,6 +248,81 @@ class TestPatternScan : public QObject {
                 }
             }
             checkQuery(table, terms, joins);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "terms" << terms << joins;
+                return;
+            }
+        }
+    }
+
+    // Terms with wildcards, sets and accents, some found twice in a row, joined as the
+    // query dialog joins them; with the vector scans and with the plain loops that
+    // processors without them take.
+    void queriesOfPatternTermsMatchTheReference_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("joins");
+        QTest::addColumn<bool>("vectors");
+        const struct {
+            const char* name;
+            QStringList terms;
+            QStringList joins;
+        } queries[] = {
+            {"? and * OR", {"th?t", "th*g", "a?", "*"}, {"OR", "OR", "OR"}},
+            {"# AND plain", {"#", "th"}, {"AND"}},
+            {"sets", {"[a-c]ab", "[!x]he", "[st]he"}, {"OR", "AND"}},
+            {"accents", {"é?é", "À ?ARIS", "ÉTÉ"}, {"AND", "OR"}},
+            {"two hits in a row", {"thatthat", "that", "th?tth?t"}, {"AND", "OR"}},
+            {"plain and patterns mixed",
+             {"that", "zz", "[!t]hat", "# th", "the", "ω?ega", "a"},
+             {"OR", "OR", "AND", "OR", "AND", "OR"}},
+        };
+        for (const auto& query : queries) {
+            for (const bool vectors : {true, false}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QString::fromUtf8(query.name),
+                    vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
+                    << query.terms << query.joins << vectors;
+            }
+        }
+    }
+    void queriesOfPatternTermsMatchTheReference() {
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, joins);
+        QFETCH(bool, vectors);
+        allowVectorScans(vectors);
+        const auto restore = qScopeGuard([] { allowVectorScans(true); });
+        checkQuery(fixtureBook(), terms, joins);
+    }
+
+    // The plain loops that processors without AVX2 take give what the reference gives, over
+    // texts long enough for whole blocks, the block that overlaps a text's end and texts
+    // shorter than a block: the one pass for many terms, and the scans for patterns.
+    void thePlainLoopsMatchTheReference() {
+        allowVectorScans(false);
+        const auto restore = qScopeGuard([] { allowVectorScans(true); });
+        QRandomGenerator random(2027);
+        const QString letters = QStringLiteral("abcé ");
+        std::vector<Section> rows;
+        for (int i = 0; i < 200; ++i) {
+            rows.push_back({i, 3, std::nullopt,
+                            random.bounded(10) == 0
+                                ? std::optional<QString>()
+                                : std::optional<QString>(randomText(random, letters, 0, 200)),
+                            std::nullopt});
+        }
+        const BookTable table(std::move(rows));
+        for (int round = 0; round < 60; ++round) {
+            QStringList terms, joins;
+            const int count = random.bounded(2, 8);
+            for (int k = 0; k < count; ++k) {
+                terms << randomText(random, letters, 1, 6);
+                if (k > 0) {
+                    joins << (random.bounded(2) == 0 ? QStringLiteral("AND")
+                                                     : QStringLiteral("OR"));
+                }
+            }
+            checkQuery(table, terms, joins);
+            checkAgainstReference(table, QStringLiteral("*") + terms[0] + QStringLiteral("?*"));
             if (QTest::currentTestFailed()) {
                 qWarning() << "terms" << terms << joins;
                 return;

@@ -1,6 +1,8 @@
 #include "engine/text/SubstringSearch.h"
+#include "engine/text/VectorScan.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <QtTest>
 #include <algorithm>
@@ -47,7 +49,18 @@ class TestSubstringSearch : public QObject {
 
     // Every length and offset around the 8-, 16-, 32- and 64-unit blocks, on a small alphabet so
     // that near misses abound.
-    void agreesWithPlainSearchOnRandomTexts() {
+    void agreesWithPlainSearchOnRandomTexts() { agreeOnRandomTexts(); }
+
+    // The same with the vector scans turned off, as on a processor without them: the plain
+    // loop alone must find what they find.
+    void thePlainLoopAgreesOnRandomTexts() {
+        allowVectorScans(false);
+        const auto restore = qScopeGuard([] { allowVectorScans(true); });
+        agreeOnRandomTexts();
+    }
+
+  private:
+    static void agreeOnRandomTexts() {
         QRandomGenerator random(20240611);
         for (int round = 0; round < 3000; ++round) {
             const int length = random.bounded(0, 160);
@@ -67,7 +80,6 @@ class TestSubstringSearch : public QObject {
         }
     }
 
-  private:
     // A text within Latin-1 is also scanned as bytes, and must give the same offset.
     static void verifyNarrowAgrees(const SubstringSearcher& searcher, const QString& text,
                                    int from) {
