@@ -7,9 +7,12 @@
 // whole book is scanned), and a find pressed once the load is done, then again warm.
 // While the find pressed at once waits, a key goes to the window every 5 ms as the window
 // system delivers it; the longest any of them waits to be handled is the input held.
+// A third kind starts the program on the book with notes, waits for the load, and presses
+// each of the reader's actions in turn (WaitActions.h), giving the longest step of each.
 // Times are medians; every row ends with its ratio.
 #include "BenchOptions.h"
 #include "BenchReport.h"
+#include "WaitActions.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
@@ -23,6 +26,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -141,6 +145,36 @@ class InputProbe : public QObject {
     double longest_ = 0;
 };
 
+// Lets the event loop run for a while, the probe ticking.
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Each reader action pressed in turn on the loaded book; prints "action<k> seconds", the
+// longest step from the press until its effects have run. A dialog it holds open (the
+// wizard's choosing list) is answered at once, as a quick reader would.
+void timeActions(app::frmMain& main, StallProbe& probe) {
+    const std::vector<ReaderAction> actions = readerActions();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    answer.start(5);
+    for (size_t k = 0; k < actions.size(); ++k) {
+        closeOpenWindows();
+        actions[k].prepare(main);
+        settle(30);
+        probe.takeLongest();
+        QTimer::singleShot(0, [&main, &action = actions[k]] { action.press(main); });
+        settle(100);
+        std::printf("action%zu %.9f\n", k, probe.takeLongest());
+    }
+}
+
 // One start-up on the book at `path`; prints "name seconds" lines for the parent.
 int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) {
     const auto start = Clock::now();
@@ -174,6 +208,23 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
     print("firstPage", firstPage);
     print("startUpStep", startUpStep);
 
+    if (mode == "actions") {
+        QTimer poll;
+        const engine::BookTable& table = main->data().file()->table();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!table.isLoaded()) {
+                return;
+            }
+            poll.stop();
+            table.complete();
+            timeActions(*main, probe);
+            QCoreApplication::quit();
+        });
+        poll.start(2);
+        QApplication::exec();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     if (mode == "at-once") {
         std::unique_ptr<InputProbe> input;
         const auto answered = [&] {
@@ -294,6 +345,15 @@ int main(int argc, char** argv) {
         say(QStringLiteral("| what | ours | peer | peer's | ratio |"));
         say(QStringLiteral("|---|---:|---|---:|---:|"));
         const double goal = 0.1;
+        // The reader's actions once the book is in, on its copy with notes where there is one.
+        const QString notes = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() +
+                                                             QStringLiteral("-notes.mdb"));
+        const QString actionBook = QFileInfo::exists(notes) ? notes : path;
+        for (int i = 0; i < count; ++i) {
+            if (!runChild(self, actionBook, QStringLiteral("actions"), runs)) {
+                return 1;
+            }
+        }
         row(QStringLiteral("longest GUI step, find at once (median of runs)"),
             runs.median(QStringLiteral("longestStep")), QStringLiteral("goal"), goal);
         row(QStringLiteral("longest GUI step, find at once (worst run)"),
@@ -307,6 +367,13 @@ int main(int argc, char** argv) {
         row(QStringLiteral("find at once: start to its answer"),
             runs.median(QStringLiteral("answer")), QStringLiteral("start to whole book in"),
             runs.median(QStringLiteral("loaded")));
+        const std::vector<ReaderAction> actions = readerActions();
+        for (size_t k = 0; k < actions.size(); ++k) {
+            const QString figure = QStringLiteral("action%1").arg(k);
+            row(QStringLiteral("longest GUI step, ") + QString::fromUtf8(actions[k].name) +
+                    QStringLiteral(" (worst run)"),
+                runs.longest(figure), QStringLiteral("goal"), goal);
+        }
         row(QStringLiteral("first find after the load (\"") + QString::fromUtf8(kAbsentWord) +
                 QStringLiteral("\")"),
             runs.median(QStringLiteral("firstFind")), QStringLiteral("same find, warm"),
