@@ -11,6 +11,7 @@
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "search/QueryCommands.h"
+#include "search/SelectionWorker.h"
 #include "search/frmHeaders.h"
 
 #include <QCheckBox>
@@ -169,31 +170,88 @@ void frmQuery::DisplaySQLResults() {
     if (!sql || WaitForRestOfBook()) {
         return;
     }
+    DropSelection();  // OK again: the terms now in the boxes
 
+    const bool wasInQuery = core_.InQuery;
     core_.InQuery = true;
-    const platform::WaitCursor wait(core_.platform.pointer);
-    // Each term is checked as typed, so that a message counts the characters of the term;
-    // the focus then goes to that term, as the message cannot say which of the seven it is.
-    for (QLineEdit* term : txtQuery) {
-        if (const auto problem = core::TypedPatternProblem(term->text(), core::SearchedAs::Typed)) {
-            core_.message(
-                QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") + *problem,
-                platform::MessageIcon::None, this);
-            term->setFocus();
-            return;
+    {
+        const platform::WaitCursor wait(core_.platform.pointer);
+        // Each term is checked as typed, so that a message counts the characters of the
+        // term; the focus then goes to that term, as the message cannot say which of the
+        // seven it is.
+        for (QLineEdit* term : txtQuery) {
+            if (const auto problem =
+                    core::TypedPatternProblem(term->text(), core::SearchedAs::Typed)) {
+                core_.message(QStringLiteral("Error in Displaying Query: ") +
+                                  QStringLiteral("\n\n") + *problem,
+                              platform::MessageIcon::None, this);
+                term->setFocus();
+                return;
+            }
         }
     }
-    data_.setRecordSource(*sql);
+    const QString firstTerm = txtQuery[0]->text();
+    if (!SelectOnWorker(*sql, firstTerm, wasInQuery)) {
+        ShowSelection(*sql, firstTerm, std::nullopt);
+    }
+}
+
+bool frmQuery::SelectOnWorker(const QString& sql, const QString& firstTerm, bool wasInQuery) {
+    const std::shared_ptr<const engine::BookFile> book = data_.sharedFile();
+    if (!book || book->table().size() < kSectionsWorthAWorker) {
+        return false;
+    }
+    engine::Result<engine::RecordSource> source = engine::parseRecordSource(sql);
+    if (!source || !source.value().where) {
+        return false;  // the refresh tells what is wrong with it
+    }
+    const engine::BookFile* searched = book.get();
+    selectionNotice_ = new core::WaitNotice(this, core_.platform.pointer,
+                                            QStringLiteral("Looking through the book..."));
+    connect(selectionNotice_->cmdCancel, &QPushButton::clicked, this, [this, wasInQuery] {
+        DropSelection();
+        core_.InQuery = wasInQuery;
+        txtQuery[0]->setFocus();
+    });
+    selection_ = new SelectionWorker(
+        book, std::move(*source.value().where),
+        [this, sql, firstTerm, searched](std::vector<int> rows) {
+            selection_.clear();
+            DropSelection();
+            // Rows found in a book that has since been replaced are looked for again.
+            ShowSelection(sql, firstTerm,
+                          data_.file() == searched ? std::optional(std::move(rows)) : std::nullopt);
+        },
+        this);
+    return true;
+}
+
+void frmQuery::DropSelection() {
+    if (selection_) {
+        selection_->abandon();
+        selection_.clear();
+    }
+    if (selectionNotice_) {
+        selectionNotice_->finish();
+        selectionNotice_.clear();
+    }
+}
+
+void frmQuery::ShowSelection(const QString& sql, const QString& firstTerm,
+                             std::optional<std::vector<int>> rows) {
+    core_.InQuery = true;
+    const platform::WaitCursor wait(core_.platform.pointer);
+    data_.setRecordSource(sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.
-    const engine::Result<void> refreshed = data_.refresh();
+    const engine::Result<void> refreshed =
+        rows ? data_.refreshWithRows(std::move(*rows)) : data_.refresh();
     if (!refreshed) {
         core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
                           refreshed.message(),
                       platform::MessageIcon::None, this);
         return;
     }
-    const QString firstTerm = txtQuery[0]->text();
     txtFind_.setText(firstTerm);
 
     if (chkHeader->isChecked()) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,7 @@ class WaitNotice;
 namespace orlenta::search {
 
 class QueryCommands;
+class SelectionWorker;
 
 // The query dialog's buttons, by their index in its cmdQuery.
 struct QueryDialogButton {
@@ -84,6 +86,14 @@ class frmQuery : public QDialog {
     // True when it waits; Cancel leaves everything as it was before OK.
     bool WaitForRestOfBook();
     void DropWait();
+    // On a large book the selection is looked for on a worker, under the hourglass and a
+    // Cancel, the dialog taking keys meanwhile; true when it is. Cancel leaves query mode as
+    // it was before OK.
+    bool SelectOnWorker(const QString& sql, const QString& firstTerm, bool wasInQuery);
+    void DropSelection();
+    // The selection in the main window, with its rows when they have been found already.
+    void ShowSelection(const QString& sql, const QString& firstTerm,
+                       std::optional<std::vector<int>> rows);
 
     core::AppCore& core_;
     engine::DataControl& data_;
@@ -93,6 +103,8 @@ class frmQuery : public QDialog {
     QueryCommands& commands_;
     std::unique_ptr<core::RestOfBookArrival> restArrival_;
     QPointer<core::WaitNotice> restNotice_;
+    QPointer<SelectionWorker> selection_;
+    QPointer<core::WaitNotice> selectionNotice_;
 };
 
 }  // namespace orlenta::search

@@ -371,6 +371,14 @@ void DataControl::shareFileOf(const DataControl& other) {
 }
 
 Result<void> DataControl::refresh() {
+    return refreshFrom(std::nullopt);
+}
+
+Result<void> DataControl::refreshWithRows(std::vector<int> rows) {
+    return refreshFrom(std::move(rows));
+}
+
+Result<void> DataControl::refreshFrom(std::optional<std::vector<int>> found) {
     openError_.reset();
 
     std::unique_ptr<BookFile> opened;
@@ -392,7 +400,7 @@ Result<void> DataControl::refresh() {
     const std::optional<Criterion>& where = source.value().where;
     std::vector<int> rows;
     if (where) {
-        rows = where->allMatches(file->table());
+        rows = found && !opened ? std::move(*found) : where->allMatches(file->table());
     }
 
     // The record set being replaced still stands on a record whose note may be pending;

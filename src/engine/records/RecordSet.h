@@ -151,6 +151,10 @@ class DataControl {
     // and stands on its first record, which raises the reposition notification. On error the
     // record set that was there stays (with its position) and nothing is raised.
     Result<void> refresh();
+    // The same with the record source's rows found already (on a worker, say), so that the
+    // refresh does not look for them again. They must be what the source selects from this
+    // control's open book.
+    Result<void> refreshWithRows(std::vector<int> rows);
     // Why the last refresh could not open the file, when that was the reason it failed.
     std::optional<OpenError> openError() const { return openError_; }
 
@@ -161,6 +165,8 @@ class DataControl {
     RecordSet& recordset() { return recordset_; }
     const RecordSet& recordset() const { return recordset_; }
     BookFile* file() const { return file_.get(); }
+    // The same, shared: for work that may outlive this control's hold on the book.
+    std::shared_ptr<const BookFile> sharedFile() const { return file_; }
     // Whether this control reads the very book `other` holds.
     bool sharesFileWith(const DataControl& other) const { return file_ && file_ == other.file_; }
 
@@ -172,6 +178,8 @@ class DataControl {
     QString databaseName_;
     QString recordSource_ = kWholeTable;
     std::shared_ptr<BookFile> file_;
+    Result<void> refreshFrom(std::optional<std::vector<int>> found);
+
     RecordSet recordset_;
     std::optional<OpenError> openError_;
     BookOpening opening_;
