@@ -3,7 +3,12 @@
 #include "core/RestOfBookArrival.h"
 #include "core/WaitNotice.h"
 
+#include "engine/table/BookTable.h"
+
 #include <QPushButton>
+
+#include <chrono>
+#include <future>
 
 namespace orlenta::core {
 
@@ -13,6 +18,17 @@ namespace {
 constexpr int kMoveCheckMs = 50;
 
 }  // namespace
+
+bool RestOfBookWithin(const engine::BookTable& table, int graceMs) {
+    if (table.isLoaded()) {
+        return true;
+    }
+    // Kept alive for the worker, which may call long after this wait has given up.
+    const auto arrived = std::make_shared<std::promise<void>>();
+    std::future<void> done = arrived->get_future();
+    table.whenLoaded([arrived] { arrived->set_value(); });
+    return done.wait_for(std::chrono::milliseconds(graceMs)) == std::future_status::ready;
+}
 
 PendingStep::PendingStep(const engine::BookTable& table, QWidget* window,
                          platform::Pointer& pointer, const QString& text,

@@ -50,6 +50,11 @@ class PendingStep : public QObject {
     QTimer moves_;
 };
 
+// Whether the rest of the book is in, or arrives within a wait too short for the reader to
+// notice, which is then waited for here, holding the window that long at most: a book that
+// is nearly in is not worth a notice.
+bool RestOfBookWithin(const engine::BookTable& table, int graceMs = 40);
+
 // What the notice says while a step waits for the rest of the book.
 inline const QString kLookingThroughTheRest =
     QStringLiteral("Looking through the rest of the book...");

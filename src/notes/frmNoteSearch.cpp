@@ -112,11 +112,35 @@ bool frmNoteSearch::Search(int index, const QString& text) {
 
     engine::RecordSet& records = data_.recordset();
     const core::JumpScope jump(core_.history, records);
-    const engine::Result<void> searched = index == FindFirst  ? records.findFirst(criterion)
-                                          : index == FindNext ? records.findNext(criterion)
-                                                              : records.findPrevious(criterion);
+    waiting_.reset();  // searched again
+    if (const engine::BookFile* file = data_.file()) {
+        core::RestOfBookWithin(file->table());  // a book nearly in is searched whole
+    }
+    const engine::Result<engine::RecordSet::AtHand> searched =
+        records.findAtHand(index == FindFirst  ? engine::RecordSet::FindKind::First
+                           : index == FindNext ? engine::RecordSet::FindKind::Next
+                                               : engine::RecordSet::FindKind::Previous,
+                           criterion);
     if (!searched) {
         return false;
+    }
+    if (searched.value() == engine::RecordSet::AtHand::NeedsRest) {
+        const QString source = data_.recordSource();
+        waiting_ = std::make_unique<core::PendingStep>(
+            data_.file()->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            [this, index] {
+                waiting_.reset();
+                cmdNoteSearch_Click(index);
+            },
+            [this] {
+                waiting_.reset();
+                txtNoteSearch->setFocus();
+            },
+            // A search belongs where it was asked.
+            [this, before, source] {
+                return data_.recordSource() == source && data_.recordset().bookmark() == before;
+            });
+        return true;
     }
 
     if (!data_.recordset().lastFindMatched()) {

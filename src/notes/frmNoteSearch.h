@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/PendingStep.h"
+
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -46,7 +49,10 @@ class frmNoteSearch : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // False when the record set refused a step; the dialog then closes without a word.
+    // False when the record set refused a step; the dialog then closes without a word. While
+    // the rest of the book is loading, a search the rows at hand cannot settle waits for it
+    // without holding the windows, under the hourglass and a Cancel, and runs again, with the
+    // text then in the box, once the rest is in; Cancel or a move of the reader's own drops it.
     bool Search(int index, const QString& text);
     void PlaceTopRight();
 
@@ -56,6 +62,7 @@ class frmNoteSearch : public QDialog {
     platform::TextBox& txtNote_;
     QWidget& window_;
     std::function<void()> showNotePane_;
+    std::unique_ptr<core::PendingStep> waiting_;
 };
 
 // "note LIKE '*text*'", the text's single quotes doubled; its pattern characters stay

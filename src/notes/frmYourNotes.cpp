@@ -73,9 +73,20 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
 void frmYourNotes::LoadNotes() {
     const engine::BookFile* file = data_.file();
     std::vector<YourNotesModel::Entry> entries;
-    if (file) {
-        // The list is of the whole book: what is still being read is waited for, as every
-        // whole-book command does.
+    if (file && !core::RestOfBookWithin(file->table())) {
+        // The list is of the whole book: it is filled once the rest is in, the windows
+        // taking the reader's input meanwhile. Cancel closes the list, which has nothing.
+        waiting_ = std::make_unique<core::PendingStep>(
+            file->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            [this] {
+                waiting_.reset();
+                LoadNotes();
+            },
+            [this] {
+                waiting_.reset();
+                close();
+            });
+    } else if (file) {
         const platform::WaitCursor wait(core_.platform.pointer);
         const engine::BookTable& table = file->table();
         const int size = table.size();

@@ -2,9 +2,12 @@
 
 #include "notes/YourNotesModel.h"
 
+#include "core/PendingStep.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -55,6 +58,7 @@ class frmYourNotes : public QDialog {
     platform::TextBox& txtNote_;
     QWidget& window_;
     std::function<void()> showNotePane_;
+    std::unique_ptr<core::PendingStep> waiting_;
     YourNotesModel model_;
 };
 

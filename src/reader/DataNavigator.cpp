@@ -72,7 +72,7 @@ void DataNavigator::press(Button which) {
     if (data_.recordset().isEmpty()) {
         return;
     }
-    if (!settledAtHand(which)) {
+    if (!settledAtHand(which) && !core::RestOfBookWithin(data_.file()->table())) {
         waitThenPress(which);
         return;
     }

@@ -55,7 +55,7 @@ void QueryCommands::ShowHeaders() {
         return;
     }
     waitingHeaders_.reset();  // asked again: once is enough
-    if (!HeadersAtHand()) {
+    if (!HeadersAtHand() && !core::RestOfBookWithin(data_.file()->table())) {
         const engine::Bookmark askedOn = data_.recordset().bookmark();
         const QString source = data_.recordSource();
         waitingHeaders_ = std::make_unique<core::PendingStep>(

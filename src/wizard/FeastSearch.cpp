@@ -46,7 +46,8 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
         return;
     }
     waitingSearch_.reset();  // asked again
-    if (const engine::BookFile* book = datFeast_.file(); book && !book->table().isLoaded()) {
+    if (const engine::BookFile* book = datFeast_.file();
+        book && !core::RestOfBookWithin(book->table())) {
         // Every section is searched and counted: the whole book is needed.
         proceed = false;
         waitingSearch_ = std::make_unique<core::PendingStep>(

@@ -1,7 +1,7 @@
-// The navigator and the headers index pressed while the rest of the book is still loading:
-// what the rows at hand settle is done at once; what needs the rest waits for it under the
-// hourglass and a Cancel, and the window takes the reader's keys meanwhile. Cancel leaves
-// everything as it was; the rest arriving completes the action with the whole book's answer.
+// The navigator, the headers index, note search and the notes list asked for while the rest of the
+// book is still loading: what the rows at hand settle is done at once; what needs the rest waits
+// for it under the hourglass and a Cancel, and the window takes the reader's keys meanwhile. Cancel
+// leaves everything as it was; the rest arriving completes the action with the whole book's answer.
 // The rest is held back after the first ten rows until the test lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
@@ -9,17 +9,23 @@
 
 #include "core/WaitNotice.h"
 #include "engine/book/BookFile.h"
+#include "notes/frmNoteSearch.h"
+#include "notes/frmYourNotes.h"
 #include "reader/DataNavigator.h"
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
 #include "search/frmHeaders.h"
 
+#include <QAbstractItemModel>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace orlenta;
@@ -29,6 +35,7 @@ namespace {
 
 constexpr int kSections = 300;
 constexpr int kRowsAtHand = 10;
+constexpr qint64 kNoteId = 250;  // beyond the rows at hand
 // The longest a reader's key may wait to be handled.
 constexpr qint64 kInputBoundMs = 100;
 
@@ -40,7 +47,9 @@ class ReaderActionsDuringLoadTest : public QObject {
   private slots:
     void init() {
         app_ = std::make_unique<AppHarness>();
-        QVERIFY(app_->startWith(simpleRows(kSections)));
+        std::vector<FixtureRow> rows = simpleRows(kSections);
+        rows[kNoteId - 1].note = QStringLiteral("A far note");
+        QVERIFY(app_->startWith(rows));
         QVERIFY(activate(&app_->window()));
         gate_ = std::make_unique<LoadGate>();
         copy_ = reopenBehindGate(*app_, *gate_, kRowsAtHand);
@@ -141,6 +150,76 @@ class ReaderActionsDuringLoadTest : public QObject {
         } else {
             QCOMPARE(readNoteFromFile(copy_, from),
                      std::optional<std::optional<QString>>(noteBefore + QStringLiteral("k")));
+        }
+    }
+
+    // Note search and the notes list need the rest of the book the same way: their dialog
+    // shows the wait and takes keys meanwhile.
+    void aNotesActionNeedingTheRestKeepsTheDialogsInput_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("cancel");
+        for (const char* action : {"note search", "notes list"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, the rest arrives").arg(action)))
+                << QString::fromLatin1(action) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Cancel").arg(action)))
+                << QString::fromLatin1(action) << true;
+        }
+    }
+    void aNotesActionNeedingTheRestKeepsTheDialogsInput() {
+        QFETCH(QString, action);
+        QFETCH(bool, cancel);
+        app::frmMain& w = app_->window();
+        QPointer<QDialog> dialog;
+        QLineEdit* typedIn = nullptr;
+        if (action == "note search") {
+            w.mnuTools[app::ToolsMenu::FindYourNote]->trigger();
+            auto* search = openWindow<notes::frmNoteSearch>();
+            QVERIFY(search);
+            dialog = search;
+            search->txtNoteSearch->setText(QStringLiteral("far note"));
+            QTest::mouseClick(search->cmdNoteSearch[notes::frmNoteSearch::FindFirst],
+                              Qt::LeftButton);
+            typedIn = search->txtNoteSearch;
+        } else {
+            w.mnuTools[app::ToolsMenu::YourNotes]->trigger();
+            auto* list = openWindow<notes::frmYourNotes>();
+            QVERIFY(list);
+            dialog = list;
+            typedIn = list->txtFilter;
+        }
+        QPointer<core::WaitNotice> notice = dialog->findChild<core::WaitNotice*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(app_->scripted.pointer.depth, 1);
+
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        typedIn->setFocus();
+        typedIn->end(false);
+        const QString before = typedIn->text();
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(dialog->windowHandle(), Qt::Key_K, QStringLiteral("k"));
+        QTRY_COMPARE(typedIn->text(), before + QStringLiteral("k"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!table().isLoaded());
+        typedIn->setText(before);
+
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QCOMPARE(app_->scripted.pointer.depth, 0);
+        }
+        gate_->open();
+        QTRY_VERIFY(table().isLoaded());
+        QTRY_VERIFY(!notice);
+        QTest::qWait(50);  // the rest's arrival is handled
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        if (action == "note search") {
+            QCOMPARE(app_->currentId(), cancel ? 1 : kNoteId);
+        } else if (cancel) {
+            QTRY_VERIFY(!dialog || !dialog->isVisible());
+        } else {
+            QVERIFY(dialog);
+            QCOMPARE(
+                static_cast<notes::frmYourNotes*>(dialog.data())->lstNotes->model()->rowCount(), 1);
         }
     }
 

@@ -269,18 +269,15 @@ class YourNotesTest : public QObject {
         QVERIFY(data.refresh().ok());
         QVERIFY(!data.file()->table().isLoaded());
 
-        int depthDuringWait = 0;
-        QTimer::singleShot(50, [&] {
-            depthDuringWait = app.scripted.pointer.depth;
-            gate.open();
-        });
+        // The list waits for the rest without holding the windows (tst_readeractionsduringload
+        // sends keys meanwhile), then lists the whole book.
         app.window().mnuTools[app::ToolsMenu::YourNotes]->trigger();
-        gate.open();
         auto* list = app.window().findChild<frmYourNotes*>();
         QVERIFY(list);
-        QVERIFY(depthDuringWait > 0);
-        QCOMPARE(app.scripted.pointer.depth, 0);
-        QCOMPARE(labels(list), (QStringList{"Section 3", "Section 280"}));
+        QCOMPARE(app.scripted.pointer.depth, 1);
+        gate.open();
+        QTRY_COMPARE(labels(list), (QStringList{"Section 3", "Section 280"}));
+        QTRY_COMPARE(app.scripted.pointer.depth, 0);
     }
 };
 
