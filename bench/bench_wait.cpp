@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
+#include "core/WaitNotice.h"
 #include "engine/records/RecordSet.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Desktop.h"
@@ -170,9 +171,33 @@ void timeActions(app::frmMain& main, StallProbe& probe) {
         settle(30);
         probe.takeLongest();
         QTimer::singleShot(0, [&main, &action = actions[k]] { action.press(main); });
-        settle(100);
+        settle(50);
+        // A query on a large book is looked for on a worker: until its dialog has gone.
+        for (int waited = 0; waited < 10000 && (openWindowOf<search::frmQuery>() ||
+                                                main.findChild<core::WaitNotice*>());
+             waited += 10) {
+            settle(10);
+        }
+        settle(50);
         std::printf("action%zu %.9f\n", k, probe.takeLongest());
     }
+}
+
+// Runs `then` on the GUI thread as soon as the whole book is in, then ends the run.
+[[noreturn]] void runOnceLoaded(const engine::BookTable& table, const std::function<void()>& then) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!table.isLoaded()) {
+            return;
+        }
+        poll.stop();
+        then();
+        QCoreApplication::quit();
+    });
+    poll.start(2);
+    QApplication::exec();
+    std::fflush(stdout);
+    std::_Exit(0);  // nothing to tidy; the book is only read
 }
 
 // One start-up on the book at `path`; prints "name seconds" lines for the parent.
@@ -209,21 +234,11 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
     print("startUpStep", startUpStep);
 
     if (mode == "actions") {
-        QTimer poll;
         const engine::BookTable& table = main->data().file()->table();
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!table.isLoaded()) {
-                return;
-            }
-            poll.stop();
+        runOnceLoaded(table, [&] {
             table.complete();
             timeActions(*main, probe);
-            QCoreApplication::quit();
         });
-        poll.start(2);
-        QApplication::exec();
-        std::fflush(stdout);
-        std::_Exit(0);
     }
     if (mode == "at-once") {
         std::unique_ptr<InputProbe> input;
@@ -246,13 +261,7 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
             find();
         });
     } else {
-        QTimer poll;
-        const engine::BookTable& table = main->data().file()->table();
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!table.isLoaded()) {
-                return;
-            }
-            poll.stop();
+        runOnceLoaded(main->data().file()->table(), [&] {
             print("loaded", secondsSince(start));
             const auto before = Clock::now();
             find();
@@ -265,12 +274,7 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
             }
             std::sort(warm.begin(), warm.end());
             print("warmFind", warm[warm.size() / 2]);
-            QCoreApplication::quit();
         });
-        poll.start(2);
-        QApplication::exec();
-        std::fflush(stdout);
-        std::_Exit(0);
     }
     QApplication::exec();
     std::fflush(stdout);

@@ -83,6 +83,31 @@ QString randomText(QRandomGenerator& random, const QString& letters, int shortes
     return text;
 }
 
+// Sections of random texts over a few letters, one in ten of them NULL.
+BookTable randomBook(QRandomGenerator& random, const QString& letters, int sections, int longest) {
+    std::vector<Section> rows;
+    for (int i = 0; i < sections; ++i) {
+        rows.push_back({i, 3, std::nullopt,
+                        random.bounded(10) == 0
+                            ? std::optional<QString>()
+                            : std::optional<QString>(randomText(random, letters, 0, longest)),
+                        std::nullopt});
+    }
+    return BookTable(std::move(rows));
+}
+
+// Two to seven random terms, and the AND or OR that joins each to the one before.
+void randomQuery(QRandomGenerator& random, const QString& letters, QStringList& terms,
+                 QStringList& joins) {
+    const int count = random.bounded(2, 8);
+    for (int k = 0; k < count; ++k) {
+        terms << randomText(random, letters, 1, 6);
+        if (k > 0) {
+            joins << (random.bounded(2) == 0 ? QStringLiteral("AND") : QStringLiteral("OR"));
+        }
+    }
+}
+
 // The reference for a query of terms joined by AND and OR: each term's LIKE asked of the
 // plainest matcher, then AND before OR, as the query text reads.
 bool referenceQuery(const std::optional<QString>& body, const QStringList& terms,
@@ -228,25 +253,10 @@ class TestPatternScan : public QObject {
     void randomQueriesMatchTheReference() {
         QRandomGenerator random(1926);
         const QString letters = QStringLiteral("abcé ");
-        std::vector<Section> rows;
-        for (int i = 0; i < 300; ++i) {
-            rows.push_back({i, 3, std::nullopt,
-                            random.bounded(10) == 0
-                                ? std::optional<QString>()
-                                : std::optional<QString>(randomText(random, letters, 0, 120)),
-                            std::nullopt});
-        }
-        const BookTable table(std::move(rows));
+        const BookTable table = randomBook(random, letters, 300, 120);
         for (int round = 0; round < 100; ++round) {
             QStringList terms, joins;
-            const int count = random.bounded(2, 8);
-            for (int k = 0; k < count; ++k) {
-                terms << randomText(random, letters, 1, 6);
-                if (k > 0) {
-                    joins << (random.bounded(2) == 0 ? QStringLiteral("AND")
-                                                     : QStringLiteral("OR"));
-                }
-            }
+            randomQuery(random, letters, terms, joins);
             checkQuery(table, terms, joins);
             if (QTest::currentTestFailed()) {
                 qWarning() << "terms" << terms << joins;
@@ -302,25 +312,10 @@ class TestPatternScan : public QObject {
         const auto restore = qScopeGuard([] { allowVectorScans(true); });
         QRandomGenerator random(2027);
         const QString letters = QStringLiteral("abcé ");
-        std::vector<Section> rows;
-        for (int i = 0; i < 200; ++i) {
-            rows.push_back({i, 3, std::nullopt,
-                            random.bounded(10) == 0
-                                ? std::optional<QString>()
-                                : std::optional<QString>(randomText(random, letters, 0, 200)),
-                            std::nullopt});
-        }
-        const BookTable table(std::move(rows));
+        const BookTable table = randomBook(random, letters, 200, 200);
         for (int round = 0; round < 60; ++round) {
             QStringList terms, joins;
-            const int count = random.bounded(2, 8);
-            for (int k = 0; k < count; ++k) {
-                terms << randomText(random, letters, 1, 6);
-                if (k > 0) {
-                    joins << (random.bounded(2) == 0 ? QStringLiteral("AND")
-                                                     : QStringLiteral("OR"));
-                }
-            }
+            randomQuery(random, letters, terms, joins);
             checkQuery(table, terms, joins);
             checkAgainstReference(table, QStringLiteral("*") + terms[0] + QStringLiteral("?*"));
             if (QTest::currentTestFailed()) {
