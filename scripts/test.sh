@@ -9,6 +9,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 . scripts/packages.sh
 orlenta_install_packages $ORLENTA_BUILD_PACKAGES
+# Before the long builds: every translation up to date with the sources and complete.
+scripts/check_translations.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen

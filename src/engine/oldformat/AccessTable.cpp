@@ -1,5 +1,6 @@
 #include "engine/oldformat/AccessTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -239,17 +240,24 @@ bool wholePages(const QString& path, MdbHandle* mdb) {
 }  // namespace
 
 Error damagedFile(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is damaged and cannot be read."), path);
-}
-
-Error unreadableFormat(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is in an Access format that Orlenta cannot "
-                                  "read, or it is damaged."),
+    return problem(QCoreApplication::translate("AccessTable",
+                                               "The book file %1 is damaged and cannot be read."),
                    path);
 }
 
+Error unreadableFormat(const QString& path) {
+    return problem(
+        QCoreApplication::translate("AccessTable",
+                                    "The book file %1 is in an Access format that Orlenta cannot "
+                                    "read, or it is damaged."),
+        path);
+}
+
 Error cancelledReading(const QString& path) {
-    return Error{QStringLiteral("Reading the book file %1 was cancelled.").arg(path), true};
+    return Error{
+        QCoreApplication::translate("AccessTable", "Reading the book file %1 was cancelled.")
+            .arg(path),
+        true};
 }
 
 Result<std::vector<Section>> readAccessTable(const QString& path,
@@ -260,9 +268,11 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
         return unreadableFormat(path);
     }
     if (!wholePages(path, mdb.get())) {
-        return problem(QStringLiteral("The book file %1 is incomplete: it ends in the middle "
-                                      "of a page, so it cannot be read."),
-                       path);
+        return problem(
+            QCoreApplication::translate("AccessTable",
+                                        "The book file %1 is incomplete: it ends in the middle "
+                                        "of a page, so it cannot be read."),
+            path);
     }
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
         return damagedFile(path);
@@ -270,22 +280,28 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
     std::unique_ptr<MdbTableDef, TableFreer> table(
         mdb_read_table_by_name(mdb.get(), const_cast<gchar*>("tblMain"), MDB_TABLE));
     if (!table) {
-        return problem(QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
-                       path);
+        return problem(
+            QCoreApplication::translate("AccessTable",
+                                        "The file %1 holds no table tblMain, so it is not a book."),
+            path);
     }
     if (!mdb_read_columns(table.get())) {
         return damagedFile(path);
     }
     Columns columns;
     if (auto missing = findColumns(table.get(), &columns)) {
-        return Error{QStringLiteral("The table tblMain in %1 lacks the field %2, so it is not a "
-                                    "book (ID, page, roman, body, note).")
+        return Error{QCoreApplication::translate(
+                         "AccessTable",
+                         "The table tblMain in %1 lacks the field %2, so it is not a "
+                         "book (ID, page, roman, body, note).")
                          .arg(path, *missing)};
     }
     if (auto wrong = unsuitableColumn(columns)) {
-        return Error{QStringLiteral("The field %2 of tblMain in %1 holds a kind of value a "
-                                    "book does not have there, so it cannot be read.")
-                         .arg(path, *wrong)};
+        return Error{
+            QCoreApplication::translate("AccessTable",
+                                        "The field %2 of tblMain in %1 holds a kind of value a "
+                                        "book does not have there, so it cannot be read.")
+                .arg(path, *wrong)};
     }
 
     // The library walks the table's page map without looking whether there is one.
@@ -329,9 +345,11 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
             }
         }
         if (!numbers[0]) {
-            return problem(QStringLiteral("A section in the book file %1 has no ID, so the book "
-                                          "cannot be read."),
-                           path);
+            return problem(
+                QCoreApplication::translate("AccessTable",
+                                            "A section in the book file %1 has no ID, so the book "
+                                            "cannot be read."),
+                path);
         }
         section.id = *numbers[0];
         section.page = numbers[1];
@@ -342,8 +360,10 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                 section.page = page.toLongLong(&isNumber);
             }
             if (!isNumber) {
-                return Error{QStringLiteral("Section %2 in the book file %1 has the page \"%3\", "
-                                            "which is not a number, so the book cannot be read.")
+                return Error{QCoreApplication::translate(
+                                 "AccessTable",
+                                 "Section %2 in the book file %1 has the page \"%3\", "
+                                 "which is not a number, so the book cannot be read.")
                                  .arg(path)
                                  .arg(section.id)
                                  .arg(*texts[1])};
@@ -368,10 +388,12 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                      [](const Section& a, const Section& b) { return a.id < b.id; });
     for (size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].id == rows[i - 1].id) {
-            return Error{QStringLiteral("The book file %1 holds section %2 twice, so it cannot "
-                                        "be read.")
-                             .arg(path)
-                             .arg(rows[i].id)};
+            return Error{
+                QCoreApplication::translate("AccessTable",
+                                            "The book file %1 holds section %2 twice, so it cannot "
+                                            "be read.")
+                    .arg(path)
+                    .arg(rows[i].id)};
         }
     }
     if (!progress(expected, expected)) {
