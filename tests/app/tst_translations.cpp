@@ -6,77 +6,73 @@
 #include "notes/YourNotesModel.h"
 #include "search/FindFrame.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace orlenta;
 using testing::AppHarness;
 
 namespace {
 
-// The locale comes from LANG alone while this lives, whatever the machine has set.
-class LanguageEnvironment {
-  public:
-    explicit LanguageEnvironment(const QByteArray& lang) {
-        for (const char* name : kNames) {
-            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-            qunsetenv(name);
-        }
-        qputenv("LANG", lang);
-    }
-    ~LanguageEnvironment() {
-        for (const Saved& s : saved_) {
-            if (s.set) {
-                qputenv(s.name, s.value);
-            } else {
-                qunsetenv(s.name);
-            }
-        }
-    }
-
-  private:
-    static constexpr const char* kNames[] = {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"};
-    struct Saved {
-        const char* name;
-        bool set;
-        QByteArray value;
-    };
-    std::vector<Saved> saved_;
-};
-
-// What a short session shows, and the settings file it leaves.
-struct Session {
-    QString fileMenu, printItem, pageText, message, oneNote, threeNotes, qtCancel;
-    QByteArray settings;
-};
-
-// Starts the program under this LANG, asks for a find with nothing to find, takes three
-// sections a page with Shift+F3 and closes the window.
-Session runUnder(const QByteArray& lang) {
-    const LanguageEnvironment environment(lang);
+// In this process, with the locale it was started in, as main() does: asks for a find with
+// nothing to find, takes three sections a page with Shift+F3 and closes the window. What the
+// session showed, and the settings file it left (in base 64).
+QJsonObject runSession() {
     const app::Translations translations(QLocale::system());
-    Session seen;
     AppHarness app;
     if (!testing::startActive(app, testing::simpleRows(4))) {
-        return seen;
+        return {};
     }
+    QJsonObject seen;
     app::frmMain& w = app.window();
-    seen.fileMenu = w.mnuMain[0]->title();
-    seen.printItem = w.mnuFile[app::FileMenu::Print]->text();
+    seen["fileMenu"] = w.mnuMain[0]->title();
+    seen["printItem"] = w.mnuFile[app::FileMenu::Print]->text();
     QLineEdit* find = w.famTextToLookFor->txtFind;
     find->clear();
     find->setFocus();
     QTest::keyClick(find, Qt::Key_Return);
-    seen.message = app.scripted.messages.texts().value(0);
+    seen["message"] = app.scripted.messages.texts().value(0);
     QTest::keyClick(&w, Qt::Key_F3, Qt::ShiftModifier);
-    seen.pageText = app.pageText();
-    seen.oneNote = notes::NoteCountText(1);
-    seen.threeNotes = notes::NoteCountText(3);
-    seen.qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    seen["pageText"] = app.pageText();
+    seen["oneNote"] = notes::NoteCountText(1);
+    seen["threeNotes"] = notes::NoteCountText(3);
+    seen["qtCancel"] = QCoreApplication::translate("QPlatformTheme", "Cancel");
     w.close();
-    seen.settings = app.settingsFileContent();
+    seen["settings"] = QString::fromLatin1(app.settingsFileContent().toBase64());
     return seen;
+}
+
+// The locale is read once, when a process starts: each session runs in a child of this
+// test started with LANG alone set, whatever the machine has.
+QJsonObject runUnder(const QString& lang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session")});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        qWarning() << "the session under" << lang << "failed:" << child.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+}
+
+// What each language row expects, in this order; qtCancel is Qt's own text (Debian's
+// qt6-translations-l10n).
+const QStringList kCompared = {"fileMenu", "printItem",  "message",
+                               "oneNote",  "threeNotes", "qtCancel"};
+
+QString shown(const QJsonObject& seen, const char* what) {
+    return seen[QLatin1String(what)].toString();
 }
 
 }  // namespace
@@ -85,60 +81,55 @@ class TranslationsTest : public QObject {
     Q_OBJECT
   private slots:
     void startsInTheReadersLanguage_data() {
-        QTest::addColumn<QByteArray>("lang");
-        QTest::addColumn<QString>("fileMenu");
-        QTest::addColumn<QString>("printItem");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("threeNotes");
-        QTest::addColumn<QString>("qtCancel");
-        const QString spanishMessage = QStringLiteral("Escriba primero algún texto que buscar.");
-        const QString englishMessage = QStringLiteral("Please enter some text to first look for.");
-        QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "&Archivo"
-                                 << "&Imprimir" << spanishMessage << "3 notas"
-                                 << "Cancelar";
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("expected");  // one for each of kCompared
+        const QStringList spanish = {
+            "&Archivo", "&Imprimir", "Escriba primero algún texto que buscar.",
+            "1 nota",   "3 notas",   "Cancelar"};
+        const QStringList english = {
+            "&File",  "&Print",  "Please enter some text to first look for.",
+            "1 note", "3 notes", "Cancel"};
+        QTest::newRow("Spanish") << QStringLiteral("es_ES.UTF-8") << spanish;
         // A Spanish locale with no catalogue of its own takes the language's.
-        QTest::newRow("Mexican Spanish") << QByteArray("es_MX.UTF-8") << "&Archivo"
-                                         << "&Imprimir" << spanishMessage << "3 notas"
-                                         << "Cancelar";
-        QTest::newRow("C") << QByteArray("C") << "&File"
-                           << "&Print" << englishMessage << "3 notes"
-                           << "Cancel";
-        QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "&File"
-                                 << "&Print" << englishMessage << "3 notes"
-                                 << "Cancel";
+        QTest::newRow("Mexican Spanish") << QStringLiteral("es_MX.UTF-8") << spanish;
+        QTest::newRow("C") << QStringLiteral("C") << english;
+        QTest::newRow("English") << QStringLiteral("en_GB.UTF-8") << english;
     }
     void startsInTheReadersLanguage() {
-        QFETCH(QByteArray, lang);
-        QFETCH(QString, fileMenu);
-        QFETCH(QString, qtCancel);
-        const Session seen = runUnder(lang);
-        QCOMPARE(seen.fileMenu, fileMenu);
-        QTEST(seen.printItem, "printItem");
-        QTEST(seen.message, "message");
-        QTEST(seen.threeNotes, "threeNotes");
-        QCOMPARE(seen.oneNote, fileMenu == QStringLiteral("&File") ? QStringLiteral("1 note")
-                                                                   : QStringLiteral("1 nota"));
-        QVERIFY2(seen.qtCancel == qtCancel,
-                 "Qt's own texts follow the reader's language (Debian: qt6-translations-l10n)");
+        QFETCH(QString, lang);
+        QFETCH(QStringList, expected);
+        const QJsonObject seen = runUnder(lang);
+        for (qsizetype i = 0; i < kCompared.size(); ++i) {
+            QVERIFY2(
+                seen[kCompared[i]].toString() == expected[i],
+                qPrintable(kCompared[i] + QStringLiteral(": ") + seen[kCompared[i]].toString()));
+        }
         // The book is never translated; the shortcut still works in any language.
-        QVERIFY(seen.pageText.contains(QStringLiteral("Section 1.")));
-        QVERIFY(seen.pageText.contains(QStringLiteral("Section 3.")));
-        // Nothing stays installed after the session.
-        QCOMPARE(QCoreApplication::translate("orlenta::app::frmMain", "&File"),
-                 QStringLiteral("&File"));
+        QVERIFY(shown(seen, "pageText").contains(QStringLiteral("Section 1.")));
+        QVERIFY(shown(seen, "pageText").contains(QStringLiteral("Section 3.")));
     }
 
     // Keys and stored values are the program's, not the language's: another locale's run
     // leaves the same file, byte for byte.
     void settingsFileKeepsItsFormInSpanish() {
-        const Session english = runUnder("C");
-        const Session spanish = runUnder("es_ES.UTF-8");
-        QCOMPARE(spanish.fileMenu, QStringLiteral("&Archivo"));
-        QVERIFY(english.settings.contains("\nParagraphsPerPage=3\n"));
-        QVERIFY(english.settings.contains("\nViewNote=True\n"));
-        QCOMPARE(spanish.settings, english.settings);
+        const QJsonObject english = runUnder(QStringLiteral("C"));
+        const QJsonObject spanish = runUnder(QStringLiteral("es_ES.UTF-8"));
+        QCOMPARE(shown(spanish, "fileMenu"), QStringLiteral("&Archivo"));
+        const QByteArray written = QByteArray::fromBase64(shown(english, "settings").toLatin1());
+        QVERIFY(written.startsWith("[Settings]\n"));
+        QVERIFY(written.contains("\nParagraphsPerPage=3\n"));
+        QVERIFY(written.contains("\nViewNote=True\n"));
+        QCOMPARE(shown(spanish, "settings"), shown(english, "settings"));
     }
 };
 
-QTEST_MAIN(TranslationsTest)
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--session") == 0) {
+        std::fputs(QJsonDocument(runSession()).toJson().constData(), stdout);
+        return 0;
+    }
+    TranslationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_translations.moc"
