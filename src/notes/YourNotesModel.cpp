@@ -5,6 +5,7 @@
 #include "engine/text/SubstringSearch.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 
 namespace orlenta::notes {

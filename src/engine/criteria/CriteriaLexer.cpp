@@ -1,6 +1,7 @@
 #include "engine/criteria/CriteriaLexer.h"
 
 #include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {

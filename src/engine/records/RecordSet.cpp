@@ -1,6 +1,7 @@
 #include "engine/records/RecordSet.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 

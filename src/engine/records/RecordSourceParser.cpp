@@ -2,6 +2,7 @@
 #include "engine/criteria/CriteriaLexer.h"
 
 #include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
