@@ -6,9 +6,8 @@
 namespace orlenta::app {
 
 Translations::Translations(const QLocale& locale) {
-    ownLoaded_ =
-        own_.load(locale, QStringLiteral("orlenta"), QStringLiteral("_"), QStringLiteral(":/i18n"));
-    if (ownLoaded_) {
+    if (own_.load(locale, QStringLiteral("orlenta"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&own_);
     }
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -7,21 +7,17 @@ namespace orlenta::app {
 
 // The reader's language for as long as this lives: Orlenta's own texts, carried inside the
 // program, and Qt's (the standard buttons and dialogs) from the system's Qt translations,
-// each where there is one for the locale. Under C or English nothing is loaded.
+// each where there is one for the locale. Under C or English the texts stay as written.
 class Translations {
   public:
     explicit Translations(const QLocale& locale = QLocale::system());
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether Orlenta's own texts are in the locale's language.
-    bool ownLoaded() const { return ownLoaded_; }
-
   private:
     // Each translator removes itself from the application when it goes.
     QTranslator own_;
     QTranslator qt_;
-    bool ownLoaded_ = false;
 };
 
 }  // namespace orlenta::app
