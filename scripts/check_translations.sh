@@ -18,7 +18,8 @@ options=(-silent -locations none -extensions cpp,h)
 
 if [ "${1:-}" = "--update" ]; then
     for ts in translations/*.ts; do
-        "$lupdate" "${options[@]}" src -ts "$ts"
+        # Texts gone from the sources go from the file too.
+        "$lupdate" "${options[@]}" -no-obsolete src -ts "$ts"
     done
     exit 0
 fi

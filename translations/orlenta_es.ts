@@ -123,14 +123,6 @@ El lector de Access dijo: </translation>
 <context>
     <name>BookConversion</name>
     <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>it could not be written (%1)</source>
-        <translation>no se pudo escribir (%1)</translation>
-    </message>
-    <message>
         <source>The book file %1 could not be converted: %2. The original file is unchanged.</source>
         <translation>No se pudo convertir el archivo del libro %1: %2. El archivo original no ha cambiado.</translation>
     </message>
@@ -167,10 +159,6 @@ El lector de Access dijo: </translation>
         <translation>la copia convertida %1 %2</translation>
     </message>
     <message>
-        <source>cannot be made: </source>
-        <translation>no se puede crear: </translation>
-    </message>
-    <message>
         <source>the converted copy could not be saved to the disk</source>
         <translation>la copia convertida no se pudo guardar en el disco</translation>
     </message>
@@ -181,6 +169,14 @@ El lector de Access dijo: </translation>
     <message>
         <source>it could not be renamed to %1 (%2)</source>
         <translation>no se pudo cambiar su nombre a %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot be made: the disk is full</source>
+        <translation>no se puede crear: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>could not be written (%1)</source>
+        <translation>no se pudo escribir (%1)</translation>
     </message>
 </context>
 <context>

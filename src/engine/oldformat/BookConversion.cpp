@@ -24,11 +24,12 @@ namespace orlenta::engine {
 
 namespace {
 
+// What befell the converted copy, as it follows "the converted copy NAME".
 QString writeFailure(int code, sqlite3* db) {
     if ((code & 0xff) == SQLITE_FULL) {
-        return QCoreApplication::translate("BookConversion", "the disk is full");
+        return QCoreApplication::translate("BookConversion", "cannot be made: the disk is full");
     }
-    return QCoreApplication::translate("BookConversion", "it could not be written (%1)")
+    return QCoreApplication::translate("BookConversion", "could not be written (%1)")
         .arg(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
 }
 
@@ -41,7 +42,7 @@ int bindText(sqlite3_stmt* statement, int index, const std::optional<QString>& t
                              SQLITE_TRANSIENT);
 }
 
-// Writes the rows into a new SQLite book at path. A failure's message is the reason alone;
+// Writes the rows into a new SQLite book at path. A failure's message is what befell the copy;
 // when progress answers false the write stops with a cancelled error, nothing committed.
 Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
                        const ProgressCallback& progress) {
@@ -238,14 +239,9 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         if (written.error().cancelled) {
             return cancelledConversion(source);
         }
-        const QString reason = written.message();
         return notConverted(
             source, QCoreApplication::translate("BookConversion", "the converted copy %1 %2")
-                        .arg(target, reason.startsWith(QStringLiteral("it "))
-                                         ? reason.mid(3)
-                                         : QCoreApplication::translate("BookConversion",
-                                                                       "cannot be made: ") +
-                                               reason));
+                        .arg(target, written.message()));
     }
     const auto total = static_cast<qint64>(rows.value().size());
     if (!syncFile(copy.path())) {
