@@ -115,11 +115,13 @@ class TranslationsTest : public QObject {
         const QJsonObject english = runUnder(QStringLiteral("C"));
         const QJsonObject spanish = runUnder(QStringLiteral("es_ES.UTF-8"));
         QCOMPARE(shown(spanish, "fileMenu"), QStringLiteral("&Archivo"));
-        const QByteArray written = QByteArray::fromBase64(shown(english, "settings").toLatin1());
-        QVERIFY(written.startsWith("[Settings]\n"));
-        QVERIFY(written.contains("\nParagraphsPerPage=3\n"));
-        QVERIFY(written.contains("\nViewNote=True\n"));
-        QCOMPARE(shown(spanish, "settings"), shown(english, "settings"));
+        const auto written = [](const QJsonObject& seen) {
+            return QByteArray::fromBase64(shown(seen, "settings").toLatin1());
+        };
+        QVERIFY(written(english).startsWith("[Settings]\n"));
+        QVERIFY(written(english).contains("\nParagraphsPerPage=3\n"));
+        QVERIFY(written(english).contains("\nViewNote=True\n"));
+        QCOMPARE(written(spanish), written(english));
     }
 };
 
