@@ -55,6 +55,7 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
     resize(640, 420);
 
     connect(txtFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_.setAccentRule(core_.accentRule());
         model_.setFilter(text);
         ShowCount();
     });
@@ -88,6 +89,7 @@ void frmYourNotes::LoadNotes() {
             }
         }
     }
+    model_.setAccentRule(core_.accentRule());
     model_.setEntries(std::move(entries));
     ShowCount();
 }
