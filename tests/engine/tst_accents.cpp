@@ -1,5 +1,6 @@
 // Ignoring accents: the pattern matcher, the column scans and the query pass against a
 // plain reference (decompose, strip the marks, then match), with accents kept and ignored.
+#include "ReferenceLike.h"
 #include "engine/criteria/Criteria.h"
 #include "engine/criteria/Pattern.h"
 #include "engine/text/AccentFold.h"
@@ -10,62 +11,6 @@
 using namespace orlenta::engine;
 
 namespace {
-
-QString referenceFold(const QString& text, AccentRule rule) {
-    if (rule == AccentRule::Kept) {
-        return foldCase(text);
-    }
-    QString stripped;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (!c.isMark()) {
-            stripped += c;
-        }
-    }
-    return foldCase(stripped.normalized(QString::NormalizationForm_C));
-}
-
-// LIKE by the book, one character at a time, both sides folded alike.
-bool referenceLike(QStringView p, QStringView t) {
-    if (p.isEmpty()) {
-        return t.isEmpty();
-    }
-    if (p[0] == u'*') {
-        for (qsizetype skip = 0; skip <= t.size(); ++skip) {
-            if (referenceLike(p.mid(1), t.mid(skip))) {
-                return true;
-            }
-        }
-        return false;
-    }
-    if (t.isEmpty()) {
-        return false;
-    }
-    qsizetype used = 1;
-    bool ok = false;
-    if (p[0] == u'?') {
-        ok = true;
-    } else if (p[0] == u'#') {
-        ok = t[0] >= u'0' && t[0] <= u'9';
-    } else if (p[0] == u'[') {
-        const qsizetype close = p.indexOf(u']');
-        QStringView set = p.mid(1, close - 1);
-        const bool negated = set.startsWith(u'!');
-        set = negated ? set.mid(1) : set;
-        for (qsizetype i = 0; i < set.size(); ++i) {
-            if (i + 2 < set.size() && set[i + 1] == u'-') {
-                ok = ok || (t[0] >= set[i] && t[0] <= set[i + 2]);
-                i += 2;
-            } else {
-                ok = ok || t[0] == set[i];
-            }
-        }
-        ok = ok != negated;
-        used = close + 1;
-    } else {
-        ok = p[0] == t[0];
-    }
-    return ok && referenceLike(p.mid(used), t.mid(1));
-}
 
 const QStringList kTexts = {
     QStringLiteral("L'éternité passe"),     QStringLiteral("eternite"),
@@ -135,7 +80,7 @@ class AccentsTest : public QObject {
         row("star inside", {QStringLiteral("*e*nit*")});
         row("digit", {QStringLiteral("*e # c*")});
         row("range", {QStringLiteral("*[a-c]bc*")});
-        row("accented range", {QStringLiteral("*[à-á]bc*")});
+        row("accented range", {QStringLiteral("*[à-á]bc*"), QStringLiteral("*[A-é]bc*")});
         row("negated set", {QStringLiteral("*[!x]ternit*")});
         row("accented set", {QStringLiteral("*[éè]ternit*")});
         row("anchored", {QStringLiteral("eternit?"), QStringLiteral("ça*")});
@@ -158,8 +103,8 @@ class AccentsTest : public QObject {
                     terms << field + QStringLiteral(" LIKE '") + pattern + QLatin1Char('\'');
                     QList<qint64> expected;
                     for (qsizetype i = 0; i < kTexts.size(); ++i) {
-                        const bool match = referenceLike(referenceFold(pattern, rule),
-                                                         referenceFold(kTexts[i], rule));
+                        const bool match =
+                            orlenta::testing::referenceLike(pattern, kTexts[i], rule).value();
                         const Result<LikePattern> compiled = LikePattern::compile(pattern, rule);
                         QVERIFY(compiled);
                         QVERIFY2(compiled.value().matches(kTexts[i]) == match,

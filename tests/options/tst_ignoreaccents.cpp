@@ -15,7 +15,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QTest>
 
@@ -135,8 +137,20 @@ class IgnoreAccentsTest : public QObject {
         QVERIFY(app.core->IgnoreAccents);
         QCOMPARE(lookFor(app, how, word), 3);
         if (how == QLatin1String("find")) {
-            // The find selects the accented word on the page it shows.
-            QCOMPARE(app.window().famHidden->txtMain->selStart(), 7);
+            // The find selects the accented word on the page it shows, and marks it.
+            platform::TextBox& page = *app.window().famHidden->txtMain;
+            QCOMPARE(page.selStart(), 7);
+            QCoreApplication::processEvents();
+            const QList<QTextEdit::ExtraSelection> marks = page.editor()->extraSelections();
+            QCOMPARE(marks.size(), 1);
+            QCOMPARE(page.fromEditor(marks[0].cursor.selectionStart()), 7);
+            // Another Next finds no second one on the page.
+            QTest::mouseClick(app.window().famTextToLookFor->cmdFind[search::FindButton::Next],
+                              Qt::LeftButton);
+            QVERIFY(!app.scripted.messages.shown.isEmpty());
+            QCOMPARE(app.scripted.messages.shown.last().text,
+                     QStringLiteral(
+                         "There were no more paragraphs found containing your search text."));
         }
 
         QVERIFY(setIgnoreAccents(app, false));

@@ -24,6 +24,14 @@ Result<LikePattern> LikePattern::compile(QStringView pattern, AccentRule rule) {
     const auto fold = [rule](char16_t c) {
         return rule == AccentRule::Ignored ? foldAccent(foldUnit(c)) : foldUnit(c);
     };
+    // Range ends are compared as written, so an accented one keeps its case.
+    const auto rangeEnd = [rule](char16_t c) {
+        if (rule == AccentRule::Kept || foldAccent(c) == foldUnit(c)) {
+            return c;
+        }
+        const char16_t base = foldAccent(c);
+        return QChar::isUpper(c) ? static_cast<char16_t>(QChar::toUpper(base)) : base;
+    };
     std::vector<std::pair<size_t, size_t>> pieces{{0, 0}};  // token ranges between stars
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -54,11 +62,10 @@ Result<LikePattern> LikePattern::compile(QStringView pattern, AccentRule rule) {
                                 .arg(QChar(high))
                                 .arg(j + 1));
                     }
-                    // Without accents a range spans the base letters (à-ä is a-a); one that
+                    // Without accents a range spans the base letters (à-Ä is a-A); one that
                     // would then run backwards keeps its own ends.
-                    const char16_t plainLow = rule == AccentRule::Ignored ? foldAccent(low) : low;
-                    const char16_t plainHigh =
-                        rule == AccentRule::Ignored ? foldAccent(high) : high;
+                    const char16_t plainLow = rangeEnd(low);
+                    const char16_t plainHigh = rangeEnd(high);
                     if (plainLow <= plainHigh) {
                         set.ranges.emplace_back(plainLow, plainHigh);
                     } else {

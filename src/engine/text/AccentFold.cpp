@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -98,7 +99,20 @@ bool hasAccents(const FoldedText& folded) {
     if (folded.isNarrow()) {
         const unsigned char* bytes = folded.narrow();
         const std::array<unsigned char, 256>& changes = tables().changes;
-        return std::any_of(bytes, bytes + folded.size(),
+        const qsizetype n = folded.size();
+        qsizetype i = 0;
+        // Prose is mostly ASCII: eight bytes at a time, looking closer only where one of
+        // them has its top two bits set (every accented letter of Latin-1 does).
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & (word << 1) & 0x8080808080808080ULL) != 0 &&
+                std::any_of(bytes + i, bytes + i + 8,
+                            [&changes](unsigned char c) { return changes[c] != 0; })) {
+                return true;
+            }
+        }
+        return std::any_of(bytes + i, bytes + n,
                            [&changes](unsigned char c) { return changes[c] != 0; });
     }
     return anyAccent(folded.wide(), folded.size());
