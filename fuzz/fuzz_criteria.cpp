@@ -50,7 +50,8 @@ std::optional<std::vector<bool>> check(const QString& text, AccentRule rule) {
     }
     const QString wrapped = QLatin1Char('(') + text + QLatin1Char(')');
     for (const char* join : {" OR ", " AND "}) {
-        const auto doubled = engine::Criterion::parse(wrapped + QLatin1String(join) + wrapped, rule);
+        const auto doubled =
+            engine::Criterion::parse(wrapped + QLatin1String(join) + wrapped, rule);
         if (!doubled || selection(doubled.value()) != plain) {
             fuzz::mismatch(join, text);
         }

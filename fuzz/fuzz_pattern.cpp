@@ -1,5 +1,5 @@
-// The LIKE matcher against a plain dynamic-programming matcher, accents kept and ignored. Input: the pattern, a NUL
-// byte, the text.
+// The LIKE matcher against a plain dynamic-programming matcher, accents kept and ignored. Input:
+// the pattern, a NUL byte, the text.
 #include "FuzzSupport.h"
 #include "ReferenceLike.h"
 #include "engine/criteria/Pattern.h"

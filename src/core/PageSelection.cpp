@@ -14,8 +14,7 @@ qsizetype IndexOnPage(const QString& page, const QString& text, qsizetype from,
     return folded.indexOf(engine::foldForSearch(text, rule), from);
 }
 
-void SelectFirstOccurrence(platform::TextBox& page, const QString& text,
-                           engine::AccentRule rule) {
+void SelectFirstOccurrence(platform::TextBox& page, const QString& text, engine::AccentRule rule) {
     const qsizetype at = IndexOnPage(page.text(), text, 0, rule);
     if (at > 0) {
         page.setFocus();

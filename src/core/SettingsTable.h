@@ -102,8 +102,9 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
     ForEachBookmarkSetting(values.bookmarks, visit);
     visit(Setting{QStringLiteral("LastSection"), StoredForm::WholeNumber, QString(), 0, kInt32High},
           values.LastSection);
-    visit(Setting{QStringLiteral("IgnoreAccents"), StoredForm::TrueOrFalse, QStringLiteral("False")},
-          values.IgnoreAccents);
+    visit(
+        Setting{QStringLiteral("IgnoreAccents"), StoredForm::TrueOrFalse, QStringLiteral("False")},
+        values.IgnoreAccents);
 }
 
 // Every value from the store; an absent key, or a value that is not of its form or out of

@@ -13,13 +13,13 @@ using namespace orlenta::engine;
 namespace {
 
 const QStringList kTexts = {
-    QStringLiteral("L'éternité passe"),     QStringLiteral("eternite"),
-    QStringLiteral("ÉTERNITÉ"),             QStringLiteral("Grünwald"),
-    QStringLiteral("GRUNWALD"),             QStringLiteral("Grunwald and Grünwald"),
-    QStringLiteral("café 7 crème"),         QStringLiteral("Ça va, Dvořák"),
-    QStringLiteral("straße œuvre"),         QStringLiteral("éternitéeternite"),
-    QStringLiteral("xternité"),             QStringLiteral("plain prose, no marks"),
-    QStringLiteral("àbc ábc"),              QStringLiteral("Ångström Ærø"),
+    QStringLiteral("L'éternité passe"), QStringLiteral("eternite"),
+    QStringLiteral("ÉTERNITÉ"),         QStringLiteral("Grünwald"),
+    QStringLiteral("GRUNWALD"),         QStringLiteral("Grunwald and Grünwald"),
+    QStringLiteral("café 7 crème"),     QStringLiteral("Ça va, Dvořák"),
+    QStringLiteral("straße œuvre"),     QStringLiteral("éternitéeternite"),
+    QStringLiteral("xternité"),         QStringLiteral("plain prose, no marks"),
+    QStringLiteral("àbc ábc"),          QStringLiteral("Ångström Ærø"),
 };
 
 BookTable bookOf(bool inNote) {
@@ -54,7 +54,8 @@ class AccentsTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
         QTest::newRow("latin-1") << QStringLiteral("ÉtÉ Ça ÿ") << QStringLiteral("ete ca y");
-        QTest::newRow("extended-a") << QStringLiteral("Dvořák Łódź") << QStringLiteral("dvorak łodz");
+        QTest::newRow("extended-a")
+            << QStringLiteral("Dvořák Łódź") << QStringLiteral("dvorak łodz");
         QTest::newRow("no base letter") << QStringLiteral("ß æ Œ ø") << QStringLiteral("ß æ œ ø");
         QTest::newRow("vietnamese") << QStringLiteral("Việt") << QStringLiteral("viet");
     }
@@ -84,7 +85,8 @@ class AccentsTest : public QObject {
         row("negated set", {QStringLiteral("*[!x]ternit*")});
         row("accented set", {QStringLiteral("*[éè]ternit*")});
         row("anchored", {QStringLiteral("eternit?"), QStringLiteral("ça*")});
-        row("two hits in a row", {QStringLiteral("*eternite*"), QStringLiteral("*eternite*eternite*")});
+        row("two hits in a row",
+            {QStringLiteral("*eternite*"), QStringLiteral("*eternite*eternite*")});
         row("no base letter", {QStringLiteral("*strasse*"), QStringLiteral("*œuvre*")});
         row("query of terms", {QStringLiteral("*eternite*"), QStringLiteral("*grunwald*"),
                                QStringLiteral("*dvorak*")});
@@ -95,8 +97,8 @@ class AccentsTest : public QObject {
             const BookTable table = bookOf(inNote);
             const QString field = inNote ? QStringLiteral("note") : QStringLiteral("body");
             for (const AccentRule rule : {AccentRule::Kept, AccentRule::Ignored}) {
-                const QString on = rule == AccentRule::Kept ? QStringLiteral("kept")
-                                                            : QStringLiteral("ignored");
+                const QString on =
+                    rule == AccentRule::Kept ? QStringLiteral("kept") : QStringLiteral("ignored");
                 QStringList terms;
                 QList<qint64> anyExpected;
                 for (const QString& pattern : patterns) {
@@ -131,7 +133,8 @@ class AccentsTest : public QObject {
                              kTexts.size());
                 }
                 std::sort(anyExpected.begin(), anyExpected.end());
-                const Result<Criterion> any = Criterion::parse(terms.join(QStringLiteral(" OR ")), rule);
+                const Result<Criterion> any =
+                    Criterion::parse(terms.join(QStringLiteral(" OR ")), rule);
                 QVERIFY(any);
                 QVERIFY2(idsOf(any.value().allMatches(table)) == anyExpected,
                          qPrintable(terms.join(u' ') + u' ' + on));

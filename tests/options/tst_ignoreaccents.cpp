@@ -17,9 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
-#include <QTest>
 
 using namespace orlenta;
 using options::frmoptions;
@@ -81,8 +81,7 @@ qint64 lookFor(AppHarness& app, const QString& how, const QString& word) {
         app.window().mnuTools[app::ToolsMenu::FindYourNote]->trigger();
         auto* dialog = app.window().findChild<notes::frmNoteSearch*>();
         dialog->txtNoteSearch->setText(word);
-        QTest::mouseClick(dialog->cmdNoteSearch[notes::frmNoteSearch::FindFirst],
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdNoteSearch[notes::frmNoteSearch::FindFirst], Qt::LeftButton);
         const qint64 id = app.scripted.messages.shown.isEmpty() ? app.currentId() : -1;
         QTest::mouseClick(dialog->cmdNoteSearch[notes::frmNoteSearch::Close], Qt::LeftButton);
         return id;
@@ -148,9 +147,9 @@ class IgnoreAccentsTest : public QObject {
             QTest::mouseClick(app.window().famTextToLookFor->cmdFind[search::FindButton::Next],
                               Qt::LeftButton);
             QVERIFY(!app.scripted.messages.shown.isEmpty());
-            QCOMPARE(app.scripted.messages.shown.last().text,
-                     QStringLiteral(
-                         "There were no more paragraphs found containing your search text."));
+            QCOMPARE(
+                app.scripted.messages.shown.last().text,
+                QStringLiteral("There were no more paragraphs found containing your search text."));
         }
 
         QVERIFY(setIgnoreAccents(app, false));
@@ -179,9 +178,8 @@ class IgnoreAccentsTest : public QObject {
         QFETCH(QByteArray, stored);
         QFETCH(bool, ignore);
         AppHarness app;
-        QVERIFY(testing::startActive(app, rows(),
-                                     "[Settings]\nParagraphsPerPage=1\nIgnoreAccents=" + stored +
-                                         "\n"));
+        QVERIFY(testing::startActive(
+            app, rows(), "[Settings]\nParagraphsPerPage=1\nIgnoreAccents=" + stored + "\n"));
         QCOMPARE(app.core->IgnoreAccents, ignore);
     }
 };

@@ -262,8 +262,8 @@ int Criterion::firstMatch(const BookTable& table, int first, int end) const {
     }
     if (const ScannedPattern scan = scannedPattern(node); scan && first < end) {
         const ColumnHit hit =
-            findInColumn(*table.foldedColumn(node.field, rule_), *scan.key, static_cast<size_t>(first),
-                         static_cast<size_t>(end), scan.check);
+            findInColumn(*table.foldedColumn(node.field, rule_), *scan.key,
+                         static_cast<size_t>(first), static_cast<size_t>(end), scan.check);
         return hit.found() ? static_cast<int>(hit.row) : -1;
     }
     if (const std::optional<TermScan> terms = TermScan::of(node)) {
@@ -331,13 +331,14 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
     const Node& node = *root_;
     const int end = table.size();
     if (const SubstringSearcher* text = scannedText(node)) {
-        forEachRowContaining(*table.foldedColumn(node.field, rule_), *text, 0, static_cast<size_t>(end),
+        forEachRowContaining(*table.foldedColumn(node.field, rule_), *text, 0,
+                             static_cast<size_t>(end),
                              [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }
     if (const ScannedPattern scan = scannedPattern(node)) {
-        forEachRowMatching(*table.foldedColumn(node.field, rule_), *scan.key, 0, static_cast<size_t>(end),
-                           scan.check,
+        forEachRowMatching(*table.foldedColumn(node.field, rule_), *scan.key, 0,
+                           static_cast<size_t>(end), scan.check,
                            [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }

@@ -310,8 +310,8 @@ FoldedText BookTable::folded(int row, Field field) const {
     return column->texts[at];
 }
 
-int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first,
-                                  int end, AccentRule rule) const {
+int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end,
+                                  AccentRule rule) const {
     const FoldedColumn* column = foldedColumn(field, rule);
     if (!column || first < 0 || first >= end || needle.size() == 0) {
         return -1;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace orlenta::engine {
 
@@ -32,8 +31,8 @@ char16_t baseLetter(char16_t unit) {
     while (decomposed[0].decompositionTag() == QChar::Canonical) {
         decomposed.replace(0, 1, decomposed[0].decomposition());
     }
-    const bool marksAfter = std::all_of(decomposed.begin() + 1, decomposed.end(),
-                                        [](QChar c) { return c.isMark(); });
+    const bool marksAfter =
+        std::all_of(decomposed.begin() + 1, decomposed.end(), [](QChar c) { return c.isMark(); });
     return marksAfter && decomposed[0].isLetter() ? decomposed[0].unicode() : unit;
 }
 
@@ -123,22 +122,28 @@ FoldedText foldAccents(const FoldedText& folded, TextArena& arena) {
         return folded;
     }
     const qsizetype n = folded.size();
-    std::vector<char16_t> units(static_cast<size_t>(n));
-    bool narrow = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        units[static_cast<size_t>(i)] = foldAccent(folded.at(i));
-        narrow = narrow && units[static_cast<size_t>(i)] < 0x100;
+    if (folded.isNarrow()) {
+        // Latin-1 letters lose their accents within Latin-1.
+        const std::array<char16_t, kLatinTo - kLatinFrom>& latin = tables().latin;
+        const unsigned char* in = folded.narrow();
+        auto* out = static_cast<unsigned char*>(arena.allocate(static_cast<size_t>(n)));
+        for (qsizetype i = 0; i < n; ++i) {
+            out[i] =
+                in[i] < kLatinFrom ? in[i] : static_cast<unsigned char>(latin[in[i] - kLatinFrom]);
+        }
+        return FoldedText::ofBytes(out, n);
     }
+    const char16_t* in = folded.wide();
+    const bool narrow = std::all_of(in, in + n, [](char16_t c) { return foldAccent(c) < 0x100; });
     if (narrow) {
-        auto* bytes = static_cast<unsigned char*>(arena.allocate(static_cast<size_t>(n)));
-        std::transform(units.begin(), units.end(), bytes,
-                       [](char16_t c) { return static_cast<unsigned char>(c); });
-        return FoldedText::ofBytes(bytes, n);
+        auto* out = static_cast<unsigned char*>(arena.allocate(static_cast<size_t>(n)));
+        std::transform(in, in + n, out,
+                       [](char16_t c) { return static_cast<unsigned char>(foldAccent(c)); });
+        return FoldedText::ofBytes(out, n);
     }
-    const size_t bytes = static_cast<size_t>(n) * sizeof(char16_t);
-    auto* wide = static_cast<char16_t*>(arena.allocate(bytes));
-    std::memcpy(wide, units.data(), bytes);
-    return FoldedText(QStringView(wide, n));
+    auto* out = static_cast<char16_t*>(arena.allocate(static_cast<size_t>(n) * sizeof(char16_t)));
+    std::transform(in, in + n, out, foldAccent);
+    return FoldedText(QStringView(out, n));
 }
 
 }  // namespace orlenta::engine

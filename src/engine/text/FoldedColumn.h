@@ -62,7 +62,7 @@ struct FoldedColumn {
         std::make_shared<std::vector<BigramSignature>>();
     std::shared_ptr<const std::vector<BigramSignature>> inherited_;
     std::shared_ptr<const TextArena> inheritedArena_;  // holds the texts shared with it
-    std::vector<std::uint32_t> signatureAt_;  // per row: its signature, or kNoSignature
+    std::vector<std::uint32_t> signatureAt_;           // per row: its signature, or kNoSignature
 };
 
 }  // namespace orlenta::engine

@@ -68,8 +68,9 @@ inline std::optional<bool> referenceLike(const QString& pattern, const QString& 
                     }
                     char16_t low = pattern[j].unicode();
                     char16_t high = pattern[j + 2].unicode();
-                    const QString ends = plain ? withoutAccents(QString(pattern[j]) + pattern[j + 2])
-                                               : QString(pattern[j]) + pattern[j + 2];
+                    const QString ends = plain
+                                             ? withoutAccents(QString(pattern[j]) + pattern[j + 2])
+                                             : QString(pattern[j]) + pattern[j + 2];
                     if (ends[0] <= ends[1]) {
                         low = ends[0].unicode();
                         high = ends[1].unicode();
