@@ -13,7 +13,9 @@
 #include "search/frmQuery.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,8 +113,12 @@ class IgnoreAccentsTest : public QObject {
         QVERIFY(!dialog->chkIgnoreAccents->isChecked());  // off by default
         QVERIFY(dialog->rect().contains(dialog->chkIgnoreAccents->geometry()));
         QVERIFY(!dialog->chkIgnoreAccents->accessibleName().isEmpty());
-        // Cancel leaves the option as it was.
-        QTest::mouseClick(dialog->chkIgnoreAccents, Qt::LeftButton);
+        // Alt+I is the box's alone; Cancel leaves the option as it was.
+        QVERIFY(testing::activate(dialog));
+        dialog->cboParagraphsPerPage->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->cboParagraphsPerPage);
+        QTest::keyClick(dialog->cboParagraphsPerPage, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(dialog->chkIgnoreAccents->isChecked());  // a mnemonic clicks after a moment
         QTest::mouseClick(dialog->cmdOptions[frmoptions::Cancel], Qt::LeftButton);
         QVERIFY(!app.core->IgnoreAccents);
     }
