@@ -59,8 +59,7 @@ const AccentTables& tables() {
     return built;
 }
 
-template <typename Unit>
-bool anyAccent(const Unit* units, qsizetype n) {
+bool anyAccent(const char16_t* units, qsizetype n) {
     for (qsizetype i = 0; i < n; ++i) {
         if (units[i] >= kLatinFrom && foldAccent(units[i]) != units[i]) {
             return true;
