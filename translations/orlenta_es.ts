@@ -1235,6 +1235,14 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>&amp;Ignore accents in finds and queries</source>
+        <translation>&amp;Ignorar los acentos al buscar y consultar</translation>
+    </message>
+    <message>
+        <source>Ignore accents in finds and queries</source>
+        <translation>Ignorar los acentos al buscar y consultar</translation>
+    </message>
 </context>
 <context>
     <name>orlenta::output::frmPrint</name>

@@ -112,6 +112,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
     const QString criterion = NoteCriterion(text);
 
     engine::RecordSet& records = data_.recordset();
+    data_.setAccentRule(core_.accentRule());
     const core::JumpScope jump(core_.history, records);
     const engine::Result<void> searched = index == FindFirst  ? records.findFirst(criterion)
                                           : index == FindNext ? records.findNext(criterion)

@@ -54,6 +54,7 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
     resize(640, 420);
 
     connect(txtFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_.setAccentRule(core_.accentRule());
         model_.setFilter(text);
         ShowCount();
     });
@@ -87,6 +88,7 @@ void frmYourNotes::LoadNotes() {
             }
         }
     }
+    model_.setAccentRule(core_.accentRule());
     model_.setEntries(std::move(entries));
     ShowCount();
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramWindowWatcher.h"
 #include "platform/TwipGeometry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* pa
     setWindowTitle(tr("Options"));
     setModal(false);
     const platform::Twips& twips = core_.twips;
-    platform::setTwipRect(this, twips, {0, 0, 5160, 3420});
+    platform::setTwipRect(this, twips, {0, 0, 5160, 3780});
     setFixedSize(size());
 
     famGeneral = new QGroupBox(tr("General settings"), this);
@@ -98,6 +99,14 @@ frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* pa
     }
     cmdOptions[Ok]->setDefault(true);
 
+    // Below the buttons, on a line of its own: every other control keeps its place.
+    chkIgnoreAccents = new QCheckBox(tr("&Ignore accents in finds and queries"), this);
+    chkIgnoreAccents->setObjectName(QStringLiteral("chkIgnoreAccents"));
+    chkIgnoreAccents->setAccessibleName(tr("Ignore accents in finds and queries"));
+    platform::setTwipRect(chkIgnoreAccents, twips, {120, 3360, 4920, 315});
+    setTabOrder(cboParagraphsPerPage, chkIgnoreAccents);
+    setTabOrder(chkIgnoreAccents, cmdChangeFont);
+
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     // Clicking elsewhere in the program is the reader's Cancel; the font and colour dialogs
     // opened from here do not count.
@@ -109,6 +118,7 @@ frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* pa
 
 void frmoptions::SetControls() {
     working_ = core_.displaySettings;
+    chkIgnoreAccents->setChecked(core_.IgnoreAccents);
     const int entry = working_.ParagraphsPerPage - 1;
     if (cboParagraphsPerPage->currentIndex() == entry) {
         cboParagraphsPerPage_Click(entry);  // the list raises no change for the same entry
@@ -166,6 +176,7 @@ void frmoptions::cmdOptions_Click(int index) {
         return;
     }
     core_.displaySettings = working_;
+    core_.IgnoreAccents = chkIgnoreAccents->isChecked();
     page_.RedisplayPage();
     if (onApplied_) {
         onApplied_();

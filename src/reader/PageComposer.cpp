@@ -109,7 +109,7 @@ void PageComposer::WriteTextToScreen() {
 void PageComposer::selectFindText() {
     const QString find = txtFind_.text();
     if (find.size() > 1) {
-        core::SelectFirstOccurrence(txtMain_, find);
+        core::SelectFirstOccurrence(txtMain_, find, core_.accentRule());
     }
 }
 

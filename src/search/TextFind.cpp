@@ -76,7 +76,7 @@ bool TextFind::SearchCurrentTxtBox(const QString& locate) {
     }
     // The search starts at the last character of the occurrence selected now, so the one
     // blank between two equal whole words serves both.
-    const qsizetype at = txtMain_.text().indexOf(locate, s + L - 1, Qt::CaseInsensitive);
+    const qsizetype at = core::IndexOnPage(txtMain_.text(), locate, s + L - 1, core_.accentRule());
     if (at <= 0) {
         return false;
     }
@@ -134,6 +134,7 @@ void TextFind::cmdFind_Click(int index) {
 
 void TextFind::findInRecordSet(int index, const QString& text, const engine::Bookmark& saved) {
     engine::RecordSet& records = data_.recordset();
+    data_.setAccentRule(core_.accentRule());
     const engine::Result<engine::RecordSet::AtHand> found =
         records.findAtHand(findKindOf(index), BodyContainsCriterion(text));
     if (found && found.value() == engine::RecordSet::AtHand::NeedsRest) {
@@ -192,7 +193,7 @@ void TextFind::endFind(const engine::Result<void>& found, const QString& text,
         return;
     }
     // Unlike the page's own rule, a single character is selected too.
-    core::SelectFirstOccurrence(txtMain_, text);
+    core::SelectFirstOccurrence(txtMain_, text, core_.accentRule());
 }
 
 bool TextFind::eventFilter(QObject* watched, QEvent* event) {

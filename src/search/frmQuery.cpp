@@ -184,6 +184,7 @@ void frmQuery::DisplaySQLResults() {
     data_.setRecordSource(*sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.
+    data_.setAccentRule(core_.accentRule());
     const engine::Result<void> refreshed = data_.refresh();
     if (!refreshed) {
         core_.message(

@@ -50,6 +50,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
     datFeast_.setRecordSource(
         QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
         engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
+    datFeast_.setAccentRule(core_.accentRule());
     const engine::Result<void> found = datFeast_.refresh();
     wait.release();
     if (!found) {

@@ -26,8 +26,9 @@ bool isReservedWord(const CriteriaToken& token) {
 // the nesting, which is bounded.
 class ConditionParser {
   public:
-    explicit ConditionParser(QStringView text)
-        : lexer_(text, QCoreApplication::translate("CriteriaParser", "Syntax error in criteria")) {}
+    ConditionParser(QStringView text, AccentRule rule)
+        : lexer_(text, QCoreApplication::translate("CriteriaParser", "Syntax error in criteria")),
+          rule_(rule) {}
 
     Result<NodePtr> parseAll() {
         if (!advance()) {
@@ -200,7 +201,7 @@ class ConditionParser {
                 return fail(
                     QCoreApplication::translate("CriteriaParser", "expected a quoted pattern"));
             }
-            Result<LikePattern> pattern = LikePattern::compile(token_.value);
+            Result<LikePattern> pattern = LikePattern::compile(token_.value, rule_);
             if (!pattern) {
                 return failWith(pattern.error());
             }
@@ -240,7 +241,7 @@ class ConditionParser {
 
     bool parseLiteral(Node& node) {
         if (token_.kind == TokenKind::Text) {
-            node.foldedText = foldCase(token_.value);
+            node.foldedText = foldForSearch(token_.value, rule_);
             return advance();
         }
         bool negative = false;
@@ -265,6 +266,7 @@ class ConditionParser {
     }
 
     CriteriaLexer lexer_;
+    AccentRule rule_;
     CriteriaToken token_;
     std::optional<Error> error_;
     int depth_ = 0;
@@ -272,12 +274,12 @@ class ConditionParser {
 
 }  // namespace
 
-Result<Criterion> Criterion::parse(const QString& text) {
-    Result<NodePtr> root = ConditionParser(text).parseAll();
+Result<Criterion> Criterion::parse(const QString& text, AccentRule rule) {
+    Result<NodePtr> root = ConditionParser(text, rule).parseAll();
     if (!root) {
         return root.error();
     }
-    return Criterion(std::shared_ptr<const Node>(std::move(root.value())));
+    return Criterion(std::shared_ptr<const Node>(std::move(root.value())), rule);
 }
 
 }  // namespace orlenta::engine

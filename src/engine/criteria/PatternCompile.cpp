@@ -20,8 +20,21 @@ Error patternError(const QString& what) {
 
 }  // namespace
 
-Result<LikePattern> LikePattern::compile(QStringView pattern) {
+Result<LikePattern> LikePattern::compile(QStringView pattern, AccentRule rule) {
     auto compiled = std::make_unique<Compiled>();
+    compiled->rule = rule;
+    // Each character as the texts it is matched against are folded.
+    const auto fold = [rule](char16_t c) {
+        return rule == AccentRule::Ignored ? foldAccent(foldUnit(c)) : foldUnit(c);
+    };
+    // Range ends are compared as written, so an accented one keeps its case.
+    const auto rangeEnd = [rule](char16_t c) {
+        if (rule == AccentRule::Kept || foldAccent(c) == foldUnit(c)) {
+            return c;
+        }
+        const char16_t base = foldAccent(c);
+        return QChar::isUpper(c) ? static_cast<char16_t>(QChar::toUpper(base)) : base;
+    };
     std::vector<std::pair<size_t, size_t>> pieces{{0, 0}};  // token ranges between stars
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -53,10 +66,18 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
                                 .arg(QChar(high))
                                 .arg(j + 1));
                     }
-                    set.ranges.emplace_back(low, high);
+                    // Without accents a range spans the base letters (à-Ä is a-A); one that
+                    // would then run backwards keeps its own ends.
+                    const char16_t plainLow = rangeEnd(low);
+                    const char16_t plainHigh = rangeEnd(high);
+                    if (plainLow <= plainHigh) {
+                        set.ranges.emplace_back(plainLow, plainHigh);
+                    } else {
+                        set.ranges.emplace_back(low, high);
+                    }
                     j += 3;
                 } else {
-                    set.units.push_back(foldUnit(low));
+                    set.units.push_back(fold(low));
                     ++j;
                 }
             }
@@ -90,7 +111,7 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
             ++i;
         } else {
-            compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
+            compiled->tokens.push_back({Op::Unit, fold(c), 0});
         }
     }
     pieces.back().second = compiled->tokens.size();

@@ -147,10 +147,11 @@ Result<QVariant> RecordSet::field(QStringView name) const {
 }
 
 Result<void> RecordSet::parseCriterion(const QString& criteria) {
-    if (lastCriterion_ && lastCriteriaText_ == criteria) {
+    const AccentRule rule = owner_ ? owner_->accentRule() : AccentRule::Kept;
+    if (lastCriterion_ && lastCriteriaText_ == criteria && lastCriterion_->accentRule() == rule) {
         return {};
     }
-    Result<Criterion> parsed = Criterion::parse(criteria);
+    Result<Criterion> parsed = Criterion::parse(criteria, rule);
     if (!parsed) {
         return parsed.error();
     }
@@ -381,7 +382,7 @@ Result<void> DataControl::refresh() {
         file = opened.get();
     }
 
-    Result<RecordSource> source = parseRecordSource(recordSource_);
+    Result<RecordSource> source = parseRecordSource(recordSource_, accentRule_);
     if (!source) {
         return source.error();
     }

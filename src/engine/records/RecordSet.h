@@ -140,6 +140,10 @@ class DataControl {
     void shareFileOf(const DataControl& other);
     QString databaseName() const { return databaseName_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
+    // How the finds of its record sets and the next refresh's selection compare accents;
+    // finds follow a change at once.
+    void setAccentRule(AccentRule rule) { accentRule_ = rule; }
+    AccentRule accentRule() const { return accentRule_; }
     QString recordSource() const { return recordSource_; }
 
     // Opens the file when it is not open yet (or the name changed), re-reads the record source
@@ -166,6 +170,7 @@ class DataControl {
   private:
     QString databaseName_;
     QString recordSource_ = kWholeTable;
+    AccentRule accentRule_ = AccentRule::Kept;
     std::shared_ptr<BookFile> file_;
     RecordSet recordset_;
     std::optional<OpenError> openError_;

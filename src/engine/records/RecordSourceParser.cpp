@@ -12,8 +12,9 @@ namespace {
 // SELECT * FROM tblMain [WHERE condition], or the bare table name.
 class SourceParser {
   public:
-    explicit SourceParser(const QString& text)
+    SourceParser(const QString& text, AccentRule rule)
         : text_(text),
+          rule_(rule),
           lexer_(text, QCoreApplication::translate("RecordSourceParser",
                                                    "Syntax error in SELECT statement")) {}
 
@@ -43,7 +44,7 @@ class SourceParser {
         // The condition is parsed in place: blanking the head of the statement keeps
         // the character positions in its messages counting from the start.
         const qsizetype from = lexer_.position();
-        Result<Criterion> where = Criterion::parse(QString(from, u' ') + text_.mid(from));
+        Result<Criterion> where = Criterion::parse(QString(from, u' ') + text_.mid(from), rule_);
         if (!where) {
             return where.error();
         }
@@ -143,6 +144,7 @@ class SourceParser {
     }
 
     const QString& text_;
+    AccentRule rule_;
     CriteriaLexer lexer_;
     CriteriaToken token_;
     std::optional<Error> error_;
@@ -150,8 +152,8 @@ class SourceParser {
 
 }  // namespace
 
-Result<RecordSource> parseRecordSource(const QString& text) {
-    return SourceParser(text).parse();
+Result<RecordSource> parseRecordSource(const QString& text, AccentRule rule) {
+    return SourceParser(text, rule).parse();
 }
 
 }  // namespace orlenta::engine

@@ -106,6 +106,9 @@ BookTable& BookTable::operator=(const BookTable& other) {
         foldedRoman_ = other.foldedRoman_;
         foldedBody_ = other.foldedBody_;
         foldedNote_ = other.foldedNote_;
+        plainRoman_ = other.plainRoman_;
+        plainBody_ = other.plainBody_;
+        plainNote_ = other.plainNote_;
         pagesNotWhole_ = other.pagesNotWhole_;
         pending_.reset();
         watch_ = other.watch_;
@@ -251,17 +254,21 @@ int BookTable::rowOfIdInRows(qint64 id) const {
     return static_cast<int>(low);
 }
 
-const FoldedColumn* BookTable::foldedColumn(Field field) const {
+const FoldedColumn* BookTable::foldedColumn(Field field, AccentRule rule) const {
     FoldedColumn* column = nullptr;
+    FoldedColumn* plain = nullptr;
     switch (field) {
         case Field::Roman:
             column = &foldedRoman_;
+            plain = &plainRoman_;
             break;
         case Field::Body:
             column = &foldedBody_;
+            plain = &plainBody_;
             break;
         case Field::Note:
             column = &foldedNote_;
+            plain = &plainNote_;
             break;
         case Field::Id:
         case Field::Page:
@@ -276,7 +283,13 @@ const FoldedColumn* BookTable::foldedColumn(Field field) const {
                           [this, field](size_t i) { return plainTextOf(rowAt(i), field); });
         }
     }
-    return column;
+    if (rule == AccentRule::Kept) {
+        return column;
+    }
+    if (!plain->isBuilt(rowCount())) {
+        *plain = column->withoutAccents();
+    }
+    return plain;
 }
 
 FoldedText BookTable::folded(int row, Field field) const {
@@ -297,9 +310,9 @@ FoldedText BookTable::folded(int row, Field field) const {
     return column->texts[at];
 }
 
-int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first,
-                                  int end) const {
-    const FoldedColumn* column = foldedColumn(field);
+int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end,
+                                  AccentRule rule) const {
+    const FoldedColumn* column = foldedColumn(field, rule);
     if (!column || first < 0 || first >= end || needle.size() == 0) {
         return -1;
     }
@@ -312,6 +325,7 @@ void BookTable::setNote(int row, const std::optional<QString>& note) {
     complete();
     const auto at = static_cast<size_t>(row);
     (at < firstRows_.size() ? firstRows_[at] : rows_[at]).note = note;
+    plainNote_ = FoldedColumn();  // made again when next asked for: notes change seldom
     if (foldedNote_.isBuilt(rowCount())) {
         foldedNote_.replace(at, note);
     }

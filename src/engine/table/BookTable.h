@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table/PagesNotWhole.h"
+#include "engine/text/AccentFold.h"
 #include "engine/text/BigramSignature.h"
 #include "engine/text/CompactText.h"
 #include "engine/text/FoldedColumn.h"
@@ -135,11 +136,13 @@ class BookTable {
     FoldedText folded(int row, Field field) const;
 
     // The folded column of a text field, whole (folded on first use); null for the number
-    // fields. For work over many rows, which would otherwise ask for it row by row.
-    const FoldedColumn* foldedColumn(Field field) const;
+    // fields. For work over many rows, which would otherwise ask for it row by row. Where
+    // accents are ignored, the column with them folded away too, made on first use.
+    const FoldedColumn* foldedColumn(Field field, AccentRule rule = AccentRule::Kept) const;
     // The first of rows [first, end) whose folded text holds the needle, or -1; a scan of
     // the whole column at once, far cheaper than asking row by row.
-    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end) const;
+    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end,
+                           AccentRule rule = AccentRule::Kept) const;
 
     void setNote(int row, const std::optional<QString>& note);
 
@@ -155,6 +158,7 @@ class BookTable {
     mutable std::deque<Section> rows_;
     std::deque<Section> firstRows_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
+    mutable FoldedColumn plainRoman_, plainBody_, plainNote_;  // accents folded away too
     mutable std::shared_ptr<PendingBook> pending_;
     mutable PagesNotWhole pagesNotWhole_;
     LoadWatch watch_;
