@@ -1,5 +1,7 @@
 #include "platform/Twips.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -8,6 +10,8 @@ namespace orlenta::platform {
 namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kFallbackDpi = 96;
+// Letters in the proportions of the captions: mostly lower case, some capitals.
+constexpr const char* kGrowthSample = "The Quick Brown Fox jumps over a lazy dog; Whole Word";
 
 double usableDpi(double dpi) {
     return dpi > 0 ? dpi : kFallbackDpi;
@@ -21,6 +25,26 @@ Twips Twips::forPrimaryScreen() {
     }
     return Twips(usableDpi(screen->logicalDotsPerInchX()),
                  usableDpi(screen->logicalDotsPerInchY()));
+}
+
+Twips Twips::forPrimaryScreen(const QFont& controlFont) {
+    const Twips screen = forPrimaryScreen();
+    const QSizeF growth = fontGrowth(controlFont, screen.dpiY_);
+    return Twips(screen.dpiX_ * growth.width(), screen.dpiY_ * growth.height());
+}
+
+QSizeF fontGrowth(const QFont& font, double logicalDpiY) {
+    // The design font's measures in ems, as set at 8 pt and 96 dpi (Liberation Sans, metric
+    // twin of the font the windows were drawn with): the growth does not hang on that font
+    // being installed.
+    constexpr double kSampleEms = 26.426;
+    constexpr double kLineEms = 1.1514;
+    constexpr double kDesignPoints = 8;
+    const double designEm = kDesignPoints * usableDpi(logicalDpiY) / 72;
+    const QFontMetricsF metrics(font);
+    const double wide = metrics.horizontalAdvance(QString::fromLatin1(kGrowthSample));
+    return QSizeF(qMax(1.0, wide / (kSampleEms * designEm)),
+                  qMax(1.0, metrics.height() / (kLineEms * designEm)));
 }
 
 int Twips::toPixelsX(double twips) const {
