@@ -11,8 +11,9 @@ namespace orlenta::platform {
 // dialog font; the screen's logical DPI turns them into pixels.
 class Twips {
   public:
-    explicit Twips(double logicalDpiX = 96, double logicalDpiY = 96)
-        : dpiX_(logicalDpiX), dpiY_(logicalDpiY) {}
+    explicit Twips(double logicalDpiX = 96, double logicalDpiY = 96,
+                   QSizeF fontGrowth = QSizeF(1, 1))
+        : dpiX_(logicalDpiX), dpiY_(logicalDpiY), growth_(fontGrowth) {}
     // Reads the primary screen's logical DPI.
     static Twips forPrimaryScreen();
     // The same, grown by how much wider and taller the controls' font is than the 8 pt
@@ -24,10 +25,17 @@ class Twips {
     double fromPixelsX(int pixels) const;
     double fromPixelsY(int pixels) const;
     QRect toPixels(double left, double top, double width, double height) const;
+    // The screen's twips alone, for what must not change with the desktop's font: the
+    // window a page is printed from sets its own font.
+    Twips withoutFontGrowth() const { return Twips(dpiX_, dpiY_); }
 
   private:
+    double layoutDpiX() const;
+    double layoutDpiY() const;
+
     double dpiX_;
     double dpiY_;
+    QSizeF growth_;
 };
 
 // How many times wider and taller than the 8 pt design font this font sets text, never
