@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace orlenta::app {
 namespace {
@@ -58,13 +59,16 @@ class Central : public QWidget {
   public:
     explicit Central(QWidget* parent) : QWidget(parent) {}
     void whenResized(std::function<void()> resized) { resized_ = std::move(resized); }
+    void resized() const {
+        if (resized_) {
+            resized_();
+        }
+    }
 
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (resized_) {
-            resized_();
-        }
+        resized();
     }
 
   private:
@@ -91,8 +95,19 @@ void HoldFrames(QWidget& central, std::initializer_list<const QWidget*> frames,
         right = qMax(right, place.left + place.width);
     }
     auto* scroll = static_cast<CentralScroll*>(central.parentWidget()->parentWidget());
+    // The page stays in view while the frames scroll under it.
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, scroll,
+                     [&central] { static_cast<Central&>(central).resized(); });
     scroll->holdFrames(twips.toPixelsX(right + kMarginTwips),
                        twips.withoutFontGrowth().toPixelsX(right + kMarginTwips));
+}
+
+ViewedPart InView(const QWidget& central) {
+    const QWidget* viewport = central.parentWidget();
+    const int left = central.mapFrom(viewport, QPoint(0, 0)).x();
+    const int width = qMin(viewport->width(), central.width());
+    // Counted from the side the twips count from, the right one in a right-to-left window.
+    return {central.isRightToLeft() ? central.width() - left - width : left, width};
 }
 
 }  // namespace orlenta::app

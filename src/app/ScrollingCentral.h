@@ -21,4 +21,12 @@ QWidget* MakeScrollingCentral(QMainWindow& window);
 void HoldFrames(QWidget& central, std::initializer_list<const QWidget*> frames,
                 const platform::Twips& twips, std::function<void()> layOut);
 
+// The part of the client area the window shows, in pixels from its left edge (its right
+// one, right to left), where the page is laid out while the frames scroll.
+struct ViewedPart {
+    int left = 0;
+    int width = 0;
+};
+ViewedPart InView(const QWidget& central);
+
 }  // namespace orlenta::app

@@ -13,7 +13,10 @@
 #include "options/frmoptions.h"
 #include "output/frmPrint.h"
 #include "output/frmTempWindow.h"
+#include "reader/GoToFrame.h"
+#include "reader/ReadingFrame.h"
 #include "reader/frmGoto.h"
+#include "search/FindFrame.h"
 #include "search/QueryFrame.h"
 #include "search/frmHeaders.h"
 #include "search/frmQuery.h"
@@ -31,6 +34,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -251,6 +256,44 @@ class DesktopFontTest : public QObject {
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
         const QStringList cut = cutByAnEdge(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    void theFramesScrollUnderThePage_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void theFramesScrollUnderThePage() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        AppHarness app(QFont(kFamily, 14));
+        QVERIFY(app.startWith(book()));
+        app::frmMain& w = app.window();
+        w.resize(800, 600);
+        QCoreApplication::processEvents();
+        auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("centralScroll"));
+        QVERIFY(scroll != nullptr);
+        QScrollBar* bar = scroll->horizontalScrollBar();
+        QVERIFY(bar->isVisible() && bar->maximum() > 0);
+        const auto inView = [&](const QWidget* widget) {
+            const QRect place(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+            return scroll->viewport()->rect().contains(place);
+        };
+        // At one end of the bar or the other the reader sees each frame whole, and the page
+        // at both.
+        QStringList unseen = {w.famTextToLookFor->objectName(), w.famGoTo->objectName()};
+        for (int value : {bar->minimum(), bar->maximum()}) {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            QVERIFY2(inView(w.famHidden), qPrintable(QString::number(value)));
+            for (const QWidget* frame :
+                 {static_cast<QWidget*>(w.famTextToLookFor), static_cast<QWidget*>(w.famGoTo)}) {
+                if (inView(frame)) {
+                    unseen.removeAll(frame->objectName());
+                }
+            }
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral(", "))));
     }
 
     // The printed page is the print window drawn to paper: a larger desktop font must not
