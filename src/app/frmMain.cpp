@@ -54,7 +54,7 @@ namespace orlenta::app {
 
 frmMain::frmMain(core::AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
+    setWindowTitle(tr("Sarenic Quillery Product"));
     const platform::Twips& twips = core_.twips;
 
     central = MakeScrollingCentral(*this);
@@ -63,7 +63,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     famMove = new reader::MoveFrame(twips, datMain_, core_.history, central);
     famQuery = new search::QueryFrame(twips, central);
     famGoTo = new reader::GoToFrame(twips, central);
-    cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);
+    cmdLocate = new QPushButton(tr("LOCATE"), central);
     cmdLocate->setObjectName(QStringLiteral("cmdLocate"));
     setTwipRect(cmdLocate, twips, {5460, 1680, 1380, 330});
     cmdLocate->setVisible(false);
@@ -235,11 +235,11 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     }
     QString refusal;
     if (!opened) {
-        refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
-                  QStringLiteral("\r\n\r\n") + opened.message();
+        refusal = tr("Orlenta cannot open the book file %1\r\n\r\n%2")
+                      .arg(datMain_.databaseName(), opened.message());
     } else if (datMain_.recordset().isEmpty()) {
-        refusal = QStringLiteral("The book file ") + datMain_.databaseName() +
-                  QStringLiteral(" holds no sections, so there is nothing to read.");
+        refusal = tr("The book file %1 holds no sections, so there is nothing to read.")
+                      .arg(datMain_.databaseName());
     }
     if (!refusal.isEmpty()) {
         loaded_ = false;  // closing now must not save settings over the reader's own

@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -47,14 +48,17 @@ void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
         backup_.BeforeNoteWrite(file.path(), wait == engine::BookFile::LockWait::Wait);
     if (!backedUp && !backupFailureTold_) {
         backupFailureTold_ = true;
-        core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
-                                     "in %1: %2.")
-                              .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
-                          kCrLf + kCrLf +
-                          QStringLiteral("Your notes are still saved in the book as usual. "
-                                         "Orlenta tries the copy again on the next day you "
-                                         "write a note."),
-                      platform::MessageIcon::Exclamation);
+        core_.message(
+            QCoreApplication::translate("NoteBinding",
+                                        "Orlenta could not make today's backup copy of the book "
+                                        "in %1: %2.")
+                    .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
+                kCrLf + kCrLf +
+                QCoreApplication::translate("NoteBinding",
+                                            "Your notes are still saved in the book as usual. "
+                                            "Orlenta tries the copy again on the next day you "
+                                            "write a note."),
+            platform::MessageIcon::Exclamation);
     }
 }
 
@@ -109,7 +113,8 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
 engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
-        return engine::Error{QStringLiteral("The book file is not open.")};
+        return engine::Error{
+            QCoreApplication::translate("NoteBinding", "The book file is not open.")};
     }
     // The reader may have made the file writable since it was opened (or since the last try).
     if (file->isReadOnly()) {
@@ -125,7 +130,9 @@ engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) 
     for (const UnsavedNote& note : unsaved_.all()) {
         const int row = file->rowOfRowId(note.rowId);
         if (row < 0) {
-            refusal = QStringLiteral("Section %1 is not in the book file.").arg(note.id);
+            refusal =
+                QCoreApplication::translate("NoteBinding", "Section %1 is not in the book file.")
+                    .arg(note.id);
             continue;
         }
         QElapsedTimer waited;
@@ -164,10 +171,12 @@ void NoteBinding::Leave() {
             file && file->isOldFormat()
                 ? neverWritable()
                 : written.message() + kCrLf + kCrLf +
-                      QStringLiteral(
+                      QCoreApplication::translate(
+                          "NoteBinding",
                           "The note is kept and will be saved as soon as the book "
                           "can be written to again.");
-        core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
+        core_.message(QCoreApplication::translate(
+                          "NoteBinding", "Your note on section %1 could not be saved in the book.")
                               .arg(kept->id) +
                           kCrLf + kCrLf + whatNext,
                       platform::MessageIcon::Exclamation);
@@ -176,15 +185,17 @@ void NoteBinding::Leave() {
 
 // An old-format book kept as it is never takes a note, so none is promised to it.
 QString NoteBinding::neverWritable() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "NoteBinding",
                "The book file is in the old Access format, kept as it is, so no note "
                "can be saved in it.") +
-           kCrLf + kCrLf + QStringLiteral("The note is kept, and put in ") +
-           QDir::toNativeSeparators(QDir(recoveryFolder()).filePath(kRecoveryFileName)) +
-           QStringLiteral(
-               " when you close Orlenta. To have your notes saved in the book "
-               "itself, convert it: start Orlenta again and answer Yes when it "
-               "offers to.");
+           kCrLf + kCrLf +
+           QCoreApplication::translate(
+               "NoteBinding",
+               "The note is kept, and put in %1 when you close Orlenta. To have your notes saved "
+               "in the book itself, convert it: start Orlenta again and answer Yes when it "
+               "offers to.")
+               .arg(QDir::toNativeSeparators(QDir(recoveryFolder()).filePath(kRecoveryFileName)));
 }
 
 void NoteBinding::FlushBeforeExit() {
@@ -204,37 +215,49 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
     const bool one = notes.size() == 1;
     const QString bookPath = data_.file() ? data_.file()->path() : data_.databaseName();
     const QDateTime now = QDateTime::currentDateTime();
-    const QString lost = (one ? QStringLiteral("Your note on section %1 could not be saved in "
-                                               "the book:")
-                              : QStringLiteral("Your notes on sections %1 could not be saved in "
-                                               "the book:"))
-                             .arg(sectionList(notes)) +
-                         kCrLf + reason + kCrLf + kCrLf;
+    const QString lost =
+        (one ? QCoreApplication::translate("NoteBinding",
+                                           "Your note on section %1 could not be saved in "
+                                           "the book:")
+             : QCoreApplication::translate("NoteBinding",
+                                           "Your notes on sections %1 could not be saved in "
+                                           "the book:"))
+            .arg(sectionList(notes)) +
+        kCrLf + reason + kCrLf + kCrLf;
 
     const engine::Result<QString> saved =
         AppendToRecoveryFile(recoveryFolder(), bookPath, notes, now);
     if (saved) {
         unsaved_.clear();
-        core_.message(lost +
-                          (one ? QStringLiteral("It has been written to this file, so that you "
-                                                "can copy it back later:")
-                               : QStringLiteral("They have been written to this file, so that "
-                                                "you can copy them back later:")) +
-                          kCrLf + QDir::toNativeSeparators(saved.value()),
-                      platform::MessageIcon::Exclamation);
+        core_.message(
+            lost +
+                (one ? QCoreApplication::translate("NoteBinding",
+                                                   "It has been written to this file, so that you "
+                                                   "can copy it back later:")
+                     : QCoreApplication::translate("NoteBinding",
+                                                   "They have been written to this file, so that "
+                                                   "you can copy them back later:")) +
+                kCrLf + QDir::toNativeSeparators(saved.value()),
+            platform::MessageIcon::Exclamation);
         return;
     }
     // The last place left is the message itself.
-    core_.message(lost +
-                      (one ? QStringLiteral("Nor could it be written to the file that keeps such "
-                                            "notes:")
-                           : QStringLiteral("Nor could they be written to the file that keeps "
-                                            "such notes:")) +
-                      kCrLf + saved.message() + kCrLf + kCrLf +
-                      (one ? QStringLiteral("Here it is, so that you can copy it:")
-                           : QStringLiteral("Here they are, so that you can copy them:")) +
-                      kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
-                  platform::MessageIcon::Exclamation);
+    core_.message(
+        lost +
+            (one ? QCoreApplication::translate(
+                       "NoteBinding",
+                       "Nor could it be written to the file that keeps such "
+                       "notes:")
+                 : QCoreApplication::translate("NoteBinding",
+                                               "Nor could they be written to the file that keeps "
+                                               "such notes:")) +
+            kCrLf + saved.message() + kCrLf + kCrLf +
+            (one ? QCoreApplication::translate("NoteBinding",
+                                               "Here it is, so that you can copy it:")
+                 : QCoreApplication::translate("NoteBinding",
+                                               "Here they are, so that you can copy them:")) +
+            kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
+        platform::MessageIcon::Exclamation);
 }
 
 std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {

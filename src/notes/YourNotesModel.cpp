@@ -4,6 +4,8 @@
 #include "engine/text/CaseFold.h"
 #include "engine/text/SubstringSearch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace orlenta::notes {
@@ -35,8 +37,9 @@ std::optional<YourNotesModel::Entry> YourNotesModel::entryFor(int row,
     Entry entry;
     entry.row = row;
     entry.id = section.id;
-    entry.label =
-        roman.isEmpty() ? QStringLiteral("Section ") + QString::number(section.id) : roman;
+    entry.label = roman.isEmpty()
+                      ? QCoreApplication::translate("YourNotesModel", "Section %1").arg(section.id)
+                      : roman;
     entry.page = section.page ? QString::number(*section.page) : QString();
     entry.firstLine = firstLineOf(note);
     entry.folded = engine::foldCase(note);
@@ -130,19 +133,20 @@ QVariant YourNotesModel::headerData(int section, Qt::Orientation orientation, in
     }
     switch (section) {
         case Label:
-            return QStringLiteral("Section");
+            return QCoreApplication::translate("YourNotesModel", "Section");
         case Page:
-            return QStringLiteral("Page");
+            return QCoreApplication::translate("YourNotesModel", "Page");
         case FirstLine:
-            return QStringLiteral("Note");
+            return QCoreApplication::translate("YourNotesModel", "Note");
         default:
             return {};
     }
 }
 
 QString NoteCountText(int count) {
-    return count == 1 ? QStringLiteral("1 note")
-                      : QString::number(count) + QStringLiteral(" notes");
+    // One note apart: English counts in the source text itself, with no translation loaded.
+    return count == 1 ? QCoreApplication::translate("YourNotesModel", "1 note")
+                      : QCoreApplication::translate("YourNotesModel", "%n notes", nullptr, count);
 }
 
 }  // namespace orlenta::notes

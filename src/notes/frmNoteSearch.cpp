@@ -39,10 +39,10 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
       showNotePane_(std::move(showNotePane)) {
     setObjectName(QStringLiteral("frmNoteSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Search Notes"));
+    setWindowTitle(tr("Search Notes"));
     const platform::Twips& twips = core_.twips;
 
-    lblNoteSearch = new QLabel(QStringLiteral("Find what:"), this);
+    lblNoteSearch = new QLabel(tr("Find what:"), this);
     lblNoteSearch->setObjectName(QStringLiteral("lblNoteSearch"));
     setTwipRect(lblNoteSearch, twips, {120, 150, 960, 255});
     txtNoteSearch = new QLineEdit(this);
@@ -50,11 +50,12 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
     setTwipRect(txtNoteSearch, twips, {1140, 105, 4140, 315});
     lblNoteSearch->setBuddy(txtNoteSearch);
 
-    const std::array<const char*, 4> captions = {"Find &First", "&Close", "Find &Next",
-                                                 "Find &Previous"};
+    const std::array<const char*, 4> captions = {QT_TR_NOOP("Find &First"), QT_TR_NOOP("&Close"),
+                                                 QT_TR_NOOP("Find &Next"),
+                                                 QT_TR_NOOP("Find &Previous")};
     const std::array<double, 4> lefts = {120, 4080, 1440, 2760};
     for (size_t i = 0; i < cmdNoteSearch.size(); ++i) {
-        QPushButton* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        QPushButton* button = new QPushButton(tr(captions[i]), this);
         button->setObjectName(QStringLiteral("cmdNoteSearch%1").arg(i));
         setTwipRect(button, twips, {lefts[i], 600, 1200, 375});
         connect(button, &QPushButton::clicked, this,
@@ -90,8 +91,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     }
     const QString text = txtNoteSearch->text();
     if (text.isEmpty()) {
-        core_.message(QStringLiteral("Please enter text to search for."),
-                      platform::MessageIcon::Information, this);
+        core_.message(tr("Please enter text to search for."), platform::MessageIcon::Information,
+                      this);
         txtNoteSearch->setFocus();
         return;
     }
@@ -122,9 +123,8 @@ bool frmNoteSearch::Search(int index, const QString& text) {
     }
 
     if (!data_.recordset().lastFindMatched()) {
-        core_.message(
-            QStringLiteral("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
-            platform::MessageIcon::Information, this);
+        core_.message(tr("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
+                      platform::MessageIcon::Information, this);
         return static_cast<bool>(data_.recordset().setBookmark(before));
     }
 

@@ -31,16 +31,15 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
     setObjectName(QStringLiteral("frmYourNotes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Your Notes"));
+    setWindowTitle(tr("Your Notes"));
 
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
-    txtFilter->setAccessibleName(QStringLiteral("Filter your notes"));
-    txtFilter->setAccessibleDescription(
-        QStringLiteral("Only the notes holding this text are listed"));
+    txtFilter->setAccessibleName(tr("Filter your notes"));
+    txtFilter->setAccessibleDescription(tr("Only the notes holding this text are listed"));
     lstNotes = new QTreeView(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
-    lstNotes->setAccessibleName(QStringLiteral("Your notes"));
+    lstNotes->setAccessibleName(tr("Your notes"));
     lstNotes->setRootIsDecorated(false);
     lstNotes->setUniformRowHeights(true);  // so that 20,000 rows cost no more than a screenful
     lstNotes->setAllColumnsShowFocus(true);

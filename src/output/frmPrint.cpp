@@ -11,7 +11,7 @@ namespace orlenta::output {
 frmPrint::frmPrint(const platform::Twips& twips)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     // On the screen only for the moment of printing; the reader's window keeps the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The page is white on paper whatever the desktop's colours are.

@@ -10,15 +10,15 @@ namespace orlenta::reader {
 
 MoveFrame::MoveFrame(const platform::Twips& twips, engine::DataControl& data,
                      core::PageHistory& history, QWidget* parent)
-    : QGroupBox(QStringLiteral("Moving between pages"), parent) {
+    : QGroupBox(tr("Moving between pages"), parent) {
     setObjectName(QStringLiteral("famMove"));
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
     datMain = new DataNavigator(twips, data, history, this);
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));
-    hsbMain->setAccessibleName(QStringLiteral("Page number"));
-    hsbMain->setAccessibleDescription(QStringLiteral("The printed page of the book to show"));
+    hsbMain->setAccessibleName(tr("Page number"));
+    hsbMain->setAccessibleDescription(tr("The printed page of the book to show"));
     // Reached by Tab after the navigator; its arrow keys then move by page number.
     hsbMain->setFocusPolicy(Qt::TabFocus);
     hsbMain->setRange(0, 32767);

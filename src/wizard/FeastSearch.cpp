@@ -15,7 +15,7 @@ namespace orlenta::wizard {
 
 void frmFeast::ChooseWritings() {
     if (core::TrimBlanks(txtConcept->text()).isEmpty()) {
-        core_.message(QStringLiteral("Please enter a concept or theme for this Feast."),
+        core_.message(tr("Please enter a concept or theme for this Feast."),
                       platform::MessageIcon::Information, this);
         txtConcept->setFocus();
         return;
@@ -63,7 +63,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
 
     engine::RecordSet& records = datFeast_.recordset();
     if (records.bof() && records.eof()) {
-        core_.message(QStringLiteral("Sorry, there were no sections containing your text."),
+        core_.message(tr("Sorry, there were no sections containing your text."),
                       platform::MessageIcon::Information, this);
         datFeast_.setRecordSource(engine::kWholeTable);
         datFeast_.refresh();
@@ -76,10 +76,10 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
     const int count = records.recordCount();
     const int requested = cmbNumber->currentText().toInt();
     if (count < requested) {
-        const QString question = QStringLiteral("Only ") + QString::number(count) +
-                                 QStringLiteral(" Writtings were found, while you requested ") +
-                                 QStringLiteral(" ") + QString::number(requested) +
-                                 QStringLiteral("\r\n\r\nContinue on?");
+        const QString question =
+            tr("Only %1 Writtings were found, while you requested  %2\r\n\r\nContinue on?")
+                .arg(count)
+                .arg(requested);
         if (core_.platform.messages.show(
                 this, platform::kApplicationTitle, question, platform::MessageIcon::Question,
                 platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {

@@ -1,6 +1,8 @@
 #include "engine/criteria/CriteriaLexer.h"
 #include "engine/criteria/CriteriaNode.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
@@ -25,7 +27,7 @@ bool isReservedWord(const CriteriaToken& token) {
 class ConditionParser {
   public:
     explicit ConditionParser(QStringView text)
-        : lexer_(text, QStringLiteral("Syntax error in criteria")) {}
+        : lexer_(text, QCoreApplication::translate("CriteriaParser", "Syntax error in criteria")) {}
 
     Result<NodePtr> parseAll() {
         if (!advance()) {
@@ -33,7 +35,8 @@ class ConditionParser {
         }
         NodePtr root = parseOr();
         if (root && token_.kind != TokenKind::End) {
-            fail(QStringLiteral("unexpected '%1'").arg(lexer_.source(token_)));
+            fail(QCoreApplication::translate("CriteriaParser", "unexpected '%1'")
+                     .arg(lexer_.source(token_)));
         }
         if (error_) {
             return *error_;
@@ -103,7 +106,8 @@ class ConditionParser {
     // Each NOT and each opening parenthesis goes one level deeper.
     bool enterLevel() {
         if (++depth_ > kMaxCriteriaNesting) {
-            fail(QStringLiteral("nested more than %1 levels deep").arg(kMaxCriteriaNesting));
+            fail(QCoreApplication::translate("CriteriaParser", "nested more than %1 levels deep")
+                     .arg(kMaxCriteriaNesting));
             return false;
         }
         return true;
@@ -138,18 +142,19 @@ class ConditionParser {
                 return nullptr;
             }
             if (!token_.isSymbol(u")")) {
-                return fail(QStringLiteral("expected ')'"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected ')'"));
             }
             advance();
             return inner;
         }
         if (token_.kind != TokenKind::Name || isReservedWord(token_)) {
-            return fail(QStringLiteral("expected a field name"));
+            return fail(QCoreApplication::translate("CriteriaParser", "expected a field name"));
         }
         const std::optional<Field> field = fieldByName(token_.value);
         if (!field) {
-            return failWith(
-                Error{QStringLiteral("Unknown field '%1' in criteria.").arg(token_.value)});
+            return failWith(Error{
+                QCoreApplication::translate("CriteriaParser", "Unknown field '%1' in criteria.")
+                    .arg(token_.value)});
         }
         if (!advance()) {
             return nullptr;
@@ -172,7 +177,7 @@ class ConditionParser {
                 }
             }
             if (!token_.isKeyword(QLatin1StringView("NULL"))) {
-                return fail(QStringLiteral("expected NULL"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected NULL"));
             }
             advance();
             return node;
@@ -183,7 +188,7 @@ class ConditionParser {
                 return nullptr;
             }
             if (!token_.isKeyword(QLatin1StringView("LIKE"))) {
-                return fail(QStringLiteral("expected LIKE"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected LIKE"));
             }
         }
         if (token_.isKeyword(QLatin1StringView("LIKE"))) {
@@ -192,7 +197,8 @@ class ConditionParser {
                 return nullptr;
             }
             if (token_.kind != TokenKind::Text) {
-                return fail(QStringLiteral("expected a quoted pattern"));
+                return fail(
+                    QCoreApplication::translate("CriteriaParser", "expected a quoted pattern"));
             }
             Result<LikePattern> pattern = LikePattern::compile(token_.value);
             if (!pattern) {
@@ -208,7 +214,8 @@ class ConditionParser {
             return node;
         }
         if (!parseComparison(*node)) {
-            return fail(QStringLiteral("expected a comparison operator, LIKE or IS"));
+            return fail(QCoreApplication::translate("CriteriaParser",
+                                                    "expected a comparison operator, LIKE or IS"));
         }
         if (!advance()) {
             return nullptr;
@@ -244,7 +251,8 @@ class ConditionParser {
             }
         }
         if (token_.kind != TokenKind::Number) {
-            fail(QStringLiteral("expected a number or a quoted text"));
+            fail(QCoreApplication::translate("CriteriaParser",
+                                             "expected a number or a quoted text"));
             return false;
         }
         node.literalIsNumber = true;

@@ -2,6 +2,8 @@
 #include "engine/criteria/CompiledPattern.h"
 #include "engine/text/CaseFold.h"
 
+#include <QCoreApplication>
+
 namespace orlenta::engine {
 
 namespace {
@@ -12,7 +14,8 @@ using pattern::Segment;
 using pattern::Token;
 
 Error patternError(const QString& what) {
-    return Error{QStringLiteral("Invalid pattern string: %1").arg(what)};
+    return Error{
+        QCoreApplication::translate("PatternCompile", "Invalid pattern string: %1").arg(what)};
 }
 
 }  // namespace
@@ -44,7 +47,8 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
                     const char16_t high = pattern[j + 2].unicode();
                     if (high < low) {
                         return patternError(
-                            QStringLiteral("the range %1-%2 at character %3 runs backwards.")
+                            QCoreApplication::translate(
+                                "PatternCompile", "the range %1-%2 at character %3 runs backwards.")
                                 .arg(QChar(low))
                                 .arg(QChar(high))
                                 .arg(j + 1));
@@ -58,7 +62,8 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             }
             if (j >= n) {
                 return patternError(
-                    QStringLiteral("the bracket opened at character %1 is never closed.")
+                    QCoreApplication::translate(
+                        "PatternCompile", "the bracket opened at character %1 is never closed.")
                         .arg(i + 1));
             }
             if (!set.negated && set.ranges.empty() && set.units.size() == 1) {
@@ -68,7 +73,8 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
                 compiled->tokens.push_back({Op::AnyUnit, 0, 0});
             } else if (!set.units.empty() || !set.ranges.empty()) {
                 if (compiled->sets.size() == 0xFFFF) {
-                    return patternError(QStringLiteral("it has too many bracket groups."));
+                    return patternError(QCoreApplication::translate(
+                        "PatternCompile", "it has too many bracket groups."));
                 }
                 compiled->tokens.push_back(
                     {Op::Set, 0, static_cast<std::uint16_t>(compiled->sets.size())});

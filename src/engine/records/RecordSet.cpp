@@ -1,5 +1,7 @@
 #include "engine/records/RecordSet.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 
@@ -106,11 +108,13 @@ Bookmark RecordSet::bookmark() const {
 
 Result<void> RecordSet::setBookmark(const Bookmark& bookmark) {
     if (generation_ == 0 || bookmark.owner != generation_) {
-        return Error{QStringLiteral("The bookmark belongs to another record set.")};
+        return Error{QCoreApplication::translate("RecordSet",
+                                                 "The bookmark belongs to another record set.")};
     }
     const int pos = positionOfRow(bookmark.row);
     if (pos < 0) {
-        return Error{QStringLiteral("The bookmark does not mark a record.")};
+        return Error{
+            QCoreApplication::translate("RecordSet", "The bookmark does not mark a record.")};
     }
     moveTo(pos);
     return {};
@@ -133,11 +137,11 @@ const Section* RecordSet::current() const {
 Result<QVariant> RecordSet::field(QStringView name) const {
     const std::optional<Field> which = fieldByName(name);
     if (!which) {
-        return Error{QStringLiteral("Unknown field '%1'").arg(name)};
+        return Error{QCoreApplication::translate("RecordSet", "Unknown field '%1'").arg(name)};
     }
     const Section* section = current();
     if (section == nullptr) {
-        return Error{QStringLiteral("No current record.")};
+        return Error{QCoreApplication::translate("RecordSet", "No current record.")};
     }
     return fieldValue(*section, *which);
 }

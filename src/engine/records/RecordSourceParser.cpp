@@ -1,6 +1,8 @@
 #include "engine/criteria/Criteria.h"
 #include "engine/criteria/CriteriaLexer.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
@@ -11,7 +13,9 @@ namespace {
 class SourceParser {
   public:
     explicit SourceParser(const QString& text)
-        : text_(text), lexer_(text, QStringLiteral("Syntax error in SELECT statement")) {}
+        : text_(text),
+          lexer_(text, QCoreApplication::translate("RecordSourceParser",
+                                                   "Syntax error in SELECT statement")) {}
 
     Result<RecordSource> parse() {
         CriteriaToken first;
@@ -31,8 +35,10 @@ class SourceParser {
             return RecordSource{};
         }
         if (!token_.isKeyword(QLatin1StringView("WHERE"))) {
-            return lexer_.error(QStringLiteral("expected WHERE or the end of the statement"),
-                                token_.character());
+            return lexer_.error(
+                QCoreApplication::translate("RecordSourceParser",
+                                            "expected WHERE or the end of the statement"),
+                token_.character());
         }
         // The condition is parsed in place: blanking the head of the statement keeps
         // the character positions in its messages counting from the start.
@@ -62,10 +68,12 @@ class SourceParser {
 
     bool checkTable(const CriteriaToken& token) {
         if (token.kind != TokenKind::Name) {
-            return failAt(QStringLiteral("expected a table name"), token);
+            return failAt(
+                QCoreApplication::translate("RecordSourceParser", "expected a table name"), token);
         }
         if (token.value.compare(kWholeTable, Qt::CaseInsensitive) != 0) {
-            error_ = Error{QStringLiteral("Unknown table '%1'.").arg(token.value)};
+            error_ = Error{QCoreApplication::translate("RecordSourceParser", "Unknown table '%1'.")
+                               .arg(token.value)};
             return false;
         }
         return true;
@@ -73,7 +81,8 @@ class SourceParser {
 
     Result<RecordSource> parseTableName(const CriteriaToken& name) {
         if (name.kind == TokenKind::End) {
-            return Error{QStringLiteral("The record source is empty.")};
+            return Error{
+                QCoreApplication::translate("RecordSourceParser", "The record source is empty.")};
         }
         if (!checkTable(name)) {
             return *error_;
@@ -83,10 +92,12 @@ class SourceParser {
             return *error_;
         }
         if (rest.kind != TokenKind::End) {
-            return Error{QStringLiteral("Syntax error in record source: unexpected '%1' at "
-                                        "character %2.")
-                             .arg(lexer_.source(rest))
-                             .arg(rest.character())};
+            return Error{
+                QCoreApplication::translate("RecordSourceParser",
+                                            "Syntax error in record source: unexpected '%1' at "
+                                            "character %2.")
+                    .arg(lexer_.source(rest))
+                    .arg(rest.character())};
         }
         return RecordSource{};
     }
@@ -101,11 +112,14 @@ class SourceParser {
         }
         while (true) {
             if (token_.kind != TokenKind::Name || token_.isKeyword(QLatin1StringView("FROM"))) {
-                return failAt(QStringLiteral("expected '*' or a field name"), token_);
+                return failAt(QCoreApplication::translate("RecordSourceParser",
+                                                          "expected '*' or a field name"),
+                              token_);
             }
             if (!fieldByName(token_.value)) {
-                error_ = Error{
-                    QStringLiteral("Unknown field '%1' in SELECT statement.").arg(token_.value)};
+                error_ = Error{QCoreApplication::translate(
+                                   "RecordSourceParser", "Unknown field '%1' in SELECT statement.")
+                                   .arg(token_.value)};
                 return false;
             }
             if (!take(token_)) {
@@ -122,7 +136,8 @@ class SourceParser {
 
     bool expectFrom() {
         if (!token_.isKeyword(QLatin1StringView("FROM"))) {
-            return failAt(QStringLiteral("expected FROM"), token_);
+            return failAt(QCoreApplication::translate("RecordSourceParser", "expected FROM"),
+                          token_);
         }
         return true;
     }
