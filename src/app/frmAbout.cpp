@@ -7,6 +7,7 @@
 #include "platform/Contrast.h"
 #include "platform/FontFamilies.h"
 #include "platform/MessageBox.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ frmAbout::frmAbout(core::AppCore& core, const AboutPlaces& places, QWidget* pare
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { reject(); });
 
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
     lblTitle->setText(platform::kApplicationTitle + QStringLiteral(": ") + tr("Study Tool"));
 }

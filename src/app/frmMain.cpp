@@ -2,6 +2,7 @@
 
 #include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
+#include "app/ScrollingCentral.h"
 #include "app/Settings.h"
 #include "app/frmAbout.h"
 #include "core/AppCore.h"
@@ -56,8 +57,7 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     setWindowTitle(tr("Sarenic Quillery Product"));
     const platform::Twips& twips = core_.twips;
 
-    central = new QWidget(this);
-    setCentralWidget(central);
+    central = MakeScrollingCentral(*this);
     famHidden = new reader::ReadingFrame(twips, central);
     famTextToLookFor = new search::FindFrame(twips, central);
     famMove = new reader::MoveFrame(twips, datMain_, core_.history, central);
@@ -67,6 +67,8 @@ frmMain::frmMain(core::AppCore& core) : core_(core) {
     cmdLocate->setObjectName(QStringLiteral("cmdLocate"));
     setTwipRect(cmdLocate, twips, {5460, 1680, 1380, 330});
     cmdLocate->setVisible(false);
+    HoldFrames(*central, {famTextToLookFor, famMove, famQuery, famGoTo}, twips,
+               [this] { MainFormResize(); });
 
     BuildMenus();
     setMinimumSize(twips.toPixelsX(1000), twips.toPixelsY(1000));

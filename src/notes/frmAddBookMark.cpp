@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QGroupBox>
@@ -53,6 +54,7 @@ frmAddBookMark::frmAddBookMark(core::AppCore& core, engine::DataControl& data, Q
     txtAddBookMark->setFocus();
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
     const engine::RecordSet& records = data_.recordset();
     setWindowTitle(tr("Add BookMark to Section: %1, page %2")

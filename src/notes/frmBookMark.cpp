@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "notes/BookmarkValues.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QGroupBox>
@@ -98,6 +99,7 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
     core::CenterForm(this);
+    platform::ScrollWhenLargerThanScreen(*this);
     for (int row = 0; row < kRows; ++row) {
         SetRowVisible(static_cast<size_t>(row), true);
         ShowSlot(row);

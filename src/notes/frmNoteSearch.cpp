@@ -4,6 +4,7 @@
 #include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 
@@ -65,6 +66,7 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
     cmdNoteSearch[FindFirst]->setDefault(true);
 
     setFixedSize(twips.toPixelsX(kFormSize.width), twips.toPixelsY(kFormSize.height));
+    platform::ScrollWhenLargerThanScreen(*this);
     PlaceTopRight();
     txtNoteSearch->setFocus();
 }

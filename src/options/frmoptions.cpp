@@ -1,6 +1,7 @@
 #include "options/frmoptions.h"
 
 #include "core/ProgramWindowWatcher.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QCheckBox>
@@ -112,6 +113,7 @@ frmoptions::frmoptions(core::AppCore& core, core::PageDisplay& page, QWidget* pa
     // opened from here do not count.
     new core::ProgramWindowWatcher(this, [this](QWidget*) { reject(); });
 
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
     SetControls();
 }

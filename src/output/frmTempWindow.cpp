@@ -1,6 +1,7 @@
 #include "output/frmTempWindow.h"
 
 #include "platform/FontFamilies.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 
@@ -39,6 +40,7 @@ frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidg
     }
     cmdTemp[1]->setDefault(true);
 
+    platform::ScrollWhenLargerThanScreen(*this);
     ScreenSetup(pageText);
 }
 

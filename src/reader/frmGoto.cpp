@@ -5,6 +5,7 @@
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "reader/PageSearch.h"
@@ -83,6 +84,7 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
     new core::InputBlock(this, parent);
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
 }
 

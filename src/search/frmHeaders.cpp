@@ -6,6 +6,7 @@
 #include "core/ProgramWindowWatcher.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 
@@ -69,6 +70,7 @@ frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& 
     connect(cmdOk, &QPushButton::clicked, this, &frmHeaders::ChooseSelectedLine);
     connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &frmHeaders::ChooseSelectedLine);
+    platform::ScrollWhenLargerThanScreen(*this);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
     new core::InputBlock(this, &window);
 }

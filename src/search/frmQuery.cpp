@@ -8,6 +8,7 @@
 #include "core/WaitNotice.h"
 #include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "search/QueryCommands.h"
@@ -48,6 +49,7 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     connect(cmdQuery[QueryDialogButton::ClearForm], &QPushButton::clicked, this,
             &frmQuery::ClearForm);
     connect(cmdQuery[QueryDialogButton::Cancel], &QPushButton::clicked, this, &frmQuery::Cancel);
+    platform::ScrollWhenLargerThanScreen(*this);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
     new core::InputBlock(this, &window);
 }

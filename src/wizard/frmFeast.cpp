@@ -6,6 +6,7 @@
 #include "engine/criteria/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBox.h"
 #include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
@@ -95,6 +96,7 @@ frmFeast::frmFeast(core::AppCore& core, const engine::DataControl& book, QString
     setFixedSize(core_.twips.toPixelsX(4365), core_.twips.toPixelsY(2310));
     BuildStepBadge();
     BuildPanels();
+    platform::ScrollWhenLargerThanScreen(*this);
     ConnectButtons();
 }
 

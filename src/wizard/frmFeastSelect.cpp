@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastWritings.h"
 
@@ -41,6 +42,7 @@ frmFeastSelect::frmFeastSelect(core::AppCore& core, engine::RecordSet& records, 
     cmdFeastSelect[1]->setObjectName(QStringLiteral("cmdFeastSelect1"));
     cmdFeastSelect[1]->setDefault(true);
     platform::setTwipRect(cmdFeastSelect[1], twips, {120, 4440, 1800, 435});
+    platform::ScrollWhenLargerThanScreen(*this);
 
     connect(cmdFeastSelect[0], &QPushButton::clicked, this, &frmFeastSelect::reject);
     connect(cmdFeastSelect[1], &QPushButton::clicked, this, &frmFeastSelect::TakeChosen);
