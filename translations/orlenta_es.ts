@@ -611,11 +611,11 @@ Compruebe que está en la misma carpeta que este programa.</translation>
     </message>
     <message>
         <source>Please press the UnQuery button to return all the paragraphs back before using this tool.</source>
-        <translation>Pulse el botón Quitar consulta para recuperar todos los párrafos antes de usar esta herramienta.</translation>
+        <translation>Pulse el botón Quitar para recuperar todos los párrafos antes de usar esta herramienta.</translation>
     </message>
     <message>
         <source>You can&apos;t use this tool in a query. Press the UnQuery button if need be.</source>
-        <translation>No puede usar esta herramienta durante una consulta. Pulse el botón Quitar consulta si hace falta.</translation>
+        <translation>No puede usar esta herramienta durante una consulta. Pulse el botón Quitar si hace falta.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
     </message>
     <message>
         <source>Find &amp;First</source>
-        <translation>Buscar la &amp;primera</translation>
+        <translation>&amp;Primera</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1159,11 +1159,11 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation>Buscar la &amp;siguiente</translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation>Buscar la &amp;anterior</translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Please enter text to search for.</source>
@@ -1330,7 +1330,7 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
     </message>
     <message>
         <source>Click to move around</source>
-        <translation>Haga clic para moverse</translation>
+        <translation>Clic para moverse</translation>
     </message>
 </context>
 <context>
@@ -1423,11 +1423,11 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
     </message>
     <message>
         <source>Whole Word</source>
-        <translation>Palabra entera</translation>
+        <translation>Entera</translation>
     </message>
     <message>
         <source>Any Part</source>
-        <translation>Cualquier parte</translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1490,7 +1490,7 @@ Gathering Planner: lecturas y música para las reuniones de la comunidad</transl
     </message>
     <message>
         <source>&amp;UnQuery</source>
-        <translation>&amp;Quitar consulta</translation>
+        <translation>&amp;Quitar</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Continue on?</source>
     </message>
     <message>
         <source>&amp;Save to Disk</source>
-        <translation>&amp;Guardar en disco</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

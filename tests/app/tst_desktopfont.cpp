@@ -3,6 +3,7 @@
 #include "AppHarness.h"
 #include "TextFit.h"
 
+#include "app/Translations.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
 #include "notes/BookMarkMenu.h"
@@ -38,6 +39,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 #include <functional>
 #include <memory>
@@ -205,6 +208,11 @@ class DesktopFontTest : public QObject {
         if (!QFontDatabase::families().contains(kFamily)) {
             QSKIP("DejaVu Sans is not installed");
         }
+        // A translation's captions are often longer than the English ones they replace.
+        const QString language = qEnvironmentVariable("ORLENTA_TEST_LANGUAGE");
+        if (!language.isEmpty()) {
+            translations_ = std::make_unique<app::Translations>(QLocale(language));
+        }
     }
     void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 
@@ -305,6 +313,9 @@ class DesktopFontTest : public QObject {
         QCOMPARE(output::frmPrint(large.core->twips).size(), designed);
         QVERIFY(large.core->twips.toPixelsX(1440) > design.core->twips.toPixelsX(1440));
     }
+
+  private:
+    std::unique_ptr<app::Translations> translations_;
 };
 
 QTEST_MAIN(DesktopFontTest)
