@@ -198,6 +198,10 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
             Qt::QueuedConnection);
     };
+    // The page it opens on is read first, at its place in the book.
+    if (core_.LastSection) {
+        opening.load.startAt = *core_.LastSection;
+    }
     std::optional<engine::Error> failedAhead;
     if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
         auto outcome = ahead->take();

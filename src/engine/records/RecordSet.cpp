@@ -207,28 +207,34 @@ Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& cr
         return parsed.error();
     }
     const BookTable& table = file_->table();
-    const int atHand = table.rowsAtHand();
-    // The current record is always at hand: only positions beyond the rows at hand wait.
+    // The rows at hand may begin in the middle of the book (where the reader left off):
+    // only a search that lies wholly among them is settled by them.
+    const int first = table.firstRowAtHand();
+    const int end = first + table.rowsAtHand();
     const int start = kind == FindKind::Next ? pos_ + 1 : 0;
     int found = -1;
     bool settled = false;
     switch (kind) {
         case FindKind::First:
         case FindKind::Next:
-            if (start < atHand) {
+            if (start >= first && start < end) {
                 found =
-                    lastCriterion_->firstMatch(table.rowsAtHandOnly(), std::max(start, 0), atHand);
+                    lastCriterion_->firstMatch(table.rowsAtHandOnly(), start - first, end - first);
             }
             settled = found >= 0;
             break;
         case FindKind::Previous:
-            if (pos_ > 0 && pos_ <= atHand) {
-                found = lastCriterion_->lastMatch(table.rowsAtHandOnly(), 0, pos_);
+            if (pos_ > first && pos_ <= end) {
+                found = lastCriterion_->lastMatch(table.rowsAtHandOnly(), 0, pos_ - first);
             }
-            settled = pos_ <= atHand;
+            // Nothing before the current record holds it, when nothing lies before the rows.
+            settled = found >= 0 || (first == 0 && pos_ <= end);
             break;
         case FindKind::Last:
             break;
+    }
+    if (found >= 0) {
+        found += first;
     }
     if (!settled) {
         return AtHand::NeedsRest;
