@@ -40,9 +40,13 @@ using namespace orlenta;
 
 class Sqlite {
   public:
-    explicit Sqlite(const QString& path) {
+    // With a page cache that holds the whole book, so that repeated statements read memory;
+    // without, as the book's own loader reads it.
+    explicit Sqlite(const QString& path, bool wholeBookCache = true) {
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
+        if (wholeBookCache) {
+            sqlite3_exec(db_, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
+        }
     }
     ~Sqlite() { sqlite3_close(db_); }
     int count(const QByteArray& sql) {
@@ -263,6 +267,30 @@ void measureNoteSearch(const QString& path) {
         QStringLiteral("the same search, warm"), timeText(warm), first / warm);
 }
 
+// The whole book read and folded, open to complete, against SQLite stepping every row of
+// the same statement's columns on a connection of its own: alternated in one process with
+// the file in the page cache, the median of seven of each, so drift hits both alike.
+void measureWholeLoad(const QString& path) {
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < 8; ++i) {
+        const double load = secondsOf([&] { openBook(path)->file()->table().complete(); });
+        const double step = secondsOf([&] {
+            Sqlite(path, false)
+                .count("SELECT rowid, ID, page, roman, body, note FROM tblMain ORDER BY ID");
+        });
+        if (i > 0) {  // the first of each warms the page cache
+            ours.push_back(load);
+            theirs.push_back(step);
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    row(QStringLiteral("the whole book read and folded"), median(ours),
+        QStringLiteral("SQLite steps every row"), median(theirs));
+}
+
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     QApplication application(argc, argv);
     say(QStringLiteral("\n### Scale %1: %2 (%3 MB)")
@@ -336,10 +364,6 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     getrusage(RUSAGE_SELF, &usage);
     const double peakBytes = double(usage.ru_maxrss) * 1024;
     Sqlite sqlite(path);
-    const double sqliteRead =
-        medianOf(3, [&] { sqlite.count("SELECT length(body) FROM tblMain"); });
-    row(QStringLiteral("rest of the book read and folded (behind)"), timeText(rest),
-        QStringLiteral("SQLite reads all"), timeText(sqliteRead), rest / sqliteRead);
     const std::string bodies = sqlite.bodies();
 
     const double memchrTime = medianOf(7, [&] {
@@ -408,6 +432,7 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             QStringLiteral("joining the texts"), timeText(join), compose / join);
     }
     data.reset();
+    measureWholeLoad(path);
     measureNoteSearch(path);
     return 0;
 }

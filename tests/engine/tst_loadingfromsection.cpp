@@ -60,6 +60,8 @@ class TestLoadingFromSection : public QObject {
         QCOMPARE(table.rowOfIdAtHand(startAt), std::optional<int>(rowOfStart));
         QVERIFY(!table.rowOfIdAtHand(100));  // before them: only the rest can tell
         QVERIFY(table.hasRow(0));            // counted before they were read
+        // Opened there, the record set stands there; else on the first record, unread yet.
+        QCOMPARE(data_->recordset().position(), std::max(rowOfStart, 0));
         const int end = firstRow + table.rowsAtHand();
         std::vector<const Section*> handedOut;
         for (int row = firstRow; row < end; ++row) {

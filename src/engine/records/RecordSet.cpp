@@ -399,10 +399,21 @@ Result<void> DataControl::refresh() {
         call(onBeforeLeave);
     }
     recordset_ = where ? RecordSet(file, std::move(rows), this) : RecordSet::wholeTable(file, this);
+    // A book read from a section on stands there, when it holds it: the first record may
+    // not be read yet, and nothing need wait for it.
+    std::optional<Bookmark> startAt;
+    if (opened && !where && opening_.load.startAt) {
+        const std::optional<int> row = file->table().rowOfIdAtHand(*opening_.load.startAt);
+        startAt = recordset_.bookmarkOfRow(row.value_or(-1));
+    }
     if (opened) {
         file_ = std::move(opened);
     }
-    recordset_.moveFirst();
+    if (startAt) {
+        recordset_.setBookmark(*startAt);
+    } else {
+        recordset_.moveFirst();
+    }
     return {};
 }
 
