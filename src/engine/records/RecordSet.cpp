@@ -398,11 +398,12 @@ Result<void> DataControl::refresh() {
     if (recordset_.hasCurrent()) {
         call(onBeforeLeave);
     }
+    // A book new here, read from a section on, stands there when it holds it: the first
+    // record may not be read yet, and nothing need wait for it.
+    const bool newBook = file != recordset_.file();
     recordset_ = where ? RecordSet(file, std::move(rows), this) : RecordSet::wholeTable(file, this);
-    // A book read from a section on stands there, when it holds it: the first record may
-    // not be read yet, and nothing need wait for it.
     std::optional<Bookmark> startAt;
-    if (opened && !where && opening_.load.startAt) {
+    if (newBook && !where && opening_.load.startAt) {
         const std::optional<int> row = file->table().rowOfIdAtHand(*opening_.load.startAt);
         startAt = recordset_.bookmarkOfRow(row.value_or(-1));
     }
