@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -194,26 +195,29 @@ int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<S
 
 bool BookLoader::readFromStartAt(Reading& reading) {
     const qint64 from = *options_.startAt;
-    // Everything before the section, as ORDER BY ID puts it: NULL first, then lower IDs.
-    const QByteArray before = " FROM tblMain WHERE ID < ?1 OR ID IS NULL";
-    sqlite3_stmt* count = nullptr;
-    sqlite3_stmt* after = nullptr;
-    sqlite3_stmt* earlier = nullptr;
+    // Everything before the section, as ORDER BY ID puts it: NULL first, then lower IDs,
+    // each asked apart so that a range of the key is read, not the whole table.
+    const QByteArray select = "SELECT " + reading.columns + " FROM tblMain WHERE ";
+    const std::array<QByteArray, 4> sql{
+        "SELECT (SELECT count(*) FROM tblMain WHERE ID IS NULL) + "
+        "(SELECT count(*) FROM tblMain WHERE ID < ?1)",
+        select + "ID >= ?1 ORDER BY ID", select + "ID IS NULL", select + "ID < ?1 ORDER BY ID"};
+    std::array<sqlite3_stmt*, 4> statements{};
     const auto finalize = [&] {
-        sqlite3_finalize(count);
-        sqlite3_finalize(after);
-        sqlite3_finalize(earlier);
+        for (sqlite3_stmt* statement : statements) {
+            sqlite3_finalize(statement);
+        }
     };
-    const QByteArray select = "SELECT " + reading.columns;
-    if (sqlite3_prepare_v2(reading.db, "SELECT count(*)" + before, -1, &count, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_prepare_v2(reading.db, select + " FROM tblMain WHERE ID >= ?1 ORDER BY ID", -1,
-                           &after, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(reading.db, select + before + " ORDER BY ID", -1, &earlier, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_bind_int64(count, 1, from) != SQLITE_OK ||
-        sqlite3_bind_int64(after, 1, from) != SQLITE_OK ||
-        sqlite3_bind_int64(earlier, 1, from) != SQLITE_OK || sqlite3_step(count) != SQLITE_ROW) {
+    bool prepared = true;
+    for (size_t i = 0; i < sql.size() && prepared; ++i) {
+        prepared = sqlite3_prepare_v2(reading.db, sql[i].constData(), -1, &statements[i],
+                                      nullptr) == SQLITE_OK &&
+                   (sqlite3_bind_parameter_count(statements[i]) == 0 ||
+                    sqlite3_bind_int64(statements[i], 1, from) == SQLITE_OK);
+    }
+    sqlite3_stmt* const count = statements[0];
+    sqlite3_stmt* const after = statements[1];
+    if (!prepared || sqlite3_step(count) != SQLITE_ROW) {
         finalize();
         return false;
     }
@@ -237,7 +241,10 @@ bool BookLoader::readFromStartAt(Reading& reading) {
     }
 
     std::deque<Section>& rows = result_.rows;
-    int code = readRows(reading, earlier, rows, 0, SIZE_MAX, nullptr);
+    int code = readRows(reading, statements[2], rows, 0, SIZE_MAX, nullptr);
+    if (code == SQLITE_DONE) {
+        code = readRows(reading, statements[3], rows, rows.size(), SIZE_MAX, nullptr);
+    }
     if (code == SQLITE_DONE && rows.size() != place) {
         code = SQLITE_CORRUPT;  // not the rows counted: the places handed out would not hold
     }
