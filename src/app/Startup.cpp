@@ -30,7 +30,7 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     std::optional<BookOpenAhead> ahead;
     if (const std::optional<QString> found = LocateDatabase(core.roots);
         found && !engine::isAccessFormatFile(*found)) {
-        ahead.emplace(*found);
+        ahead.emplace(*found, core.LastSection);
     }
 
     auto splash = std::make_unique<frmSplash>(core.twips);

@@ -183,7 +183,8 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // The first page is shown from the first rows while the rest of the book is read;
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
-    engine::BookOpening opening;
+    // How the book is read stays as set (a test holds the rest back so); whom it tells is ours.
+    engine::BookOpening opening{datMain_.opening().load, {}};
     // The loader's waits may nest (one begun inside another), each ended by its own call.
     auto waits = std::make_shared<std::vector<std::unique_ptr<platform::WaitCursor>>>();
     opening.watch.onWait = [&pointer, waits](bool waiting) {
@@ -200,6 +201,8 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
             Qt::QueuedConnection);
     };
+    // The page it opens on is read first, at its place in the book.
+    opening.load.startAt = core_.LastSection;
     std::optional<engine::Error> failedAhead;
     if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
         auto outcome = ahead->take();

@@ -239,8 +239,9 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
         }
         return readFailure(path, first.failure->code, first.failure->message);
     }
-    const bool whole = first.rows.size() < static_cast<size_t>(opening.load.firstRows);
-    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{});
+    const bool whole = first.place.firstRow == 0 &&
+                       first.rows.size() < static_cast<size_t>(opening.load.firstRows);
+    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{}, first.place);
     if (whole) {
         book->table_.complete();  // a short book is all in already: nothing need wait later
     }

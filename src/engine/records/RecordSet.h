@@ -147,8 +147,9 @@ class DataControl {
     QString recordSource() const { return recordSource_; }
 
     // Opens the file when it is not open yet (or the name changed), re-reads the record source
-    // and stands on its first record, which raises the reposition notification. On error the
-    // record set that was there stays (with its position) and nothing is raised.
+    // and stands on its first record, which raises the reposition notification; a book just
+    // opened from a section on (BookOpening's startAt) stands on that section when it holds it. On
+    // error the record set that was there stays (with its position) and nothing is raised.
     Result<void> refresh();
     // Why the last refresh could not open the file, when that was the reason it failed.
     std::optional<OpenError> openError() const { return openError_; }

@@ -56,6 +56,15 @@ struct LoadedBook {
     PagesNotWhole pagesNotWhole;
 };
 
+// Where the rows handed over at once stand while the rest is arriving: from `firstRow` on
+// in the book; every row before them has an ID below `fromId`, and none follows them when
+// `lastRows`. From the book's start, with nothing known past them, by default.
+struct RowsAtHand {
+    size_t firstRow = 0;
+    std::optional<qint64> fromId;
+    bool lastRows = false;
+};
+
 class PendingBook {
   public:
     virtual ~PendingBook() = default;
@@ -96,7 +105,8 @@ class BookTable {
   public:
     BookTable() = default;
     explicit BookTable(std::vector<Section> rows);
-    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch);
+    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch,
+              RowsAtHand place = {});
     BookTable(const BookTable& other);
     BookTable& operator=(const BookTable& other);
     BookTable(BookTable&&) noexcept = default;
@@ -104,7 +114,7 @@ class BookTable {
     ~BookTable();
 
     int size() const;
-    // Whether the row exists; waits only when the row lies beyond the rows at hand.
+    // Whether the row exists; waits only when the rows at hand cannot tell.
     bool hasRow(int row) const;
     const Section& at(int row) const;
     // Row index of the section with this ID, or -1.
@@ -118,8 +128,12 @@ class BookTable {
     bool isLoaded() const { return !pending_ || pending_->isDone(); }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
-    // How many rows are at hand, served without waiting: all of them once the rest is in.
-    int rowsAtHand() const { return static_cast<int>(rowCount()); }
+    // The rows at hand, served without waiting: rowsAtHand() of them from firstRowAtHand()
+    // on; all of them once the rest is in.
+    int firstRowAtHand() const { return pending_ ? static_cast<int>(place_.firstRow) : 0; }
+    int rowsAtHand() const {
+        return pending_ ? static_cast<int>(firstRows_.size()) : static_cast<int>(rowCount());
+    }
     // The rows at hand as a whole table of their own, folded apart from this one, for a
     // look at them while the rest is arriving. Meant for the few rows read before the first
     // page: it copies them (their texts are shared) and folds them again.
@@ -151,12 +165,17 @@ class BookTable {
     // Looks among the rows there are now, whether the rest has come or not.
     int rowOfIdInRows(qint64 id) const;
     const Section& rowAt(size_t row) const;
+    bool isFirstRow(size_t row) const {
+        return row >= place_.firstRow && row - place_.firstRow < firstRows_.size();
+    }
 
     // Every row; while the rest is arriving, none. The rows handed out before it came stay
-    // in firstRows_ and are the ones served: the same rows in rows_ are copies left unread,
+    // in firstRows_ (rows from place_.firstRow on) and are the ones served: the same rows in
+    // rows_ are copies left unread,
     // so that the rest is taken over whole, without moving a row on the GUI thread.
     mutable std::deque<Section> rows_;
     std::deque<Section> firstRows_;
+    RowsAtHand place_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
     mutable FoldedColumn plainRoman_, plainBody_, plainNote_;  // accents folded away too
     mutable std::shared_ptr<PendingBook> pending_;
