@@ -72,12 +72,19 @@ void NoteBinding::Arrive() {
     const engine::Section* section = records.current();
     // A failed find or a bookmark set to the same section arrives without leaving: the
     // reader's unwritten edit must stay in the pane rather than be replaced by the old note.
-    if (records.currentRow() == boundRow_ && boundRow_ >= 0 && txtNote_.dataChanged()) {
-        return;
+    if (boundRow_ >= 0 && txtNote_.dataChanged()) {
+        if (records.currentRow() == boundRow_) {
+            return;
+        }
+        // The record set moved without leaving first (a failed read took its rows away
+        // under it): the edit is kept before the pane shows another note.
+        Leave();
     }
     boundRow_ = records.currentRow();
+    boundSection_.reset();
     QString text;
     if (section) {
+        boundSection_ = UnsavedNote{section->id, section->page, {}, section->rowId};
         // A kept note is newer than the book's copy of it.
         const UnsavedNote* kept = unsaved_.find(section->rowId);
         text = kept ? kept->text : section->note.value_or(QString());
@@ -91,11 +98,25 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
         return std::nullopt;
     }
     const engine::BookFile* file = data_.file();
-    if (!file || !file->table().hasRow(boundRow_)) {
-        return std::nullopt;
+    const engine::Section* bound =
+        file && file->table().hasRow(boundRow_) ? &file->table().at(boundRow_) : nullptr;
+    if (bound && boundSection_ && bound->rowId != boundSection_->rowId) {
+        bound = nullptr;
     }
-    const engine::Section& section = file->table().at(boundRow_);
     const QString text = txtNote_.text();
+    if (!bound) {
+        // The row went with a read of the book that failed part-way: the reader's edit is
+        // kept, and told about, as any note the book refuses.
+        if (!boundSection_ || text == QStringLiteral(" ")) {
+            return std::nullopt;
+        }
+        txtNote_.clearDataChanged();
+        UnsavedNote kept = *boundSection_;
+        kept.text = text;
+        unsaved_.keep(kept);
+        return kept.rowId;
+    }
+    const engine::Section& section = *bound;
     txtNote_.clearDataChanged();
     // The blank the empty-note rule puts where no note was is not the reader's writing: it
     // is written when the book takes it, and not kept or reported when the book cannot.

@@ -1,6 +1,7 @@
 // Opening where the reader left off: the section that begins the page is kept at exit and
 // the next start opens on it, when the book still holds it; otherwise on the first page.
 #include "AppHarness.h"
+#include "FileContent.h"
 #include "LoadGate.h"
 
 #include "engine/book/BookFile.h"
@@ -30,6 +31,25 @@ namespace {
 
 std::vector<FixtureRow> book(int sections) {
     return testing::simpleRows(sections);
+}
+
+// Breaks the chain of overflow pages that holds the long body made of `filler`: the file
+// opens and counts its rows as before, but that body can no longer be read.
+bool breakOverflowChain(const QString& path, char filler) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    constexpr qsizetype kPage = 4096;  // SQLite's default page size
+    const QByteArray overflowContent(kPage - 4, filler);
+    for (qsizetype page = kPage; page + kPage <= bytes.size(); page += kPage) {
+        if (bytes.mid(page + 4, kPage - 4) == overflowContent) {
+            bytes.replace(page, 4, QByteArray("\x7f\xff\xff\xff", 4));  // a page far past the end
+            return file.seek(0) && file.write(bytes) == bytes.size();
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -201,6 +221,55 @@ class ResumeTest : public QObject {
         QCOMPARE(app.currentId(), 200);
         QCOMPARE(app.records().position(), 199);
         QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    // The rows before the section left off cannot be read: the book stops short of the
+    // section the pane shows, and the note typed on it meanwhile is kept and told about,
+    // then saved beside the settings at exit, never written to the row that took its place.
+    void theNoteTypedWhileTheBookFailsPartWayIsKept() {
+        std::vector<FixtureRow> rows = book(400);
+        rows[49].body = QStringLiteral("Section 50. ") + QString(20000, QLatin1Char('q'));
+        AppHarness app;
+        QVERIFY(testing::startActive(app, rows, QByteArray("[Settings]\nLastSection=300\n")));
+        app::frmMain& w = app.window();
+        testing::LoadGate gate;
+        const auto letGo = qScopeGuard([&gate] { gate.open(); });
+        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(app.bookPath, copy));
+        QVERIFY(breakOverflowChain(copy, 'q'));
+        engine::DataControl& data = w.data();
+        engine::BookOpening opening = data.opening();
+        opening.load.firstRows = 20;
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
+        data.setOpening(opening);
+        data.setDatabaseName(copy);
+
+        QVERIFY(w.OpenBook());
+        QCOMPARE(app.currentId(), 300);
+        QPlainTextEdit* pane = w.famHidden->txtNoteEditor;
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        QTest::keyClicks(pane, QStringLiteral("typed before the failure"));
+        gate.open();
+        const engine::BookTable& table = data.file()->table();
+        QTRY_VERIFY(table.isComplete());
+        QCOMPARE(table.size(), 49);
+        app.scripted.messages.clear();
+
+        w.famMove->datMain->button(reader::DataNavigator::First)->click();
+        QVERIFY(!app.scripted.messages.shown.isEmpty());
+        QVERIFY(app.scripted.messages.shown.last().text.contains(
+            QStringLiteral("Your note on section 300 could not be saved in the book.")));
+        using OnDisk = std::optional<std::optional<QString>>;
+        for (const qint64 id : {1, 49, 300}) {
+            QCOMPARE(testing::readNoteFromFile(copy, id), OnDisk(std::in_place));
+        }
+        QVERIFY(w.close());
+        const QString recovery = QString::fromUtf8(testing::readFile(
+            QDir(QFileInfo(app.iniPath).path()).filePath(QStringLiteral("unsaved-notes.txt"))));
+        QVERIFY2(recovery.contains(QStringLiteral("Section ID 300, page 302:\r\ntyped before "
+                                                  "the failure\r\n")),
+                 qPrintable(recovery));
     }
 };
 
