@@ -7,6 +7,7 @@
 // left out.
 #include "BenchOptions.h"
 #include "BenchReport.h"
+#include "BenchSqlite.h"
 #include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "sample_book/SampleProse.h"
@@ -37,52 +38,6 @@ namespace {
 using namespace orlenta::bench;
 
 using namespace orlenta;
-
-class Sqlite {
-  public:
-    explicit Sqlite(const QString& path) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_exec(db_, "PRAGMA cache_size = -2097152", nullptr, nullptr, nullptr);
-    }
-    ~Sqlite() { sqlite3_close(db_); }
-    int count(const QByteArray& sql) {
-        sqlite3_stmt* statement = nullptr;
-        int rows = 0;
-        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                ++rows;
-            }
-        }
-        sqlite3_finalize(statement);
-        return rows;
-    }
-    // The first number the statement gives, or -1.
-    qint64 number(const QByteArray& sql) {
-        sqlite3_stmt* statement = nullptr;
-        qint64 value = -1;
-        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-        }
-        sqlite3_finalize(statement);
-        return value;
-    }
-    // The UTF-8 bytes of every body, end to end: what a memchr peer scans.
-    std::string bodies() {
-        std::string all;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT body FROM tblMain ORDER BY ID", -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            all.append(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                       static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        }
-        sqlite3_finalize(statement);
-        return all;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 std::unique_ptr<engine::DataControl> openBook(const QString& path) {
     auto data = std::make_unique<engine::DataControl>();
@@ -263,6 +218,30 @@ void measureNoteSearch(const QString& path) {
         QStringLiteral("the same search, warm"), timeText(warm), first / warm);
 }
 
+// The whole book read and folded, open to complete, against SQLite stepping every row of
+// the same statement's columns on a connection of its own: alternated in one process with
+// the file in the page cache, the median of seven of each, so drift hits both alike.
+void measureWholeLoad(const QString& path) {
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < 8; ++i) {
+        const double load = secondsOf([&] { openBook(path)->file()->table().complete(); });
+        const double step = secondsOf([&] {
+            Sqlite(path, false)
+                .count("SELECT rowid, ID, page, roman, body, note FROM tblMain ORDER BY ID");
+        });
+        if (i > 0) {  // the first of each warms the page cache
+            ours.push_back(load);
+            theirs.push_back(step);
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    row(QStringLiteral("the whole book read and folded"), median(ours),
+        QStringLiteral("SQLite steps every row"), median(theirs));
+}
+
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     QApplication application(argc, argv);
     say(QStringLiteral("\n### Scale %1: %2 (%3 MB)")
@@ -336,10 +315,6 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
     getrusage(RUSAGE_SELF, &usage);
     const double peakBytes = double(usage.ru_maxrss) * 1024;
     Sqlite sqlite(path);
-    const double sqliteRead =
-        medianOf(3, [&] { sqlite.count("SELECT length(body) FROM tblMain"); });
-    row(QStringLiteral("rest of the book read and folded (behind)"), timeText(rest),
-        QStringLiteral("SQLite reads all"), timeText(sqliteRead), rest / sqliteRead);
     const std::string bodies = sqlite.bodies();
 
     const double memchrTime = medianOf(7, [&] {
@@ -408,6 +383,7 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             QStringLiteral("joining the texts"), timeText(join), compose / join);
     }
     data.reset();
+    measureWholeLoad(path);
     measureNoteSearch(path);
     return 0;
 }

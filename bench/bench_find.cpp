@@ -5,6 +5,7 @@
 #include "engine/book/BookFile.h"
 #include "engine/criteria/Criteria.h"
 #include "engine/records/RecordSet.h"
+#include "engine/text/TextArena.h"
 #include "sample_book/SampleBook.h"
 #include "sample_book/SampleProse.h"
 
@@ -119,6 +120,35 @@ void printComparisons(const std::vector<Comparison>& rows) {
     }
 }
 
+// The same finds with accents ignored against kept, on the same book in the same run: the
+// accent-free copy is made once, on the first find that ignores them.
+void compareAccentRules(const engine::BookTable& table) {
+    const engine::FoldedColumn* plain = nullptr;
+    const double firstUse = secondsOf(
+        [&] { plain = table.foldedColumn(engine::Field::Body, engine::AccentRule::Ignored); });
+    say(QStringLiteral("accent-free copy of body (once, on first use): %1, %2 MB beside %3 MB")
+            .arg(milliseconds(firstUse))
+            .arg(double(plain->arena->reserved()) / (1024 * 1024), 0, 'f', 1)
+            .arg(double(table.foldedColumn(engine::Field::Body)->arena->reserved()) / (1024 * 1024),
+                 0, 'f', 1));
+    for (const char* text : {"qqzzxy", "the the the", "eternite", "*t?rnit*"}) {
+        const QString criteria = QStringLiteral("body LIKE '*%1*'").arg(QLatin1String(text));
+        double times[2] = {0, 0};
+        size_t hits[2] = {0, 0};
+        for (const engine::AccentRule rule :
+             {engine::AccentRule::Kept, engine::AccentRule::Ignored}) {
+            const auto at = static_cast<size_t>(rule == engine::AccentRule::Ignored);
+            const engine::Criterion criterion = engine::Criterion::parse(criteria, rule).value();
+            times[at] = bestOf([&] { hits[at] = criterion.allMatches(table).size(); });
+        }
+        row(QStringLiteral("all sections with \"%1\" (%2, ignored %3)")
+                .arg(QLatin1String(text))
+                .arg(hits[0])
+                .arg(hits[1]),
+            times[1], QStringLiteral("accents kept"), times[0]);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,6 +247,7 @@ int main(int argc, char** argv) {
                        engineSelect, sqliteSelect});
 
     printComparisons(results);
+    compareAccentRules(table);
     const double findRatio = sqliteFind / engineFind;
     say(QStringLiteral("find target (engine at least 5x faster than SQLite): %1")
             .arg(findRatio >= 5.0 ? QStringLiteral("met") : QStringLiteral("NOT met")));

@@ -67,8 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Access reader is built in) and writes the exact package dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are drawn for this font, which the program asks for by name; the Wayland
-# platform plugin is loaded at run time (X11's comes with Qt's GUI library).
+# platform plugin is loaded at run time (X11's comes with Qt's GUI library), and so are Qt's
+# own translations of its buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackOptions.cmake)
 include(CPack)

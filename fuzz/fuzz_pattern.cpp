@@ -1,5 +1,5 @@
-// The LIKE matcher against a plain dynamic-programming matcher. Input: the pattern, a NUL
-// byte, the text.
+// The LIKE matcher against a plain dynamic-programming matcher, accents kept and ignored. Input:
+// the pattern, a NUL byte, the text.
 #include "FuzzSupport.h"
 #include "ReferenceLike.h"
 #include "engine/criteria/Pattern.h"
@@ -14,17 +14,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pattern.size() > 300 || text.size() > 2000) {
         return 0;
     }
-    const engine::Result<engine::LikePattern> compiled = engine::LikePattern::compile(pattern);
-    const std::optional<bool> expected = testing::referenceLike(pattern, text);
-    if (compiled.ok() != expected.has_value()) {
-        fuzz::mismatch("the pattern is valid to one matcher only", pattern);
-    }
-    if (expected && compiled.value().matches(text) != *expected) {
-        fuzz::mismatch("the matchers disagree", pattern + QStringLiteral(" / ") + text);
-    }
-    if (expected && *expected && !compiled.value().requiredText().isEmpty() &&
-        !engine::foldCase(text).contains(compiled.value().requiredText())) {
-        fuzz::mismatch("a matching text lacks the required text", pattern);
+    for (const engine::AccentRule rule : {engine::AccentRule::Kept, engine::AccentRule::Ignored}) {
+        const engine::Result<engine::LikePattern> compiled =
+            engine::LikePattern::compile(pattern, rule);
+        const std::optional<bool> expected = testing::referenceLike(pattern, text, rule);
+        if (compiled.ok() != expected.has_value()) {
+            fuzz::mismatch("the pattern is valid to one matcher only", pattern);
+        }
+        if (expected && compiled.value().matches(text) != *expected) {
+            fuzz::mismatch("the matchers disagree", pattern + QStringLiteral(" / ") + text);
+        }
+        if (expected && *expected && !compiled.value().requiredText().isEmpty() &&
+            !engine::foldForSearch(text, rule).contains(compiled.value().requiredText())) {
+            fuzz::mismatch("a matching text lacks the required text", pattern);
+        }
     }
     return 0;
 }

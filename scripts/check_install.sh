@@ -100,15 +100,18 @@ sqlite3 "$book" "CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, page INTEGER, rom
     INSERT INTO tblMain VALUES (1, 3, 'THE OPENING OF THE WAY', 'Installed first.', NULL);
     INSERT INTO tblMain VALUES (2, 4, NULL, 'Installed second.', 'a note');"
 export ORLENTA_BIN="$prefix/bin/orlenta" ORLENTA_BOOK="$book" ORLENTA_CLOSE="$top/scripts/close_window.py"
-(
+# run_installed <LANG> <caption>: starts it in that language, waits for the first page's
+# caption and closes it through its close box. The Spanish run shows that the installed
+# program carries its translation.
+run_installed() (
     cd "$work/elsewhere"
-    unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
-    HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-        xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY LC_ALL LC_MESSAGES LANGUAGE
+    LANG="$1" ORLENTA_EXPECTED="$2" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+        XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         set -euo pipefail
         "$ORLENTA_BIN" &
         pid=$!
-        expected="Orlenta - Section: THE OPENING OF THE WAY  pp.3-4"
+        expected=$ORLENTA_EXPECTED
         window=""
         caption=""
         for _ in $(seq 1 100); do
@@ -132,6 +135,8 @@ export ORLENTA_BIN="$prefix/bin/orlenta" ORLENTA_BOOK="$book" ORLENTA_CLOSE="$to
         [ "$status" -eq 0 ] || { echo "check_install: orlenta exited with $status" >&2; exit 1; }
     '
 )
+run_installed C "Orlenta - Section: THE OPENING OF THE WAY  pp.3-4"
+run_installed es_ES.UTF-8 "Orlenta - Sección: THE OPENING OF THE WAY  pp. 3-4"
 # A clean close writes the settings; a crash or a kill would not.
 [ -f "$work/config/tavi/tavi.ini" ] || fail "closing the installed orlenta saved no settings"
 

@@ -1,5 +1,5 @@
 # Debian packages the build, the tests and the run need; sourced by the other scripts.
-ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libsqlite3-dev sqlite3 mdbtools-dev mdbtools fonts-liberation poppler-utils"
+ORLENTA_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsqlite3-dev sqlite3 mdbtools-dev mdbtools fonts-liberation fonts-dejavu-core poppler-utils"
 ORLENTA_RUN_PACKAGES="xvfb xauth x11-utils xdotool imagemagick"
 # The fuzz targets need clang and its libFuzzer runtime.
 ORLENTA_FUZZ_PACKAGES="clang libclang-rt-14-dev"

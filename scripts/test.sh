@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Orlenta from scratch and runs the whole test suite in three builds: Debug, Release
+# Checks that the translations are up to date and complete, builds Orlenta from scratch
+# and runs the whole test suite in three builds: Debug, Release
 # (which also builds the benchmarks, never run here) and Debug with AddressSanitizer and
 # UndefinedBehaviorSanitizer; then checks the install and the Debian package made from the
 # Release build, and runs each fuzz target for 20 seconds. Each build is one run_suite line;
@@ -9,6 +10,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 . scripts/packages.sh
 orlenta_install_packages $ORLENTA_BUILD_PACKAGES
+# Before the long builds: every translation up to date with the sources and complete.
+scripts/check_translations.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen

@@ -2,8 +2,12 @@
 
 namespace orlenta::app {
 
-BookOpenAhead::BookOpenAhead(const QString& path)
-    : path_(path), opener_([this] { outcome_ = engine::BookFile::open(path_); }) {}
+BookOpenAhead::BookOpenAhead(const QString& path, std::optional<qint64> lastSection)
+    : path_(path), opener_([this, lastSection] {
+          engine::BookOpening opening;
+          opening.load.startAt = lastSection;
+          outcome_ = engine::BookFile::open(path_, engine::BookFile::defaultBusyTimeoutMs, opening);
+      }) {}
 
 BookOpenAhead::~BookOpenAhead() {
     if (opener_.joinable()) {

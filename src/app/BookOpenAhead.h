@@ -5,16 +5,18 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <variant>
 
 namespace orlenta::app {
 
 // Opens the book on a thread of its own while the splash and the main window are made, so
-// the first page need not wait for SQLite and the first rows after the window is up.
+// the first page need not wait for SQLite and the first rows after the window is up. The
+// first rows read are those from the section the reader left off at, when there is one.
 class BookOpenAhead {
   public:
-    explicit BookOpenAhead(const QString& path);
+    explicit BookOpenAhead(const QString& path, std::optional<qint64> lastSection = {});
     ~BookOpenAhead();
     BookOpenAhead(const BookOpenAhead&) = delete;
     BookOpenAhead& operator=(const BookOpenAhead&) = delete;

@@ -1,5 +1,6 @@
 #include "app/DatabaseLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orlenta::app {
@@ -51,8 +52,11 @@ std::optional<QString> LocateDatabase(const core::LocationRoots& roots) {
 }
 
 QString DatabaseNotFoundMessage() {
-    return QStringLiteral("Unable to find: ") + kDatabaseFileName +
-           QStringLiteral("\r\n\r\nPlease make sure it is in the same directory as this program.");
+    return QCoreApplication::translate(
+               "DatabaseLocation",
+               "Unable to find: %1\r\n\r\nPlease make sure it is in the same directory as this "
+               "program.")
+        .arg(kDatabaseFileName);
 }
 
 InstallLayout ConfiguredInstallLayout() {

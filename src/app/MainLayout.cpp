@@ -1,4 +1,5 @@
 // Laying out the main window for its size; all arithmetic in twips.
+#include "app/ScrollingCentral.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "platform/TwipGeometry.h"
@@ -34,7 +35,8 @@ void frmMain::MainFormResize() {
     }
     using platform::twipRect;
     const platform::Twips& t = core_.twips;
-    const double W = t.fromPixelsX(central->width());
+    const ViewedPart seen = InView(*central);
+    const double W = t.fromPixelsX(seen.width);
     const double H = t.fromPixelsY(central->height());
     QWidget* txtMain = famHidden->txtMainEditor;
     QWidget* txtNote = famHidden->txtNoteEditor;
@@ -45,7 +47,7 @@ void frmMain::MainFormResize() {
     const double findHeight = twipRect(famTextToLookFor).height;
     setTwipTop(famTextToLookFor, t, H - findHeight - 50);
     setTwipTop(famMove, t, twipRect(famTextToLookFor).top);
-    setTwipLeft(famHidden, t, 0);
+    setTwipLeft(famHidden, t, t.fromPixelsX(seen.left));
     setTwipTop(famHidden, t, 0);
     setTwipWidth(famHidden, t, W);
     setTwipHeight(famHidden, t, H - findHeight - 100);

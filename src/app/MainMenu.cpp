@@ -24,7 +24,8 @@ QAction* addItem(QMenu* menu, const QString& caption, const QString& shortcut = 
     }
     QAction* action = menu->addAction(caption);
     if (!shortcut.isEmpty()) {
-        action->setShortcut(QKeySequence(shortcut));
+        // Key names as written here, whatever language Qt's own texts are in.
+        action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
     }
     return action;
 }
@@ -33,33 +34,32 @@ QAction* addItem(QMenu* menu, const QString& caption, const QString& shortcut = 
 
 void frmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const std::array<const char*, 6> titles = {"&File",  "&Edit",     "&View",
-                                               "&Tools", "&BookMark", "&Help"};
+    const std::array<const char*, 6> titles = {QT_TR_NOOP("&File"),     QT_TR_NOOP("&Edit"),
+                                               QT_TR_NOOP("&View"),     QT_TR_NOOP("&Tools"),
+                                               QT_TR_NOOP("&BookMark"), QT_TR_NOOP("&Help")};
     for (size_t i = 0; i < titles.size(); ++i) {
-        mnuMain[i] = bar->addMenu(QString::fromLatin1(titles[i]));
+        mnuMain[i] = bar->addMenu(tr(titles[i]));
         mnuMain[i]->setObjectName(QStringLiteral("mnuMain%1").arg(i));
     }
 
-    mnuFile[FileMenu::Print] =
-        addItem(mnuMain[0], QStringLiteral("&Print"), QStringLiteral("Ctrl+P"));
+    mnuFile[FileMenu::Print] = addItem(mnuMain[0], tr("&Print"), QStringLiteral("Ctrl+P"));
     mnuFile[FileMenu::PrintSeparator] = addItem(mnuMain[0], QStringLiteral("-"));
     mnuFile[FileMenu::Export] =
-        addItem(mnuMain[0], QStringLiteral("&Export to Text File"), QStringLiteral("Ctrl+T"));
-    mnuFile[FileMenu::ExportAllNotes] = addItem(mnuMain[0], QStringLiteral("Export All &Notes..."));
+        addItem(mnuMain[0], tr("&Export to Text File"), QStringLiteral("Ctrl+T"));
+    mnuFile[FileMenu::ExportAllNotes] = addItem(mnuMain[0], tr("Export All &Notes..."));
     mnuFile[FileMenu::ExitSeparator] = addItem(mnuMain[0], QStringLiteral("-"));
-    mnuFile[FileMenu::Exit] =
-        addItem(mnuMain[0], QStringLiteral("E&xit"), QStringLiteral("Ctrl+X"));
+    mnuFile[FileMenu::Exit] = addItem(mnuMain[0], tr("E&xit"), QStringLiteral("Ctrl+X"));
 
-    mnuEdit[0] = addItem(mnuMain[1], QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+    mnuEdit[0] = addItem(mnuMain[1], tr("&Copy"), QStringLiteral("Ctrl+C"));
 
-    mnuView[ViewMenu::TempWindow] = addItem(
-        mnuMain[2], QStringLiteral("&This text in new window..."), QStringLiteral("Ctrl+N"));
+    mnuView[ViewMenu::TempWindow] =
+        addItem(mnuMain[2], tr("&This text in new window..."), QStringLiteral("Ctrl+N"));
     mnuView[ViewMenu::HeadersIndex] =
-        addItem(mnuMain[2], QStringLiteral("&Headers Index..."), QStringLiteral("Ctrl+H"));
-    mnuView[ViewMenu::NoteWindow] = addItem(mnuMain[2], QStringLiteral("&Note Window"));
+        addItem(mnuMain[2], tr("&Headers Index..."), QStringLiteral("Ctrl+H"));
+    mnuView[ViewMenu::NoteWindow] = addItem(mnuMain[2], tr("&Note Window"));
     mnuView[ViewMenu::NoteWindow]->setCheckable(true);
     mnuView[ViewMenu::Separator] = addItem(mnuMain[2], QStringLiteral("-"));
-    QMenu* sections = mnuMain[2]->addMenu(QStringLiteral("&Sections per page"));
+    QMenu* sections = mnuMain[2]->addMenu(tr("&Sections per page"));
     mnuView[ViewMenu::SectionsPerPage] = sections->menuAction();
     for (int n = 1; n <= 10; ++n) {
         const QString key =
@@ -67,46 +67,41 @@ void frmMain::BuildMenus() {
         mnuPara[static_cast<size_t>(n)] = addItem(sections, QString::number(n), key);
         mnuPara[static_cast<size_t>(n)]->setCheckable(true);
     }
-    QMenu* sizes = mnuMain[2]->addMenu(QStringLiteral("&Font Size"));
+    QMenu* sizes = mnuMain[2]->addMenu(tr("&Font Size"));
     mnuView[ViewMenu::FontSize] = sizes->menuAction();
-    const std::array<const char*, 5> sizeNames = {"&Small", "&Medium", "&Large", "&Extra Large",
-                                                  "&Really too large"};
+    const std::array<const char*, 5> sizeNames = {QT_TR_NOOP("&Small"), QT_TR_NOOP("&Medium"),
+                                                  QT_TR_NOOP("&Large"), QT_TR_NOOP("&Extra Large"),
+                                                  QT_TR_NOOP("&Really too large")};
     for (size_t i = 0; i < sizeNames.size(); ++i) {
-        mnuFont[i] = addItem(sizes, QString::fromLatin1(sizeNames[i]));
+        mnuFont[i] = addItem(sizes, tr(sizeNames[i]));
         mnuFont[i]->setCheckable(true);
     }
     mnuView[ViewMenu::HistorySeparator] = addItem(mnuMain[2], QStringLiteral("-"));
-    mnuView[ViewMenu::Back] =
-        addItem(mnuMain[2], QStringLiteral("&Back"), QStringLiteral("Alt+Left"));
-    mnuView[ViewMenu::Forward] =
-        addItem(mnuMain[2], QStringLiteral("&Forward"), QStringLiteral("Alt+Right"));
+    mnuView[ViewMenu::Back] = addItem(mnuMain[2], tr("&Back"), QStringLiteral("Alt+Left"));
+    mnuView[ViewMenu::Forward] = addItem(mnuMain[2], tr("&Forward"), QStringLiteral("Alt+Right"));
 
-    mnuTools[ToolsMenu::Options] =
-        addItem(mnuMain[3], QStringLiteral("&Options..."), QStringLiteral("Ctrl+O"));
+    mnuTools[ToolsMenu::Options] = addItem(mnuMain[3], tr("&Options..."), QStringLiteral("Ctrl+O"));
     mnuTools[ToolsMenu::OptionsSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
     mnuTools[ToolsMenu::FindYourNote] =
-        addItem(mnuMain[3], QStringLiteral("&Find Your Note..."), QStringLiteral("Ctrl+Y"));
+        addItem(mnuMain[3], tr("&Find Your Note..."), QStringLiteral("Ctrl+Y"));
     mnuTools[ToolsMenu::YourNotes] =
-        addItem(mnuMain[3], QStringLiteral("All Your &Notes..."), QStringLiteral("Ctrl+Shift+N"));
-    mnuTools[ToolsMenu::GotoPage] =
-        addItem(mnuMain[3], QStringLiteral("&Goto Page..."), QStringLiteral("F5"));
+        addItem(mnuMain[3], tr("All Your &Notes..."), QStringLiteral("Ctrl+Shift+N"));
+    mnuTools[ToolsMenu::GotoPage] = addItem(mnuMain[3], tr("&Goto Page..."), QStringLiteral("F5"));
     mnuTools[ToolsMenu::WizardSeparator] = addItem(mnuMain[3], QStringLiteral("-"));
-    mnuTools[ToolsMenu::FeastWizard] =
-        addItem(mnuMain[3], QStringLiteral("&Feast Preparation Wizard..."));
+    mnuTools[ToolsMenu::FeastWizard] = addItem(mnuMain[3], tr("&Feast Preparation Wizard..."));
 
     mnuBookMark[notes::BookMarkMenu::Add] =
-        addItem(mnuMain[4], QStringLiteral("&Add Bookmark"), QStringLiteral("Ctrl+A"));
-    mnuBookMark[notes::BookMarkMenu::Edit] =
-        addItem(mnuMain[4], QStringLiteral("&Edit/Remove BookMarks"));
+        addItem(mnuMain[4], tr("&Add Bookmark"), QStringLiteral("Ctrl+A"));
+    mnuBookMark[notes::BookMarkMenu::Edit] = addItem(mnuMain[4], tr("&Edit/Remove BookMarks"));
     mnuBookMark[notes::BookMarkMenu::Separator] = addItem(mnuMain[4], QStringLiteral("-"));
     for (size_t i = notes::BookMarkMenu::FirstSlot; i <= notes::BookMarkMenu::LastSlot; ++i) {
         mnuBookMark[i] = mnuMain[4]->addAction(QString());
         mnuBookMark[i]->setVisible(false);
     }
 
-    mnuHelp[0] = addItem(mnuMain[5], QStringLiteral("Other Sarenic Software you can get!"));
+    mnuHelp[0] = addItem(mnuMain[5], tr("Other Sarenic Software you can get!"));
     mnuHelp[1] = addItem(mnuMain[5], QStringLiteral("-"));
-    mnuHelp[2] = addItem(mnuMain[5], QStringLiteral("&About..."));
+    mnuHelp[2] = addItem(mnuMain[5], tr("&About..."));
 
     // The shortcut of an item that does something wins over the text boxes' own keys
     // (Ctrl+X, Ctrl+C, Ctrl+A), as the menus promise.

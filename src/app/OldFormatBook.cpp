@@ -26,7 +26,7 @@ int progressDelayMs = 500;
 class ConversionProgress {
   public:
     explicit ConversionProgress(QWidget* parent, const QString& label)
-        : dialog_(label, QStringLiteral("Cancel"), 0, 100, parent) {
+        : dialog_(label, QCoreApplication::translate("OldFormatBook", "Cancel"), 0, 100, parent) {
         dialog_.setWindowTitle(platform::kApplicationTitle);
         dialog_.setWindowModality(Qt::ApplicationModal);
         dialog_.setMinimumDuration(progressDelayMs);
@@ -57,31 +57,38 @@ QString ConversionTarget(const core::AppCore& core) {
 }
 
 QString ConversionQuestion(const QString& path, const QString& target) {
-    const QString intro = QStringLiteral("The book file ") + path +
-                          QStringLiteral(
-                              " is in the old Access format. Orlenta keeps your notes in its own "
-                              "format, so it will make a converted copy ");
     // Where the old file has the copy's own name it must give it up: the reader is told
     // where the original goes.
-    const QString where =
+    const QString question =
         engine::isSameFile(path, target)
-            ? QStringLiteral("under that name and keep the original file, unchanged, as ") +
-                  engine::setAsidePath(target) + QStringLiteral(".")
-            : QStringLiteral("at ") + target +
-                  QStringLiteral(". The original file is not changed.");
-    return intro + where + QStringLiteral("\r\n\r\n") + QStringLiteral("Convert it now?");
+            ? QCoreApplication::translate(
+                  "OldFormatBook",
+                  "The book file %1 is in the old Access format. Orlenta keeps your notes in its "
+                  "own format, so it will make a converted copy under that name and keep the "
+                  "original file, unchanged, as %2.")
+            : QCoreApplication::translate(
+                  "OldFormatBook",
+                  "The book file %1 is in the old Access format. Orlenta keeps your notes in its "
+                  "own format, so it will make a converted copy at %2. The original file is not "
+                  "changed.");
+    return question.arg(path,
+                        engine::isSameFile(path, target) ? engine::setAsidePath(target) : target) +
+           QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("OldFormatBook", "Convert it now?");
 }
 
 std::variant<std::unique_ptr<engine::BookFile>, engine::OpenError> ReadWhole(core::AppCore& core,
                                                                              const QString& path) {
-    ConversionProgress progress(core.messages.parentWindow(),
-                                QStringLiteral("Reading the book..."));
+    ConversionProgress progress(
+        core.messages.parentWindow(),
+        QCoreApplication::translate("OldFormatBook", "Reading the book..."));
     return engine::BookFile::openOldFormat(path, progress.callback());
 }
 
 QString CannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("Orlenta cannot open the book file ") + path +
-           QStringLiteral("\r\n\r\n") + reason;
+    return QCoreApplication::translate("OldFormatBook",
+                                       "Orlenta cannot open the book file %1\r\n\r\n%2")
+        .arg(path, reason);
 }
 
 }  // namespace
@@ -100,8 +107,10 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     if (answer == platform::MessageAnswer::Yes) {
         const bool folderWasThere = QFileInfo(folder).isDir();
         if (!QDir().mkpath(folder)) {
-            core.message(QStringLiteral("The book file %1 could not be converted: the folder %2 "
-                                        "cannot be made. The original file is unchanged.")
+            core.message(QCoreApplication::translate(
+                             "OldFormatBook",
+                             "The book file %1 could not be converted: the folder %2 "
+                             "cannot be made. The original file is unchanged.")
                              .arg(path, folder),
                          platform::MessageIcon::Critical);
             return false;
@@ -110,7 +119,8 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         const engine::Result<void> converted = [&] {
             ConversionProgress progress(
                 core.messages.parentWindow(),
-                QStringLiteral("Converting the book to Orlenta's format..."));
+                QCoreApplication::translate("OldFormatBook",
+                                            "Converting the book to Orlenta's format..."));
             engine::ConversionOptions options;
             options.acceptConvertedTarget = true;
             options.progress = progress.callback();
@@ -121,8 +131,10 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
         }
         if (!converted && converted.error().cancelled) {
             core.message(converted.message() + QStringLiteral("\r\n\r\n") +
-                             QStringLiteral("Orlenta will now close. To read the book without "
-                                            "converting it, start Orlenta again and answer No."),
+                             QCoreApplication::translate(
+                                 "OldFormatBook",
+                                 "Orlenta will now close. To read the book without "
+                                 "converting it, start Orlenta again and answer No."),
                          platform::MessageIcon::Information);
             return false;
         }
@@ -138,8 +150,10 @@ bool HandleOldFormatBook(core::AppCore& core, engine::DataControl& data) {
     if (auto* problem = std::get_if<engine::OpenError>(&opened);
         problem && problem->kind == engine::OpenFailure::Cancelled) {
         core.message(problem->message + QStringLiteral("\r\n\r\n") +
-                         QStringLiteral("Orlenta will now close. Nothing has been saved, and the "
-                                        "book file is unchanged."),
+                         QCoreApplication::translate(
+                             "OldFormatBook",
+                             "Orlenta will now close. Nothing has been saved, and the "
+                             "book file is unchanged."),
                      platform::MessageIcon::Information);
         return false;
     }

@@ -16,11 +16,13 @@ void LoadSettings(core::AppCore& core) {
     const platform::SettingsStore& store = core.settings;
     core::LoadSettingValues(store, core.storedValues());
     if (!store.readProblem().isEmpty()) {
-        core.message(store.readProblem() + kCrLf + kCrLf +
-                         QStringLiteral("Orlenta starts with the default settings and leaves "
-                                        "that file as it is, so the settings of this session "
-                                        "will not be saved."),
-                     platform::MessageIcon::Exclamation);
+        core.message(
+            store.readProblem() + kCrLf + kCrLf +
+                QCoreApplication::translate("Settings",
+                                            "Orlenta starts with the default settings and leaves "
+                                            "that file as it is, so the settings of this session "
+                                            "will not be saved."),
+            platform::MessageIcon::Exclamation);
     }
 }
 
@@ -29,10 +31,11 @@ void SaveSettings(core::AppCore& core) {
     const engine::Result<void> saved = core::SaveSettingValues(store, core.storedValues());
     // The reader was told at start that an unread file is left alone.
     if (!saved && store.readProblem().isEmpty()) {
-        core.message(QStringLiteral("Your settings could not be saved.") + kCrLf + kCrLf +
-                         saved.message() + kCrLf + kCrLf +
-                         QStringLiteral("The settings file was left as it was."),
-                     platform::MessageIcon::Exclamation);
+        core.message(
+            QCoreApplication::translate("Settings", "Your settings could not be saved.") + kCrLf +
+                kCrLf + saved.message() + kCrLf + kCrLf +
+                QCoreApplication::translate("Settings", "The settings file was left as it was."),
+            platform::MessageIcon::Exclamation);
     }
     QCoreApplication::processEvents();
 }

@@ -11,7 +11,6 @@
 #include "engine/oldformat/AccessBook.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace orlenta::app {
 
@@ -23,9 +22,6 @@ void SetUpApplication() {
 }
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
-    // The window layout is in fixed twips, drawn for a small dialog font; in points, so it
-    // grows with the screen's DPI as the twips do.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     core.BuildTables();
     LoadSettings(core);
     FinishInterruptedConversion(core);
@@ -34,7 +30,7 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     std::optional<BookOpenAhead> ahead;
     if (const std::optional<QString> found = LocateDatabase(core.roots);
         found && !engine::isAccessFormatFile(*found)) {
-        ahead.emplace(*found);
+        ahead.emplace(*found, core.LastSection);
     }
 
     auto splash = std::make_unique<frmSplash>(core.twips);

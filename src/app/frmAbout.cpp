@@ -7,8 +7,10 @@
 #include "platform/Contrast.h"
 #include "platform/FontFamilies.h"
 #include "platform/MessageBox.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
@@ -41,7 +43,7 @@ QLabel* makeLine(const QString& text, const QString& name, QWidget* parent) {
 frmAbout::frmAbout(core::AppCore& core, const AboutPlaces& places, QWidget* parent)
     : QDialog(parent, kFixedDialog) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setModal(false);
     const platform::Twips& twips = core.twips;
     platform::setTwipRect(this, twips, {0, 0, 4830, 3855});
@@ -62,7 +64,7 @@ frmAbout::frmAbout(core::AppCore& core, const AboutPlaces& places, QWidget* pare
 
     BuildPlaces(places, twips);
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     platform::setTwipRect(cmdClose, twips, {3675, 3360, 1095, 375});
     // The cancel button: Esc reaches it through the dialog's own reject.
@@ -71,9 +73,9 @@ frmAbout::frmAbout(core::AppCore& core, const AboutPlaces& places, QWidget* pare
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { reject(); });
 
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
-    lblTitle->setText(platform::kApplicationTitle + QStringLiteral(": ") +
-                      QStringLiteral("Study Tool"));
+    lblTitle->setText(platform::kApplicationTitle + QStringLiteral(": ") + tr("Study Tool"));
 }
 
 void frmAbout::BuildPlaces(const AboutPlaces& places, const platform::Twips& twips) {
@@ -82,12 +84,11 @@ void frmAbout::BuildPlaces(const AboutPlaces& places, const platform::Twips& twi
     auto* column = new QVBoxLayout(facts);
     column->setContentsMargins(0, 0, 0, 0);
 
-    lblVersion = makeLine(QStringLiteral("Version ") + QLatin1String(core::kProgramVersion),
+    lblVersion = makeLine(tr("Version ") + QLatin1String(core::kProgramVersion),
                           QStringLiteral("lblVersion"), facts);
-    lblLicense =
-        makeLine(QLatin1String(core::kCopyright) + QStringLiteral("\n") +
-                     QStringLiteral("Free software under the ") + QLatin1String(core::kLicenseName),
-                 QStringLiteral("lblLicense"), facts);
+    lblLicense = makeLine(QLatin1String(core::kCopyright) + QStringLiteral("\n") +
+                              tr("Free software under the ") + QLatin1String(core::kLicenseName),
+                          QStringLiteral("lblLicense"), facts);
     column->addWidget(lblVersion);
     column->addWidget(lblLicense);
     column->addStretch(1);
@@ -101,14 +102,13 @@ void frmAbout::BuildPlaces(const AboutPlaces& places, const platform::Twips& twi
         form->addRow(what, label);
         return label;
     };
-    lblBookFile =
-        addPlace(QStringLiteral("Book file:"), places.bookFile, QStringLiteral("lblBookFile"));
-    lblSettingsFolder = addPlace(QStringLiteral("Settings:"), places.settingsFolder,
-                                 QStringLiteral("lblSettingsFolder"));
-    lblUnsavedNotesFolder = addPlace(QStringLiteral("Unsaved notes:"), places.unsavedNotesFolder,
+    lblBookFile = addPlace(tr("Book file:"), places.bookFile, QStringLiteral("lblBookFile"));
+    lblSettingsFolder =
+        addPlace(tr("Settings:"), places.settingsFolder, QStringLiteral("lblSettingsFolder"));
+    lblUnsavedNotesFolder = addPlace(tr("Unsaved notes:"), places.unsavedNotesFolder,
                                      QStringLiteral("lblUnsavedNotesFolder"));
-    lblBackupsFolder = addPlace(QStringLiteral("Backups:"), places.backupsFolder,
-                                QStringLiteral("lblBackupsFolder"));
+    lblBackupsFolder =
+        addPlace(tr("Backups:"), places.backupsFolder, QStringLiteral("lblBackupsFolder"));
     column->addLayout(form);
 }
 
@@ -122,7 +122,8 @@ void ShowAbout(core::AppCore& core, const AboutPlaces& places, QWidget* parent) 
 }
 
 QString OtherTitlesText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "orlenta::app::frmAbout",
         "Other study tools from Sarenic Software:\r\n"
         "\r\n"
         "Daily Readings: a passage for every day of the year\r\n"

@@ -2,6 +2,7 @@
 
 #include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
+#include "app/ScrollingCentral.h"
 #include "app/Settings.h"
 #include "app/frmAbout.h"
 #include "core/AppCore.h"
@@ -53,20 +54,21 @@ namespace orlenta::app {
 
 frmMain::frmMain(core::AppCore& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Sarenic Quillery Product"));
+    setWindowTitle(tr("Sarenic Quillery Product"));
     const platform::Twips& twips = core_.twips;
 
-    central = new QWidget(this);
-    setCentralWidget(central);
+    central = MakeScrollingCentral(*this);
     famHidden = new reader::ReadingFrame(twips, central);
     famTextToLookFor = new search::FindFrame(twips, central);
     famMove = new reader::MoveFrame(core_, datMain_, central);
     famQuery = new search::QueryFrame(twips, central);
     famGoTo = new reader::GoToFrame(twips, central);
-    cmdLocate = new QPushButton(QStringLiteral("LOCATE"), central);
+    cmdLocate = new QPushButton(tr("LOCATE"), central);
     cmdLocate->setObjectName(QStringLiteral("cmdLocate"));
     setTwipRect(cmdLocate, twips, {5460, 1680, 1380, 330});
     cmdLocate->setVisible(false);
+    HoldFrames(*central, {famTextToLookFor, famMove, famQuery, famGoTo}, twips,
+               [this] { MainFormResize(); });
 
     BuildMenus();
     setMinimumSize(twips.toPixelsX(1000), twips.toPixelsY(1000));
@@ -181,7 +183,8 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     // The first page is shown from the first rows while the rest of the book is read;
     // whatever needs the whole book waits for it under the hourglass.
     platform::Pointer& pointer = core_.platform.pointer;
-    engine::BookOpening opening;
+    // How the book is read stays as set (a test holds the rest back so); whom it tells is ours.
+    engine::BookOpening opening{datMain_.opening().load, {}};
     // The loader's waits may nest (one begun inside another), each ended by its own call.
     auto waits = std::make_shared<std::vector<std::unique_ptr<platform::WaitCursor>>>();
     opening.watch.onWait = [&pointer, waits](bool waiting) {
@@ -198,6 +201,8 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, failure] { core_.message(failure, platform::MessageIcon::Critical); },
             Qt::QueuedConnection);
     };
+    // The page it opens on is read first, at its place in the book.
+    opening.load.startAt = core_.LastSection;
     std::optional<engine::Error> failedAhead;
     if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
         auto outcome = ahead->take();
@@ -233,11 +238,11 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     }
     QString refusal;
     if (!opened) {
-        refusal = QStringLiteral("Orlenta cannot open the book file ") + datMain_.databaseName() +
-                  QStringLiteral("\r\n\r\n") + opened.message();
+        refusal = tr("Orlenta cannot open the book file %1\r\n\r\n%2")
+                      .arg(datMain_.databaseName(), opened.message());
     } else if (datMain_.recordset().isEmpty()) {
-        refusal = QStringLiteral("The book file ") + datMain_.databaseName() +
-                  QStringLiteral(" holds no sections, so there is nothing to read.");
+        refusal = tr("The book file %1 holds no sections, so there is nothing to read.")
+                      .arg(datMain_.databaseName());
     }
     if (!refusal.isEmpty()) {
         loaded_ = false;  // closing now must not save settings over the reader's own

@@ -2,6 +2,7 @@
 #include "app/DatabaseLocation.h"
 #include "app/Startup.h"
 #include "app/TerminationClose.h"
+#include "app/Translations.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
 #include "platform/CommonDialogs.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
         return orlenta::app::AnswerCommandLine(request, argc, argv);
     }
     QApplication application(argc, argv);
+    const orlenta::app::Translations translations(QLocale::system());
     orlenta::app::SetUpApplication();
 
     orlenta::platform::QtMessageBoxes messages;

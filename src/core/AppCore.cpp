@@ -24,7 +24,7 @@ Services::Services(platform::Platform& platform, platform::SettingsStore& settin
     : platform(platform),
       settings(settings),
       roots(std::move(roots)),
-      twips(platform::Twips::forPrimaryScreen()),
+      twips(platform::Twips::forPrimaryScreen(QGuiApplication::font())),
       messages(platform.messages) {}
 
 AppCore::AppCore(platform::Platform& platform, platform::SettingsStore& settings,

@@ -5,6 +5,7 @@
 #include "core/MessageHost.h"
 #include "core/PageHistory.h"
 #include "core/SettingsTable.h"
+#include "engine/text/AccentFold.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
@@ -50,11 +51,18 @@ struct SharedState {
     QString CommunityName;
     BookmarkSlots bookmarks;
     std::optional<qint32> LastSection;
+    bool IgnoreAccents = false;
     // Where the reader's jumps came from: recorded by every subsystem that jumps.
     PageHistory history;
 
     // The values the settings store keeps, where they live during the run.
-    StoredValues storedValues() { return {displaySettings, CommunityName, bookmarks, LastSection}; }
+    StoredValues storedValues() {
+        return {displaySettings, CommunityName, bookmarks, LastSection, IgnoreAccents};
+    }
+    // How the searches compare accents, as the reader chose.
+    engine::AccentRule accentRule() const {
+        return IgnoreAccents ? engine::AccentRule::Ignored : engine::AccentRule::Kept;
+    }
 };
 
 // Both, as the windows are handed them. A piece that needs only one can take it alone.

@@ -5,6 +5,7 @@
 
 #include "engine/table/BookTable.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <chrono>
@@ -18,6 +19,10 @@ namespace {
 constexpr int kMoveCheckMs = 50;
 
 }  // namespace
+
+QString LookingThroughTheRest() {
+    return QCoreApplication::translate("PendingStep", "Looking through the rest of the book...");
+}
 
 bool RestOfBookWithin(const engine::BookTable& table, int graceMs) {
     if (table.isLoaded()) {

@@ -56,7 +56,6 @@ class PendingStep : public QObject {
 bool RestOfBookWithin(const engine::BookTable& table, int graceMs = 40);
 
 // What the notice says while a step waits for the rest of the book.
-inline const QString kLookingThroughTheRest =
-    QStringLiteral("Looking through the rest of the book...");
+QString LookingThroughTheRest();
 
 }  // namespace orlenta::core

@@ -45,6 +45,8 @@ struct StoredValues {
     BookmarkSlots& bookmarks;
     // The section that began the page at the last exit; none before a page was ever shown.
     std::optional<qint32>& LastSection;
+    // Whether finds, queries and the note and topic searches ignore accents.
+    bool& IgnoreAccents;
 };
 
 // The community name on its own, which the wizard stores as soon as the reader confirms it.
@@ -100,6 +102,9 @@ void ForEachSetting(StoredValues values, Visit&& visit) {
     ForEachBookmarkSetting(values.bookmarks, visit);
     visit(Setting{QStringLiteral("LastSection"), StoredForm::WholeNumber, QString(), 0, kInt32High},
           values.LastSection);
+    visit(
+        Setting{QStringLiteral("IgnoreAccents"), StoredForm::TrueOrFalse, QStringLiteral("False")},
+        values.IgnoreAccents);
 }
 
 // Every value from the store; an absent key, or a value that is not of its form or out of

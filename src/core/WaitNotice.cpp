@@ -15,7 +15,7 @@ WaitNotice::WaitNotice(QWidget* window, platform::Pointer& pointer, const QStrin
     auto* layout = new QHBoxLayout(this);
     lblWaiting = new QLabel(text, this);
     lblWaiting->setObjectName(QStringLiteral("lblWaiting"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter and Space belong to whatever the reader is typing in, never to this button.
     cmdCancel->setFocusPolicy(Qt::NoFocus);

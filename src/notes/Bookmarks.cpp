@@ -8,6 +8,7 @@
 #include "notes/frmBookMark.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace orlenta::notes {
@@ -78,7 +79,8 @@ void Bookmarks::ShowEditDialog() {
     });
     if (!editDialog_->anyInUse()) {
         core_.message(
-            QStringLiteral(" There are no Bookmarks to edit/remove. Please add at least one."),
+            QCoreApplication::translate(
+                "Bookmarks", " There are no Bookmarks to edit/remove. Please add at least one."),
             platform::MessageIcon::Information, editDialog_);
     }
     if (editDialog_) {
@@ -103,24 +105,29 @@ void Bookmarks::StoreNow() {
     // A file that could not be read at start is never written over, at exit either.
     if (!core_.settings.readProblem().isEmpty()) {
         core_.message(
-            QStringLiteral("Orlenta could not write your bookmarks to the settings file ") +
-                core_.settings.filePath() +
-                QStringLiteral(".\r\n\r\nThey stay in the BookMark menu until you close "
-                               "Orlenta. The settings file could not be read when Orlenta "
-                               "started, so it is left as it was."),
+            QCoreApplication::translate(
+                "Bookmarks",
+                "Orlenta could not write your bookmarks to the settings file %1.\r\n\r\nThey "
+                "stay in the BookMark menu until you close Orlenta. The settings file could not "
+                "be read when Orlenta started, so it is left as it was.")
+                .arg(core_.settings.filePath()),
             platform::MessageIcon::Exclamation);
         return;
     }
     QString reason = stored.message();
     if (reason.isEmpty()) {
-        reason = core_.settings.filePath() + QStringLiteral(" could not be written.");
+        reason = QCoreApplication::translate("Bookmarks", "%1 could not be written.")
+                     .arg(core_.settings.filePath());
     }
-    core_.message(QStringLiteral("Orlenta could not write your bookmarks to the settings "
-                                 "file.\r\n\r\n") +
-                      reason +
-                      QStringLiteral("\r\n\r\nThey stay in the BookMark menu, and Orlenta "
-                                     "tries again when you close it."),
-                  platform::MessageIcon::Exclamation);
+    core_.message(
+        QCoreApplication::translate("Bookmarks",
+                                    "Orlenta could not write your bookmarks to the settings "
+                                    "file.\r\n\r\n") +
+            reason +
+            QCoreApplication::translate("Bookmarks",
+                                        "\r\n\r\nThey stay in the BookMark menu, and Orlenta "
+                                        "tries again when you close it."),
+        platform::MessageIcon::Exclamation);
 }
 
 void Bookmarks::Follow(int slot) {

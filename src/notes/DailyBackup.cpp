@@ -3,6 +3,7 @@
 #include "engine/book/BookBackup.h"
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,8 +87,9 @@ engine::Result<void> DailyBackup::BeforeNoteWrite(const QString& bookPath, bool 
     }
     if (!QDir().mkpath(folder_)) {
         done_ = today;
-        return engine::Error{QStringLiteral("the folder %1 could not be made")
-                                 .arg(QDir::toNativeSeparators(folder_))};
+        return engine::Error{
+            QCoreApplication::translate("DailyBackup", "the folder %1 could not be made")
+                .arg(QDir::toNativeSeparators(folder_))};
     }
     const BackupFolderLock lock(folder_);
     if (lock.heldElsewhere()) {

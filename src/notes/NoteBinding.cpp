@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -47,14 +48,17 @@ void NoteBinding::backUpBeforeWriting(const engine::BookFile& file,
         backup_.BeforeNoteWrite(file.path(), wait == engine::BookFile::LockWait::Wait);
     if (!backedUp && !backupFailureTold_) {
         backupFailureTold_ = true;
-        core_.message(QStringLiteral("Orlenta could not make today's backup copy of the book "
-                                     "in %1: %2.")
-                              .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
-                          kCrLf + kCrLf +
-                          QStringLiteral("Your notes are still saved in the book as usual. "
-                                         "Orlenta tries the copy again on the next day you "
-                                         "write a note."),
-                      platform::MessageIcon::Exclamation);
+        core_.message(
+            QCoreApplication::translate("NoteBinding",
+                                        "Orlenta could not make today's backup copy of the book "
+                                        "in %1: %2.")
+                    .arg(QDir::toNativeSeparators(backup_.folder()), backedUp.message()) +
+                kCrLf + kCrLf +
+                QCoreApplication::translate("NoteBinding",
+                                            "Your notes are still saved in the book as usual. "
+                                            "Orlenta tries the copy again on the next day you "
+                                            "write a note."),
+            platform::MessageIcon::Exclamation);
     }
 }
 
@@ -68,12 +72,19 @@ void NoteBinding::Arrive() {
     const engine::Section* section = records.current();
     // A failed find or a bookmark set to the same section arrives without leaving: the
     // reader's unwritten edit must stay in the pane rather than be replaced by the old note.
-    if (records.currentRow() == boundRow_ && boundRow_ >= 0 && txtNote_.dataChanged()) {
-        return;
+    if (boundRow_ >= 0 && txtNote_.dataChanged()) {
+        if (records.currentRow() == boundRow_) {
+            return;
+        }
+        // The record set moved without leaving first (a failed read took its rows away
+        // under it): the edit is kept before the pane shows another note.
+        Leave();
     }
     boundRow_ = records.currentRow();
+    boundSection_.reset();
     QString text;
     if (section) {
+        boundSection_ = UnsavedNote{section->id, section->page, {}, section->rowId};
         // A kept note is newer than the book's copy of it.
         const UnsavedNote* kept = unsaved_.find(section->rowId);
         text = kept ? kept->text : section->note.value_or(QString());
@@ -87,11 +98,25 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
         return std::nullopt;
     }
     const engine::BookFile* file = data_.file();
-    if (!file || !file->table().hasRow(boundRow_)) {
-        return std::nullopt;
+    const engine::Section* bound =
+        file && file->table().hasRow(boundRow_) ? &file->table().at(boundRow_) : nullptr;
+    if (bound && boundSection_ && bound->rowId != boundSection_->rowId) {
+        bound = nullptr;
     }
-    const engine::Section& section = file->table().at(boundRow_);
     const QString text = txtNote_.text();
+    if (!bound) {
+        // The row went with a read of the book that failed part-way: the reader's edit is
+        // kept, and told about, as any note the book refuses.
+        if (!boundSection_ || text == QStringLiteral(" ")) {
+            return std::nullopt;
+        }
+        txtNote_.clearDataChanged();
+        UnsavedNote kept = *boundSection_;
+        kept.text = text;
+        unsaved_.keep(kept);
+        return kept.rowId;
+    }
+    const engine::Section& section = *bound;
     txtNote_.clearDataChanged();
     // The blank the empty-note rule puts where no note was is not the reader's writing: it
     // is written when the book takes it, and not kept or reported when the book cannot.
@@ -109,7 +134,8 @@ std::optional<qint64> NoteBinding::keepPaneEdit() {
 engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) {
     engine::BookFile* file = data_.file();
     if (!file) {
-        return engine::Error{QStringLiteral("The book file is not open.")};
+        return engine::Error{
+            QCoreApplication::translate("NoteBinding", "The book file is not open.")};
     }
     // The reader may have made the file writable since it was opened (or since the last try).
     if (file->isReadOnly()) {
@@ -125,7 +151,9 @@ engine::Result<void> NoteBinding::writeUnsaved(engine::BookFile::LockWait wait) 
     for (const UnsavedNote& note : unsaved_.all()) {
         const int row = file->rowOfRowId(note.rowId);
         if (row < 0) {
-            refusal = QStringLiteral("Section %1 is not in the book file.").arg(note.id);
+            refusal =
+                QCoreApplication::translate("NoteBinding", "Section %1 is not in the book file.")
+                    .arg(note.id);
             continue;
         }
         QElapsedTimer waited;
@@ -164,10 +192,12 @@ void NoteBinding::Leave() {
             file && file->isOldFormat()
                 ? neverWritable()
                 : written.message() + kCrLf + kCrLf +
-                      QStringLiteral(
+                      QCoreApplication::translate(
+                          "NoteBinding",
                           "The note is kept and will be saved as soon as the book "
                           "can be written to again.");
-        core_.message(QStringLiteral("Your note on section %1 could not be saved in the book.")
+        core_.message(QCoreApplication::translate(
+                          "NoteBinding", "Your note on section %1 could not be saved in the book.")
                               .arg(kept->id) +
                           kCrLf + kCrLf + whatNext,
                       platform::MessageIcon::Exclamation);
@@ -176,15 +206,17 @@ void NoteBinding::Leave() {
 
 // An old-format book kept as it is never takes a note, so none is promised to it.
 QString NoteBinding::neverWritable() const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "NoteBinding",
                "The book file is in the old Access format, kept as it is, so no note "
                "can be saved in it.") +
-           kCrLf + kCrLf + QStringLiteral("The note is kept, and put in ") +
-           QDir::toNativeSeparators(QDir(recoveryFolder()).filePath(kRecoveryFileName)) +
-           QStringLiteral(
-               " when you close Orlenta. To have your notes saved in the book "
-               "itself, convert it: start Orlenta again and answer Yes when it "
-               "offers to.");
+           kCrLf + kCrLf +
+           QCoreApplication::translate(
+               "NoteBinding",
+               "The note is kept, and put in %1 when you close Orlenta. To have your notes saved "
+               "in the book itself, convert it: start Orlenta again and answer Yes when it "
+               "offers to.")
+               .arg(QDir::toNativeSeparators(QDir(recoveryFolder()).filePath(kRecoveryFileName)));
 }
 
 void NoteBinding::FlushBeforeExit() {
@@ -204,37 +236,49 @@ void NoteBinding::saveToRecoveryFile(const QString& reason) {
     const bool one = notes.size() == 1;
     const QString bookPath = data_.file() ? data_.file()->path() : data_.databaseName();
     const QDateTime now = QDateTime::currentDateTime();
-    const QString lost = (one ? QStringLiteral("Your note on section %1 could not be saved in "
-                                               "the book:")
-                              : QStringLiteral("Your notes on sections %1 could not be saved in "
-                                               "the book:"))
-                             .arg(sectionList(notes)) +
-                         kCrLf + reason + kCrLf + kCrLf;
+    const QString lost =
+        (one ? QCoreApplication::translate("NoteBinding",
+                                           "Your note on section %1 could not be saved in "
+                                           "the book:")
+             : QCoreApplication::translate("NoteBinding",
+                                           "Your notes on sections %1 could not be saved in "
+                                           "the book:"))
+            .arg(sectionList(notes)) +
+        kCrLf + reason + kCrLf + kCrLf;
 
     const engine::Result<QString> saved =
         AppendToRecoveryFile(recoveryFolder(), bookPath, notes, now);
     if (saved) {
         unsaved_.clear();
-        core_.message(lost +
-                          (one ? QStringLiteral("It has been written to this file, so that you "
-                                                "can copy it back later:")
-                               : QStringLiteral("They have been written to this file, so that "
-                                                "you can copy them back later:")) +
-                          kCrLf + QDir::toNativeSeparators(saved.value()),
-                      platform::MessageIcon::Exclamation);
+        core_.message(
+            lost +
+                (one ? QCoreApplication::translate("NoteBinding",
+                                                   "It has been written to this file, so that you "
+                                                   "can copy it back later:")
+                     : QCoreApplication::translate("NoteBinding",
+                                                   "They have been written to this file, so that "
+                                                   "you can copy them back later:")) +
+                kCrLf + QDir::toNativeSeparators(saved.value()),
+            platform::MessageIcon::Exclamation);
         return;
     }
     // The last place left is the message itself.
-    core_.message(lost +
-                      (one ? QStringLiteral("Nor could it be written to the file that keeps such "
-                                            "notes:")
-                           : QStringLiteral("Nor could they be written to the file that keeps "
-                                            "such notes:")) +
-                      kCrLf + saved.message() + kCrLf + kCrLf +
-                      (one ? QStringLiteral("Here it is, so that you can copy it:")
-                           : QStringLiteral("Here they are, so that you can copy them:")) +
-                      kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
-                  platform::MessageIcon::Exclamation);
+    core_.message(
+        lost +
+            (one ? QCoreApplication::translate(
+                       "NoteBinding",
+                       "Nor could it be written to the file that keeps such "
+                       "notes:")
+                 : QCoreApplication::translate("NoteBinding",
+                                               "Nor could they be written to the file that keeps "
+                                               "such notes:")) +
+            kCrLf + saved.message() + kCrLf + kCrLf +
+            (one ? QCoreApplication::translate("NoteBinding",
+                                               "Here it is, so that you can copy it:")
+                 : QCoreApplication::translate("NoteBinding",
+                                               "Here they are, so that you can copy them:")) +
+            kCrLf + kCrLf + RecoveryText(bookPath, notes, now),
+        platform::MessageIcon::Exclamation);
 }
 
 std::optional<QString> NoteBinding::NewerNote(const engine::Section& section) const {

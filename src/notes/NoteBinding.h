@@ -64,6 +64,9 @@ class NoteBinding {
     engine::DataControl& data_;
     platform::TextBox& txtNote_;
     int boundRow_ = -1;
+    // The section the pane was bound to, its note left out: an edit whose row a failed
+    // read took away is kept under this identity, never written to another row.
+    std::optional<UnsavedNote> boundSection_;
     UnsavedNotes unsaved_;
     DailyBackup backup_;
     bool backupFailureTold_ = false;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/LineBreak.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,22 +78,27 @@ engine::Result<QString> AppendToRecoveryFile(const QString& folder, const QStrin
     const QString path = QDir(folder).filePath(kRecoveryFileName);
     if (!QDir().mkpath(folder)) {
         return engine::Error{
-            QStringLiteral("%1 could not be written: the folder %2 could not "
-                           "be made.")
+            QCoreApplication::translate("UnsavedNotes",
+                                        "%1 could not be written: the folder %2 could not "
+                                        "be made.")
                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder))};
     }
 
     QByteArray earlier;
     if (QFile existing(path); existing.exists()) {
         if (!QFileInfo(path).isFile()) {
-            return engine::Error{QStringLiteral("%1 is not a plain file, so it was left as it was.")
-                                     .arg(QDir::toNativeSeparators(path))};
+            return engine::Error{
+                QCoreApplication::translate("UnsavedNotes",
+                                            "%1 is not a plain file, so it was left as it was.")
+                    .arg(QDir::toNativeSeparators(path))};
         }
         if (!existing.open(QIODevice::ReadOnly)) {
             // Replacing a file we cannot read would lose the notes of an earlier exit.
-            return engine::Error{QStringLiteral("%1 could not be read (%2), so it was left as "
-                                                "it was.")
-                                     .arg(QDir::toNativeSeparators(path), existing.errorString())};
+            return engine::Error{
+                QCoreApplication::translate("UnsavedNotes",
+                                            "%1 could not be read (%2), so it was left as "
+                                            "it was.")
+                    .arg(QDir::toNativeSeparators(path), existing.errorString())};
         }
         earlier = existing.readAll();
         if (!earlier.isEmpty()) {

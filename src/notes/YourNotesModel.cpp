@@ -4,6 +4,8 @@
 #include "engine/text/CaseFold.h"
 #include "engine/text/SubstringSearch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace orlenta::notes {
@@ -35,11 +37,13 @@ std::optional<YourNotesModel::Entry> YourNotesModel::entryFor(int row,
     Entry entry;
     entry.row = row;
     entry.id = section.id;
-    entry.label =
-        roman.isEmpty() ? QStringLiteral("Section ") + QString::number(section.id) : roman;
+    entry.label = roman.isEmpty()
+                      ? QCoreApplication::translate("YourNotesModel", "Section %1").arg(section.id)
+                      : roman;
     entry.page = section.page ? QString::number(*section.page) : QString();
     entry.firstLine = firstLineOf(note);
     entry.folded = engine::foldCase(note);
+    entry.plain = engine::foldForSearch(note, engine::AccentRule::Ignored);
     return entry;
 }
 
@@ -55,7 +59,8 @@ void YourNotesModel::noteChanged(int row, const engine::Section& section, const 
                                      [](const Entry& entry, int r) { return entry.row < r; });
     const bool listed = at != entries_.end() && at->row == row;
     std::optional<Entry> entry = entryFor(row, section, note);
-    if (listed && entry && entry->folded == at->folded && entry->firstLine == at->firstLine) {
+    if (listed && entry && entry->folded == at->folded && entry->plain == at->plain &&
+        entry->firstLine == at->firstLine) {
         return;  // the pane shows the note as it is listed, as on every arrival
     }
     if (!listed && !entry) {
@@ -73,8 +78,20 @@ void YourNotesModel::noteChanged(int row, const engine::Section& section, const 
     endResetModel();
 }
 
+void YourNotesModel::setAccentRule(engine::AccentRule rule) {
+    if (rule == rule_) {
+        return;
+    }
+    beginResetModel();
+    rule_ = rule;
+    filter_ = engine::foldForSearch(typed_, rule_);
+    narrow();
+    endResetModel();
+}
+
 void YourNotesModel::setFilter(const QString& text) {
-    const QString folded = engine::foldCase(text);
+    typed_ = text;
+    const QString folded = engine::foldForSearch(text, rule_);
     if (folded == filter_) {
         return;
     }
@@ -89,7 +106,9 @@ void YourNotesModel::narrow() {
     shown_.reserve(entries_.size());
     const engine::SubstringSearcher needle(filter_.toStdU16String());
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (filter_.isEmpty() || needle.find(QStringView(entries_[i].folded)) >= 0) {
+        const QString& note =
+            rule_ == engine::AccentRule::Ignored ? entries_[i].plain : entries_[i].folded;
+        if (filter_.isEmpty() || needle.find(QStringView(note)) >= 0) {
             shown_.push_back(static_cast<int>(i));
         }
     }
@@ -130,19 +149,20 @@ QVariant YourNotesModel::headerData(int section, Qt::Orientation orientation, in
     }
     switch (section) {
         case Label:
-            return QStringLiteral("Section");
+            return QCoreApplication::translate("YourNotesModel", "Section");
         case Page:
-            return QStringLiteral("Page");
+            return QCoreApplication::translate("YourNotesModel", "Page");
         case FirstLine:
-            return QStringLiteral("Note");
+            return QCoreApplication::translate("YourNotesModel", "Note");
         default:
             return {};
     }
 }
 
 QString NoteCountText(int count) {
-    return count == 1 ? QStringLiteral("1 note")
-                      : QString::number(count) + QStringLiteral(" notes");
+    // One note apart: English counts in the source text itself, with no translation loaded.
+    return count == 1 ? QCoreApplication::translate("YourNotesModel", "1 note")
+                      : QCoreApplication::translate("YourNotesModel", "%n notes", nullptr, count);
 }
 
 }  // namespace orlenta::notes

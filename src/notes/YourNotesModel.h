@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/AccentFold.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -26,6 +28,7 @@ class YourNotesModel : public QAbstractTableModel {
         QString page;
         QString firstLine;
         QString folded;  // the whole note, case folded, for the filter
+        QString plain;   // the same with its accents folded away too
     };
 
     // Entry for a section and its note; nothing when the note is too short to count.
@@ -38,6 +41,8 @@ class YourNotesModel : public QAbstractTableModel {
     void noteChanged(int row, const engine::Section& section, const QString& note);
     // Only the notes holding this text, letters compared as the finds compare them.
     void setFilter(const QString& text);
+    // Whether the filter ignores accents; the list follows a change at once.
+    void setAccentRule(engine::AccentRule rule);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -53,7 +58,9 @@ class YourNotesModel : public QAbstractTableModel {
 
     std::vector<Entry> entries_;
     std::vector<int> shown_;  // indices into entries_
-    QString filter_;          // folded
+    QString filter_;          // folded, by the rule
+    QString typed_;           // the filter as typed
+    engine::AccentRule rule_ = engine::AccentRule::Kept;
 };
 
 // "3 notes", "1 note".

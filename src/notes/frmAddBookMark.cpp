@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QGroupBox>
@@ -32,18 +33,18 @@ frmAddBookMark::frmAddBookMark(core::AppCore& core, engine::DataControl& data, Q
     platform::setTwipRect(this, twips, {0, 0, 6600, 1770});
     setFixedSize(size());
 
-    famAddBookMark = new QGroupBox(QStringLiteral("Describe your bookmark"), this);
+    famAddBookMark = new QGroupBox(tr("Describe your bookmark"), this);
     famAddBookMark->setObjectName(QStringLiteral("famAddBookMark"));
     platform::setTwipRect(famAddBookMark, twips, {120, 60, 6360, 855});
     txtAddBookMark = new QLineEdit(famAddBookMark);
     txtAddBookMark->setObjectName(QStringLiteral("txtAddBookMark"));
     platform::setTwipRect(txtAddBookMark, twips, {120, 360, 6120, 345});
 
-    const std::array<const char*, 2> captions = {"&Ok", "&Cancel"};
+    const std::array<const char*, 2> captions = {QT_TR_NOOP("&Ok"), QT_TR_NOOP("&Cancel")};
     const std::array<double, 2> lefts = {4080, 5385};
     for (int index = 0; index < 2; ++index) {
         const auto i = static_cast<size_t>(index);
-        cmdAddBookMark[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdAddBookMark[i] = new QPushButton(tr(captions[i]), this);
         cmdAddBookMark[i]->setObjectName(QStringLiteral("cmdAddBookMark%1").arg(index));
         platform::setTwipRect(cmdAddBookMark[i], twips, {lefts[i], 1140, 1095, 375});
         connect(cmdAddBookMark[i], &QPushButton::clicked, this,
@@ -53,11 +54,12 @@ frmAddBookMark::frmAddBookMark(core::AppCore& core, engine::DataControl& data, Q
     txtAddBookMark->setFocus();
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
     const engine::RecordSet& records = data_.recordset();
-    setWindowTitle(QStringLiteral("Add BookMark to Section: ") +
-                   core::TrimBlanks(fieldText(records, u"roman")) + QStringLiteral(", page ") +
-                   core::TrimBlanks(fieldText(records, u"page")));
+    setWindowTitle(tr("Add BookMark to Section: %1, page %2")
+                       .arg(core::TrimBlanks(fieldText(records, u"roman")),
+                            core::TrimBlanks(fieldText(records, u"page"))));
 }
 
 void frmAddBookMark::cmdAddBookMark_Click(int index) {
@@ -70,7 +72,7 @@ void frmAddBookMark::cmdAddBookMark_Click(int index) {
 
 void frmAddBookMark::AddBookmark() {
     if (txtAddBookMark->text().isEmpty()) {
-        core_.message(QStringLiteral("Please enter a description for this section's bookmark."),
+        core_.message(tr("Please enter a description for this section's bookmark."),
                       platform::MessageIcon::Information, this);
         return;
     }
@@ -82,8 +84,8 @@ void frmAddBookMark::AddBookmark() {
         }
     }
     if (free < 0) {
-        core_.message(QStringLiteral("There are no more free spaces for your bookmarks. Use the "
-                                     "BOOKMARK menu to delete one."),
+        core_.message(tr("There are no more free spaces for your bookmarks. Use the "
+                         "BOOKMARK menu to delete one."),
                       platform::MessageIcon::Information, this);
         return;
     }

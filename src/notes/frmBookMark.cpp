@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "notes/BookmarkValues.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 
 #include <QGroupBox>
@@ -32,24 +33,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const platform::Twips& t
 frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<void()> onChanged)
     : QDialog(parent, kFixedDialog), core_(core), onChanged_(std::move(onChanged)) {
     setObjectName(QStringLiteral("frmBookMark"));
-    setWindowTitle(QStringLiteral("Bookmarks"));
+    setWindowTitle(tr("Bookmarks"));
     setModal(false);
     const platform::Twips& twips = core_.twips;
     platform::setTwipRect(this, twips, {0, 0, 8340, 5340});
     setFixedSize(size());
 
-    famBookMark = new QGroupBox(QStringLiteral("Edit/Remove your bookmark"), this);
+    famBookMark = new QGroupBox(tr("Edit/Remove your bookmark"), this);
     famBookMark->setObjectName(QStringLiteral("famBookMark"));
     platform::setTwipRect(famBookMark, twips, {120, 60, 8100, 4500});
 
-    const std::array<const char*, 3> headings = {"Section", "Page", "Description:"};
+    const std::array<const char*, 3> headings = {QT_TR_NOOP("Section"), QT_TR_NOOP("Page"),
+                                                 QT_TR_NOOP("Description:")};
     const std::array<platform::TwipRect, 3> headingPlaces = {
         platform::TwipRect{120, 300, 2280, 255}, platform::TwipRect{2520, 300, 600, 255},
         platform::TwipRect{3240, 300, 3600, 255}};
     for (size_t i = 0; i < headings.size(); ++i) {
         lblTitleSection[i] = makeLabel(famBookMark, QStringLiteral("lblTitleSection%1").arg(i),
                                        twips, headingPlaces[i]);
-        lblTitleSection[i]->setText(QString::fromLatin1(headings[i]));
+        lblTitleSection[i]->setText(tr(headings[i]));
     }
 
     for (int index = 0; index < kRows; ++index) {
@@ -68,12 +70,11 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
         txtBookmark[r] = new QLineEdit(famBookMark);
         txtBookmark[r]->setObjectName(QStringLiteral("txtBookmark%1").arg(index));
         // Nine rows alike: what a screen reader hears says which bookmark each belongs to.
-        txtBookmark[r]->setAccessibleName(
-            QStringLiteral("Description of bookmark %1").arg(index + 1));
+        txtBookmark[r]->setAccessibleName(tr("Description of bookmark %1").arg(index + 1));
         platform::setTwipRect(txtBookmark[r], twips, {3240, top, 3600, 315});
-        cmdClear[r] = new QPushButton(QStringLiteral("Clear"), famBookMark);
+        cmdClear[r] = new QPushButton(tr("Clear"), famBookMark);
         cmdClear[r]->setObjectName(QStringLiteral("cmdClear%1").arg(index));
-        cmdClear[r]->setAccessibleName(QStringLiteral("Clear bookmark %1").arg(index + 1));
+        cmdClear[r]->setAccessibleName(tr("Clear bookmark %1").arg(index + 1));
         platform::setTwipRect(cmdClear[r], twips, {6960, top, 960, 315});
         connect(cmdClear[r], &QPushButton::clicked, this, [this, index] { cmdClear_Click(index); });
     }
@@ -82,11 +83,11 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
         txtID[i]->setVisible(false);
     }
 
-    const std::array<const char*, 2> captions = {"&Cancel", "&Ok"};
+    const std::array<const char*, 2> captions = {QT_TR_NOOP("&Cancel"), QT_TR_NOOP("&Ok")};
     const std::array<double, 2> lefts = {7125, 5910};
     for (int index = 0; index < 2; ++index) {
         const auto i = static_cast<size_t>(index);
-        cmdBookmark[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdBookmark[i] = new QPushButton(tr(captions[i]), this);
         cmdBookmark[i]->setObjectName(QStringLiteral("cmdBookmark%1").arg(index));
         platform::setTwipRect(cmdBookmark[i], twips, {lefts[i], 4740, 1095, 375});
         connect(cmdBookmark[i], &QPushButton::clicked, this,
@@ -98,6 +99,7 @@ frmBookMark::frmBookMark(core::AppCore& core, QWidget* parent, std::function<voi
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
     core::CenterForm(this);
+    platform::ScrollWhenLargerThanScreen(*this);
     for (int row = 0; row < kRows; ++row) {
         SetRowVisible(static_cast<size_t>(row), true);
         ShowSlot(row);

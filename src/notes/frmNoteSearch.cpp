@@ -4,6 +4,7 @@
 #include "core/TypedPattern.h"
 #include "engine/records/RecordSet.h"
 #include "notes/NoteBinding.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBox.h"
 #include "platform/TwipGeometry.h"
 
@@ -38,10 +39,10 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
       showNotePane_(std::move(showNotePane)) {
     setObjectName(QStringLiteral("frmNoteSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Search Notes"));
+    setWindowTitle(tr("Search Notes"));
     const platform::Twips& twips = core_.twips;
 
-    lblNoteSearch = new QLabel(QStringLiteral("Find what:"), this);
+    lblNoteSearch = new QLabel(tr("Find what:"), this);
     lblNoteSearch->setObjectName(QStringLiteral("lblNoteSearch"));
     setTwipRect(lblNoteSearch, twips, {120, 150, 960, 255});
     txtNoteSearch = new QLineEdit(this);
@@ -49,11 +50,12 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
     setTwipRect(txtNoteSearch, twips, {1140, 105, 4140, 315});
     lblNoteSearch->setBuddy(txtNoteSearch);
 
-    const std::array<const char*, 4> captions = {"Find &First", "&Close", "Find &Next",
-                                                 "Find &Previous"};
+    const std::array<const char*, 4> captions = {QT_TR_NOOP("Find &First"), QT_TR_NOOP("&Close"),
+                                                 QT_TR_NOOP("Find &Next"),
+                                                 QT_TR_NOOP("Find &Previous")};
     const std::array<double, 4> lefts = {120, 4080, 1440, 2760};
     for (size_t i = 0; i < cmdNoteSearch.size(); ++i) {
-        QPushButton* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        QPushButton* button = new QPushButton(tr(captions[i]), this);
         button->setObjectName(QStringLiteral("cmdNoteSearch%1").arg(i));
         setTwipRect(button, twips, {lefts[i], 600, 1200, 375});
         connect(button, &QPushButton::clicked, this,
@@ -64,6 +66,7 @@ frmNoteSearch::frmNoteSearch(core::AppCore& core, engine::DataControl& data, Not
     cmdNoteSearch[FindFirst]->setDefault(true);
 
     setFixedSize(twips.toPixelsX(kFormSize.width), twips.toPixelsY(kFormSize.height));
+    platform::ScrollWhenLargerThanScreen(*this);
     PlaceTopRight();
     txtNoteSearch->setFocus();
 }
@@ -88,8 +91,8 @@ void frmNoteSearch::cmdNoteSearch_Click(int index) {
     }
     const QString text = txtNoteSearch->text();
     if (text.isEmpty()) {
-        core_.message(QStringLiteral("Please enter text to search for."),
-                      platform::MessageIcon::Information, this);
+        core_.message(tr("Please enter text to search for."), platform::MessageIcon::Information,
+                      this);
         txtNoteSearch->setFocus();
         return;
     }
@@ -111,6 +114,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
     const QString criterion = NoteCriterion(text);
 
     engine::RecordSet& records = data_.recordset();
+    data_.setAccentRule(core_.accentRule());
     const core::JumpScope jump(core_.history, records);
     waiting_.reset();  // searched again
     if (const engine::BookFile* file = data_.file()) {
@@ -127,7 +131,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
     if (searched.value() == engine::RecordSet::AtHand::NeedsRest) {
         const QString source = data_.recordSource();
         waiting_ = std::make_unique<core::PendingStep>(
-            data_.file()->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            data_.file()->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this, index] {
                 waiting_.reset();
                 cmdNoteSearch_Click(index);
@@ -144,9 +148,8 @@ bool frmNoteSearch::Search(int index, const QString& text) {
     }
 
     if (!data_.recordset().lastFindMatched()) {
-        core_.message(
-            QStringLiteral("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
-            platform::MessageIcon::Information, this);
+        core_.message(tr("No more notes contain the text: ") + QStringLiteral("\n\n") + text,
+                      platform::MessageIcon::Information, this);
         return static_cast<bool>(data_.recordset().setBookmark(before));
     }
 

@@ -31,16 +31,15 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
     setObjectName(QStringLiteral("frmYourNotes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Your Notes"));
+    setWindowTitle(tr("Your Notes"));
 
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
-    txtFilter->setAccessibleName(QStringLiteral("Filter your notes"));
-    txtFilter->setAccessibleDescription(
-        QStringLiteral("Only the notes holding this text are listed"));
+    txtFilter->setAccessibleName(tr("Filter your notes"));
+    txtFilter->setAccessibleDescription(tr("Only the notes holding this text are listed"));
     lstNotes = new QTreeView(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
-    lstNotes->setAccessibleName(QStringLiteral("Your notes"));
+    lstNotes->setAccessibleName(tr("Your notes"));
     lstNotes->setRootIsDecorated(false);
     lstNotes->setUniformRowHeights(true);  // so that 20,000 rows cost no more than a screenful
     lstNotes->setAllColumnsShowFocus(true);
@@ -55,6 +54,7 @@ frmYourNotes::frmYourNotes(core::AppCore& core, engine::DataControl& data,
     resize(640, 420);
 
     connect(txtFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_.setAccentRule(core_.accentRule());
         model_.setFilter(text);
         ShowCount();
     });
@@ -77,7 +77,7 @@ void frmYourNotes::LoadNotes() {
         // The list is of the whole book: it is filled once the rest is in, the windows
         // taking the reader's input meanwhile. Cancel closes the list, which has nothing.
         waiting_ = std::make_unique<core::PendingStep>(
-            file->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            file->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this] {
                 waiting_.reset();
                 LoadNotes();
@@ -99,6 +99,7 @@ void frmYourNotes::LoadNotes() {
             }
         }
     }
+    model_.setAccentRule(core_.accentRule());
     model_.setEntries(std::move(entries));
     ShowCount();
 }

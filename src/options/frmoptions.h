@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,7 @@ class frmoptions : public QDialog {
     QGroupBox* famGeneral;
     QLabel* Label1;
     QComboBox* cboParagraphsPerPage;
+    QCheckBox* chkIgnoreAccents;
     QGroupBox* famFont;
     QLineEdit* txtSample;
     QPushButton* cmdChangeFont;

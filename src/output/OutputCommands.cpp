@@ -9,12 +9,15 @@
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace orlenta::output {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Text File (*.txt)|*.txt");
+QString TextFilter() {
+    return QCoreApplication::translate("OutputCommands", "Text File (*.txt)|*.txt");
+}
 
 }  // namespace
 
@@ -45,7 +48,9 @@ void OutputCommands::Print() {
     const engine::Result<void> printed = printer_.PrintText(text);
     wait.release();
     if (!printed) {
-        core_.message(QStringLiteral("The page could not be printed.\r\n\r\n") + printed.message(),
+        core_.message(QCoreApplication::translate("OutputCommands",
+                                                  "The page could not be printed.\r\n\r\n") +
+                          printed.message(),
                       platform::MessageIcon::Critical, &mainWindow_);
     }
 }
@@ -54,25 +59,26 @@ void OutputCommands::ExportText() {
     // The file gets the page as it is when the reader asked, whatever happens meanwhile.
     const QString text =
         PageExportText(mainWindow_.windowTitle(), txtMain_.text(), txtNote_.text());
-    saveText(QStringLiteral("Save current page as text"), text);
+    saveText(QCoreApplication::translate("OutputCommands", "Save current page as text"), text);
 }
 
 void OutputCommands::ExportAllNotes() {
     const engine::BookFile* file = data_.file();
     const QString text = file ? AllNotesText(file->table(), newerNote_) : QString();
     if (text.isEmpty()) {
-        core_.message(QStringLiteral("There are no notes in the book yet, so there is "
-                                     "nothing to export."),
+        core_.message(QCoreApplication::translate("OutputCommands",
+                                                  "There are no notes in the book yet, so there is "
+                                                  "nothing to export."),
                       platform::MessageIcon::Information, &mainWindow_);
         return;
     }
-    saveText(QStringLiteral("Save all your notes as text"), text);
+    saveText(QCoreApplication::translate("OutputCommands", "Save all your notes as text"), text);
 }
 
 void OutputCommands::saveText(const QString& dialogTitle, const QString& text) {
     const engine::Result<QString> saved = SaveTextFile(
-        core_.platform, &mainWindow_, {kTextFilter, core_.roots.home, dialogTitle, QString()}, text,
-        data_.databaseName());
+        core_.platform, &mainWindow_, {TextFilter(), core_.roots.home, dialogTitle, QString()},
+        text, data_.databaseName());
     if (!saved && !saved.error().cancelled) {
         core_.platform.messages.inform(&mainWindow_, saved.message(),
                                        platform::MessageIcon::Critical);
@@ -82,8 +88,9 @@ void OutputCommands::saveText(const QString& dialogTitle, const QString& text) {
 void OutputCommands::Copy() {
     const QString selected = txtMain_.selText();
     if (selected.size() < 2) {
-        core_.message(QStringLiteral("Please highlight some text first"),
-                      platform::MessageIcon::Information, &mainWindow_);
+        core_.message(
+            QCoreApplication::translate("OutputCommands", "Please highlight some text first"),
+            platform::MessageIcon::Information, &mainWindow_);
         return;
     }
     core_.platform.clipboard.setText(selected);

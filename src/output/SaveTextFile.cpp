@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orlenta::output {
@@ -14,7 +15,8 @@ QString OpenBookInTheWay(const QString& target, const QString& bookPath) {
     if (!engine::isSameFile(target, bookPath)) {
         return QString();
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "SaveTextFile",
                "%1 is the book Orlenta has open, with all your notes in it, so it was not "
                "written over. Please choose another name.")
         .arg(QDir::toNativeSeparators(target));
@@ -32,10 +34,11 @@ engine::Result<QString> SaveTextFile(platform::Platform& platform, QWidget* pare
         return engine::Error{inTheWay};
     }
     if (core::FileExists(*chosen) &&
-        platform.messages.show(parent, platform::kApplicationTitle,
-                               QStringLiteral("File Exists. Overwrite it?"),
-                               platform::MessageIcon::Question,
-                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
+        platform.messages.show(
+            parent, platform::kApplicationTitle,
+            QCoreApplication::translate("SaveTextFile", "File Exists. Overwrite it?"),
+            platform::MessageIcon::Question,
+            platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {
         return cancelled;
     }
     if (const engine::Result<void> written = platform::WriteChosenFileAtomically(*chosen, bytes);

@@ -44,11 +44,13 @@ bool diskIsFull(const QString& folder) {
 
 QString incompletePrintout(const QString& target, const QString& scratch) {
     return diskIsFull(scratch)
-               ? QStringLiteral(
+               ? QCoreApplication::translate(
+                     "StagedPagePrinter",
                      "%1 could not be written: the disk is full where the printout "
                      "is put together first (%2).")
                      .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(scratch))
-               : QStringLiteral(
+               : QCoreApplication::translate(
+                     "StagedPagePrinter",
                      "%1 could not be written: the printout put together first in "
                      "%2 came out incomplete.")
                      .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(scratch));
@@ -119,9 +121,11 @@ engine::Result<void> StagedPagePrinter::printToFile(frmPrint& window, const QStr
     QPrinter& printer = printerOnDemand();
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        return engine::Error{QStringLiteral("%1 could not be written: there is no room for the "
-                                            "temporary copy (%2).")
-                                 .arg(QDir::toNativeSeparators(target), scratch.errorString())};
+        return engine::Error{
+            QCoreApplication::translate("StagedPagePrinter",
+                                        "%1 could not be written: there is no room for the "
+                                        "temporary copy (%2).")
+                .arg(QDir::toNativeSeparators(target), scratch.errorString())};
     }
     // The suffix tells the printer which format to write, so the copy keeps the target's.
     const QString suffix = QFileInfo(target).suffix();
@@ -135,8 +139,9 @@ engine::Result<void> StagedPagePrinter::printToFile(frmPrint& window, const QStr
     }
     QFile written(draft);
     if (!written.open(QIODevice::ReadOnly)) {
-        return engine::Error{QStringLiteral("%1 could not be written: %2.")
-                                 .arg(QDir::toNativeSeparators(target), written.errorString())};
+        return engine::Error{
+            QCoreApplication::translate("StagedPagePrinter", "%1 could not be written: %2.")
+                .arg(QDir::toNativeSeparators(target), written.errorString())};
     }
     const QByteArray printout = written.readAll();
     if (!isWholePdf(printout)) {
@@ -150,10 +155,12 @@ engine::Result<void> StagedPagePrinter::printJob(frmPrint& window, const QString
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString name = printer.printerName();
-        return engine::Error{
-            name.isEmpty() || !printer.outputFileName().isEmpty()
-                ? QStringLiteral("The printer could not be started.")
-                : QStringLiteral("The printer %1 could not be started.").arg(name)};
+        return engine::Error{name.isEmpty() || !printer.outputFileName().isEmpty()
+                                 ? QCoreApplication::translate("StagedPagePrinter",
+                                                               "The printer could not be started.")
+                                 : QCoreApplication::translate(
+                                       "StagedPagePrinter", "The printer %1 could not be started.")
+                                       .arg(name)};
     }
     painter.setFont(printerFont_);
     // A printer that cannot make copies itself (a PDF file) gets each page that many times.
@@ -166,16 +173,17 @@ engine::Result<void> StagedPagePrinter::printJob(frmPrint& window, const QString
         for (int copy = 0; copy < copies; ++copy) {
             if (!first && !printer.newPage()) {
                 painter.end();
-                return engine::Error{QStringLiteral("The printer could not start a new page.")};
+                return engine::Error{QCoreApplication::translate(
+                    "StagedPagePrinter", "The printer could not start a new page.")};
             }
             first = false;
             drawWindow(painter, window);
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return engine::Error{
-            QStringLiteral("The printer reported an error; the page may not have "
-                           "been printed.")};
+        return engine::Error{QCoreApplication::translate(
+            "StagedPagePrinter",
+            "The printer reported an error; the page may not have been printed.")};
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace orlenta::output {
 frmPrint::frmPrint(const platform::Twips& twips)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     // On the screen only for the moment of printing; the reader's window keeps the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The page is white on paper whatever the desktop's colours are.
@@ -21,7 +21,10 @@ frmPrint::frmPrint(const platform::Twips& twips)
     white.setColor(QPalette::Text, Qt::black);
     setPalette(white);
     setAutoFillBackground(true);
-    setTwipRect(this, twips, {225, 525, 11400, 8775});
+    // The printed page is this window drawn to paper: its size keeps to the screen, not the
+    // desktop's font, so a page breaks its lines the same under any desktop.
+    const platform::Twips page = twips.withoutFontGrowth();
+    setTwipRect(this, page, {225, 525, 11400, 8775});
 
     auto* editor = new platform::TextBoxEditor(this);
     txtPrintEditor = editor;
@@ -38,7 +41,7 @@ frmPrint::frmPrint(const platform::Twips& twips)
     font.setPointSizeF(11.25);
     font.setBold(true);
     txtPrintEditor->setFont(font);
-    setTwipRect(txtPrintEditor, twips, {105, 105, 11250, 8100});
+    setTwipRect(txtPrintEditor, page, {105, 105, 11250, 8100});
     txtPrint = new platform::TextBox(editor);
 }
 

@@ -1,6 +1,7 @@
 #include "output/frmTempWindow.h"
 
 #include "platform/FontFamilies.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
 
@@ -13,7 +14,7 @@ namespace orlenta::output {
 frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), core_(core) {
     setObjectName(QStringLiteral("frmTempWindow"));
-    setWindowTitle(QStringLiteral("Temporary Window"));
+    setWindowTitle(tr("Temporary Window"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     const platform::Twips& twips = core_.twips;
@@ -22,15 +23,16 @@ frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidg
     auto* editor = new platform::TextBoxEditor(this);
     txtTempWindowEditor = editor;
     txtTempWindowEditor->setObjectName(QStringLiteral("txtTempWindow"));
-    txtTempWindowEditor->setAccessibleName(QStringLiteral("Copy of the page"));
+    txtTempWindowEditor->setAccessibleName(tr("Copy of the page"));
     txtTempWindowEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTempWindowEditor->installEventFilter(this);
     setTwipRect(txtTempWindowEditor, twips, {0, 0, 7815, 4575});
     txtTempWindow = new platform::TextBox(editor);
 
-    const std::array<const char*, 3> captions = {"Cl&ose", "&Copy", "Select &All"};
+    const std::array<const char*, 3> captions = {QT_TR_NOOP("Cl&ose"), QT_TR_NOOP("&Copy"),
+                                                 QT_TR_NOOP("Select &All")};
     for (size_t i = 0; i < captions.size(); ++i) {
-        cmdTemp[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdTemp[i] = new QPushButton(tr(captions[i]), this);
         cmdTemp[i]->setObjectName(QStringLiteral("cmdTemp%1").arg(i));
         cmdTemp[i]->setAutoDefault(false);
         setTwipRect(cmdTemp[i], twips, {120 + 1320.0 * double(i), 4635, 1215, 375});
@@ -38,6 +40,7 @@ frmTempWindow::frmTempWindow(core::AppCore& core, const QString& pageText, QWidg
     }
     cmdTemp[1]->setDefault(true);
 
+    platform::ScrollWhenLargerThanScreen(*this);
     ScreenSetup(pageText);
 }
 
@@ -77,8 +80,7 @@ void frmTempWindow::cmdTemp_Click(size_t index) {
         case 1: {
             const QString selected = txtTempWindow->selText();
             if (selected.size() < 2) {
-                core_.platform.messages.inform(this,
-                                               QStringLiteral("Please highlight some test first"));
+                core_.platform.messages.inform(this, tr("Please highlight some test first"));
                 return;
             }
             core_.platform.clipboard.setText(selected);

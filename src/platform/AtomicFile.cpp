@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,27 +20,28 @@ QString reasonFor(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return QStringLiteral("the disk is full");
+            return QCoreApplication::translate("AtomicFile", "the disk is full");
         case EFBIG:
-            return QStringLiteral("the file is too large for this disk");
+            return QCoreApplication::translate("AtomicFile", "the file is too large for this disk");
         case EACCES:
         case EPERM:
-            return QStringLiteral("you do not have permission to write there");
+            return QCoreApplication::translate("AtomicFile",
+                                               "you do not have permission to write there");
         case EROFS:
-            return QStringLiteral("the disk can only be read");
+            return QCoreApplication::translate("AtomicFile", "the disk can only be read");
         case ENOENT:
         case ENOTDIR:
-            return QStringLiteral("the folder does not exist");
+            return QCoreApplication::translate("AtomicFile", "the folder does not exist");
         case EISDIR:
-            return QStringLiteral("a folder of that name is in the way");
+            return QCoreApplication::translate("AtomicFile", "a folder of that name is in the way");
         default:
             return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
 engine::Error failure(const QString& path, int error) {
-    return engine::Error{
-        QStringLiteral("%1 could not be written: %2.").arg(path, reasonFor(error))};
+    return engine::Error{QCoreApplication::translate("AtomicFile", "%1 could not be written: %2.")
+                             .arg(path, reasonFor(error))};
 }
 
 bool writeAll(int fd, const char* data, qint64 size) {
@@ -162,8 +164,9 @@ engine::Result<void> WriteChosenFileAtomically(const QString& requested, const Q
     const QByteArray native = QFile::encodeName(writeTarget(requested));
     if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0 &&
         errno == EACCES) {
-        return engine::Error{
-            QStringLiteral("%1 could not be written: the file is read-only.").arg(requested)};
+        return engine::Error{QCoreApplication::translate(
+                                 "AtomicFile", "%1 could not be written: the file is read-only.")
+                                 .arg(requested)};
     }
     return WriteFileAtomically(requested, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,19 +111,22 @@ void IniSettingsStore::load() {
     // Opening a pipe would block start-up until something wrote to it.
     if (!info.isFile()) {
         readProblem_ =
-            QStringLiteral("Your settings file %1 is not a plain file, so it was not read.")
+            QCoreApplication::translate(
+                "SettingsStore", "Your settings file %1 is not a plain file, so it was not read.")
                 .arg(shown);
         return;
     }
     QFile file(filePath_);
     if (!file.open(QIODevice::ReadOnly)) {
-        readProblem_ = QStringLiteral("Your settings file %1 could not be read (%2).")
+        readProblem_ = QCoreApplication::translate("SettingsStore",
+                                                   "Your settings file %1 could not be read (%2).")
                            .arg(shown, file.errorString());
         return;
     }
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (data.size() > kMaxFileSize) {
-        readProblem_ = QStringLiteral(
+        readProblem_ = QCoreApplication::translate(
+                           "SettingsStore",
                            "Your settings file %1 is larger than %2 MB, far too large to be "
                            "a settings file, so it was not read.")
                            .arg(shown)
@@ -130,7 +134,8 @@ void IniSettingsStore::load() {
         return;
     }
     if (file.error() != QFileDevice::NoError) {
-        readProblem_ = QStringLiteral("Your settings file %1 could not be read (%2).")
+        readProblem_ = QCoreApplication::translate("SettingsStore",
+                                                   "Your settings file %1 could not be read (%2).")
                            .arg(shown, file.errorString());
         return;
     }
@@ -176,9 +181,11 @@ void IniSettingsStore::load() {
 engine::Result<void> IniSettingsStore::save() {
     // Writing over a file that was never read would throw away whatever it holds.
     if (!readProblem_.isEmpty()) {
-        return engine::Error{QStringLiteral("%1 could not be written: it was not read at start, "
-                                            "so it was left as it was.")
-                                 .arg(QDir::toNativeSeparators(filePath_))};
+        return engine::Error{
+            QCoreApplication::translate("SettingsStore",
+                                        "%1 could not be written: it was not read at start, "
+                                        "so it was left as it was.")
+                .arg(QDir::toNativeSeparators(filePath_))};
     }
     QByteArray section = "[Settings]\n";
     for (const Entry& entry : entries_) {
@@ -198,7 +205,8 @@ engine::Result<void> IniSettingsStore::save() {
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder)) {
         return engine::Error{
-            QStringLiteral("%1 could not be written: the folder %2 could not be made.")
+            QCoreApplication::translate("SettingsStore",
+                                        "%1 could not be written: the folder %2 could not be made.")
                 .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(folder))};
     }
     return WriteFileAtomically(filePath_, out);

@@ -25,22 +25,24 @@ DataNavigator::DataNavigator(core::AppCore& core, engine::DataControl& data, QWi
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const std::array<const char*, 4> names = {"First", "Previous", "Next", "Last"};
+    const std::array<const char*, 4> names = {QT_TR_NOOP("First"), QT_TR_NOOP("Previous"),
+                                              QT_TR_NOOP("Next"), QT_TR_NOOP("Last")};
     // Heard apart from the find buttons, which have the same captions.
-    const std::array<const char*, 4> heard = {"First section", "Previous section", "Next section",
-                                              "Last section"};
+    const std::array<const char*, 4> heard = {
+        QT_TR_NOOP("First section"), QT_TR_NOOP("Previous section"), QT_TR_NOOP("Next section"),
+        QT_TR_NOOP("Last section")};
     const std::array<const char*, 4> described = {
-        "Shows the page that starts with the first section",
-        "Shows the page that starts one section back (Ctrl+PgUp)",
-        "Shows the page that starts one section on (Ctrl+PgDown)",
-        "Shows the page that starts with the last section"};
+        QT_TR_NOOP("Shows the page that starts with the first section"),
+        QT_TR_NOOP("Shows the page that starts one section back (Ctrl+PgUp)"),
+        QT_TR_NOOP("Shows the page that starts one section on (Ctrl+PgDown)"),
+        QT_TR_NOOP("Shows the page that starts with the last section")};
     for (size_t i = 0; i < buttons_.size(); ++i) {
         const auto points =
             i < Next ? NavigatorButton::Points::Left : NavigatorButton::Points::Right;
         buttons_[i] = new NavigatorButton(points, i == First || i == Last, this);
-        buttons_[i]->setToolTip(QString::fromLatin1(names[i]));
-        buttons_[i]->setAccessibleName(QString::fromLatin1(heard[i]));
-        buttons_[i]->setAccessibleDescription(QString::fromLatin1(described[i]));
+        buttons_[i]->setToolTip(tr(names[i]));
+        buttons_[i]->setAccessibleName(tr(heard[i]));
+        buttons_[i]->setAccessibleDescription(tr(described[i]));
         buttons_[i]->setObjectName(QStringLiteral("datMain") + QString::fromLatin1(names[i]));
         // Reached by Tab, pressed by Space; a click leaves the focus where it was.
         buttons_[i]->setFocusPolicy(Qt::TabFocus);
@@ -50,7 +52,7 @@ DataNavigator::DataNavigator(core::AppCore& core, engine::DataControl& data, QWi
         connect(buttons_[i], &QToolButton::clicked, this,
                 [this, i] { press(static_cast<Button>(i)); });
     }
-    caption_ = new QLabel(QStringLiteral("Click to move around"), this);
+    caption_ = new QLabel(tr("Click to move around"), this);
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setFrameShape(QFrame::Panel);
     caption_->setFrameShadow(QFrame::Sunken);
@@ -109,7 +111,7 @@ void DataNavigator::waitThenPress(Button which) {
     const engine::Bookmark pressedOn = data_.recordset().bookmark();
     const QString source = data_.recordSource();
     waiting_ = std::make_unique<core::PendingStep>(
-        data_.file()->table(), window(), core_.platform.pointer, core::kLookingThroughTheRest,
+        data_.file()->table(), window(), core_.platform.pointer, core::LookingThroughTheRest(),
         [this, which] {
             waiting_.reset();
             move(which);

@@ -8,16 +8,16 @@
 namespace orlenta::reader {
 
 GoToFrame::GoToFrame(const platform::Twips& twips, QWidget* parent)
-    : QGroupBox(QStringLiteral("To Section..."), parent) {
+    : QGroupBox(tr("To Section..."), parent) {
     setObjectName(QStringLiteral("famGoTo"));
     setTwipRect(this, twips, {7920, 2205, 2415, 1095});
     cmbGoto = new QComboBox(this);
     cmbGoto->setObjectName(QStringLiteral("cmbGoto"));
     cmbGoto->setEditable(false);
-    cmbGoto->setAccessibleName(QStringLiteral("Division"));
-    cmbGoto->setAccessibleDescription(QStringLiteral("Goes to the start of the division chosen"));
+    cmbGoto->setAccessibleName(tr("Division"));
+    cmbGoto->setAccessibleDescription(tr("Goes to the start of the division chosen"));
     setTwipRect(cmbGoto, twips, {105, 255, 2190, 315});
-    cmdGoTo = new QPushButton(QStringLiteral("&Headers"), this);
+    cmdGoTo = new QPushButton(tr("&Headers"), this);
     cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     setTwipRect(cmdGoTo, twips, {90, 645, 975, 330});
 }

@@ -10,7 +10,7 @@
 namespace orlenta::reader {
 
 MoveFrame::MoveFrame(core::AppCore& core, engine::DataControl& data, QWidget* parent)
-    : QGroupBox(QStringLiteral("Moving between pages"), parent) {
+    : QGroupBox(tr("Moving between pages"), parent) {
     const platform::Twips& twips = core.twips;
     setObjectName(QStringLiteral("famMove"));
     setTwipRect(this, twips, {3570, 2205, 3045, 1095});
@@ -18,8 +18,8 @@ MoveFrame::MoveFrame(core::AppCore& core, engine::DataControl& data, QWidget* pa
     setTwipRect(datMain, twips, {120, 250, 2790, 300});
     hsbMain = new PageScrollBar(this);
     hsbMain->setObjectName(QStringLiteral("hsbMain"));
-    hsbMain->setAccessibleName(QStringLiteral("Page number"));
-    hsbMain->setAccessibleDescription(QStringLiteral("The printed page of the book to show"));
+    hsbMain->setAccessibleName(tr("Page number"));
+    hsbMain->setAccessibleDescription(tr("The printed page of the book to show"));
     // Reached by Tab after the navigator; its arrow keys then move by page number.
     hsbMain->setFocusPolicy(Qt::TabFocus);
     hsbMain->setRange(0, 32767);

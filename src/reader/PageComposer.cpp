@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -37,13 +38,15 @@ void PageComposer::Reposition() {
             core_.PageFound = false;
             return;
         }
-        core_.message(QStringLiteral("No more text found with your attributes."));
+        core_.message(QCoreApplication::translate("PageComposer",
+                                                  "No more text found with your attributes."));
     }
     if (records.eof() && records.bof()) {
         if (data_.recordSource() == engine::kWholeTable) {
             return;  // the book itself holds nothing; bringing it back would find it empty again
         }
-        core_.message(QStringLiteral(
+        core_.message(QCoreApplication::translate(
+            "PageComposer",
             "There were no paragraphs with the text you chose. Try other text, or less text."));
         core::ShowWholeBook(core_, data_);  // its own repositioning shows the book's first page
         return;
@@ -56,7 +59,8 @@ void PageComposer::Reposition() {
 QString LimitPageText(QString text) {
     if (text.size() > kPageTextLimit) {
         text.truncate(kPageTextLimit);
-        text += kCrLf + kCrLf + QStringLiteral("-----------------") + kCrLf + kTruncationWarning;
+        text += kCrLf + kCrLf + QStringLiteral("-----------------") + kCrLf +
+                QCoreApplication::translate("PageComposer", kTruncationWarningText);
     }
     return text;
 }
@@ -105,7 +109,7 @@ void PageComposer::WriteTextToScreen() {
 void PageComposer::selectFindText() {
     const QString find = txtFind_.text();
     if (find.size() > 1) {
-        core::SelectFirstOccurrence(txtMain_, find);
+        core::SelectFirstOccurrence(txtMain_, find, core_.accentRule());
     }
 }
 
@@ -113,14 +117,15 @@ void PageComposer::AssignCaption(const QVariant& FromPage, const QString& ToPage
     QString section;
     const QVariant roman = currentField(data_.recordset(), engine::Field::Roman);
     if (!roman.isNull() && !roman.toString().isEmpty()) {
-        section = QStringLiteral(" - Section: ") + roman.toString();
+        section =
+            QCoreApplication::translate("PageComposer", " - Section: %1").arg(roman.toString());
     }
     const QString from = FromPage.toString();
     QString caption = QStringLiteral("Orlenta") + section;
     if (ToPage == from || core_.InQuery) {
-        caption += QStringLiteral("  p.") + from;
+        caption += QCoreApplication::translate("PageComposer", "  p.%1").arg(from);
     } else {
-        caption += QStringLiteral("  pp.") + from + QLatin1Char('-') + ToPage;
+        caption += QCoreApplication::translate("PageComposer", "  pp.%1-%2").arg(from, ToPage);
     }
     window_.setWindowTitle(caption);
 }

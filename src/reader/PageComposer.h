@@ -24,9 +24,12 @@ class AppCore;
 namespace orlenta::reader {
 
 inline constexpr int kPageTextLimit = 31500;
-inline const QString kTruncationWarning = QStringLiteral(
+// In English; the page shows it in the reader's language.
+inline constexpr const char* kTruncationWarningText = QT_TRANSLATE_NOOP(
+    "PageComposer",
     "WARNING: You requested more than 32,000 characters, which is more than can be displayed. "
     "This output has been truncated to 31500 characters.");
+inline const QString kTruncationWarning = QString::fromUtf8(kTruncationWarningText);
 
 // Turns every repositioning of the main record set into what the reader sees: a failed
 // find reported, an empty selection replaced by the whole book, or the page composed.

@@ -9,6 +9,7 @@
 #include "reader/PageSearch.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -53,7 +54,7 @@ void PageNavigation::hsbMain_Scroll(int value) {
     const double maximum = std::max(1, bar->maximum());
     platform::setTwipLeft(locate, twips, frame.left + own.width * 1.15 * value / maximum);
     platform::setTwipTop(locate, twips, frame.top + platform::twipRect(bar).top - own.height + 20);
-    locate->setText(QStringLiteral("Page ") + QString::number(value));
+    locate->setText(QCoreApplication::translate("PageNavigation", "Page %1").arg(value));
 }
 
 void PageNavigation::hsbMain_Change(int value) {
@@ -69,9 +70,10 @@ void PageNavigation::hsbMain_Change(int value) {
         QScrollBar* bar = famMove_.hsbMain;
         bar->setEnabled(false);
         bar->setEnabled(true);
-        core_.message(
-            QStringLiteral("Please press the UnQuery button to return all the paragraphs back "
-                           "before using this tool."));
+        core_.message(QCoreApplication::translate(
+            "PageNavigation",
+            "Please press the UnQuery button to return all the paragraphs back "
+            "before using this tool."));
         return;
     }
     if (!FindFirstOnPage(core_, data_.recordset(), value)) {
@@ -95,7 +97,8 @@ void PageNavigation::cmbGoto_Click(int index) {
     }
     if (core_.InQuery) {
         core_.message(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "PageNavigation",
                 "You can't use this tool in a query. Press the UnQuery button if need be."),
             platform::MessageIcon::Exclamation);
         return;

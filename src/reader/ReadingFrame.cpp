@@ -15,7 +15,7 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     auto* mainEditor = new platform::TextBoxEditor(this);
     txtMainEditor = mainEditor;
     txtMainEditor->setObjectName(QStringLiteral("txtMain"));
-    txtMainEditor->setAccessibleName(QStringLiteral("Page text"));
+    txtMainEditor->setAccessibleName(tr("Page text"));
     txtMainEditor->setReadOnly(true);
     // Read-only hides the caret; the find position is the caret, so keep it visible.
     txtMainEditor->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -27,16 +27,16 @@ ReadingFrame::ReadingFrame(const platform::Twips& twips, QWidget* parent) : QGro
     auto* noteEditor = new platform::TextBoxEditor(this);
     txtNoteEditor = noteEditor;
     txtNoteEditor->setObjectName(QStringLiteral("txtNote"));
-    txtNoteEditor->setAccessibleName(QStringLiteral("Note on this section"));
+    txtNoteEditor->setAccessibleName(tr("Note on this section"));
     txtNoteEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the find box, as from every other control, rather than typing a tab
     // over what is selected in the note.
     txtNoteEditor->setTabChangesFocus(true);
     setTwipRect(txtNoteEditor, twips, {210, 945, 2850, 645});
     txtNote = new platform::TextBox(noteEditor);
-    txtNote->setText(QStringLiteral("Enter Your Note Here\r\n"));
+    txtNote->setText(tr("Enter Your Note Here\r\n"));
 
-    cmdBar = new QPushButton(QStringLiteral("Enter note here"), this);
+    cmdBar = new QPushButton(tr("Enter note here"), this);
     cmdBar->setObjectName(QStringLiteral("cmdBar"));
     cmdBar->setFocusPolicy(Qt::NoFocus);
     setTwipRect(cmdBar, twips, {210, 1050, 2850, 195});

@@ -5,6 +5,7 @@
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "reader/PageSearch.h"
@@ -46,7 +47,7 @@ int LeadingNumber(const QString& text) {
 frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent)
     : QDialog(parent, kFixedDialog), core_(core), data_(data) {
     setObjectName(QStringLiteral("frmGoto"));
-    setWindowTitle(QStringLiteral("Go to page..."));
+    setWindowTitle(tr("Go to page..."));
     setModal(false);
     const platform::Twips& twips = core_.twips;
     platform::setTwipRect(this, twips, {0, 0, 2580, 1230});
@@ -54,9 +55,9 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
 
     cmbPage = new QComboBox(this);
     cmbPage->setObjectName(QStringLiteral("cmbPage"));
-    cmbPage->setAccessibleName(QStringLiteral("Page"));
+    cmbPage->setAccessibleName(tr("Page"));
     cmbPage->setAccessibleDescription(
-        QStringLiteral("The page to go to, from %1 to %2").arg(kFirstBookPage).arg(kLastBookPage));
+        tr("The page to go to, from %1 to %2").arg(kFirstBookPage).arg(kLastBookPage));
     cmbPage->setEditable(true);
     // The box keeps exactly what was typed: no completion, nothing added to the list.
     cmbPage->setCompleter(nullptr);
@@ -67,12 +68,12 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
     cmbPage->setCurrentIndex(0);
     platform::setTwipRect(cmbPage, twips, {630, 210, 1275, 315});
 
-    const std::array<const char*, 2> captions = {"&Go!", "&Cancel"};
+    const std::array<const char*, 2> captions = {QT_TR_NOOP("&Go!"), QT_TR_NOOP("&Cancel")};
     const std::array<platform::TwipRect, 2> places = {platform::TwipRect{210, 735, 1065, 435},
                                                       platform::TwipRect{1365, 735, 1065, 435}};
     for (int index = 0; index < 2; ++index) {
         const auto i = static_cast<size_t>(index);
-        cmdGoto[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdGoto[i] = new QPushButton(tr(captions[i]), this);
         cmdGoto[i]->setObjectName(QStringLiteral("cmdGoto%1").arg(index));
         platform::setTwipRect(cmdGoto[i], twips, places[i]);
         connect(cmdGoto[i], &QPushButton::clicked, this, [this, index] { cmdGoto_Click(index); });
@@ -83,6 +84,7 @@ frmGoto::frmGoto(core::AppCore& core, engine::DataControl& data, QWidget* parent
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { BackToFront(); });
     new core::InputBlock(this, parent);
+    platform::ScrollWhenLargerThanScreen(*this);
     core::CenterForm(this);
 }
 
@@ -102,9 +104,9 @@ void frmGoto::reject() {
 void frmGoto::GoToTypedPage() {
     const int page = LeadingNumber(cmbPage->currentText());
     if (page < kFirstBookPage || page > kLastBookPage) {
-        core_.message(QStringLiteral("Please enter or choose a number between ") +
-                          QString::number(kFirstBookPage) + QStringLiteral(" and ") +
-                          QString::number(kLastBookPage),
+        core_.message(tr("Please enter or choose a number between %1 and %2")
+                          .arg(kFirstBookPage)
+                          .arg(kLastBookPage),
                       platform::MessageIcon::Information, this);
         cmbPage->setFocus();
         return;

@@ -2,7 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
-#include "engine/text/CaseFold.h"
+#include "engine/text/AccentFold.h"
 #include "platform/Colors.h"
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
@@ -57,10 +57,11 @@ void FindMarks::findAgain() {
     }
     stale_ = false;
     hits_.clear();
-    const QString page = engine::foldCase(txtMain_.text());
+    const engine::AccentRule rule = state_.accentRule();
+    const QString page = engine::foldForSearch(txtMain_.text(), rule);
     const QString find = core::TrimBlanks(frame_.txtFind->text());
     if (!find.isEmpty()) {
-        hits_ = FindPageHits(page, find, frame_.optFind[0]->isChecked());
+        hits_ = FindPageHits(page, find, frame_.optFind[0]->isChecked(), rule);
     }
     if (state_.InQuery) {
         // The selection's own terms: the query dialog's boxes may have changed since it ran.
@@ -68,7 +69,7 @@ void FindMarks::findAgain() {
             if (core::TrimBlanks(term).isEmpty()) {
                 continue;
             }
-            const std::vector<PageHit> more = FindPageHits(page, term, false);
+            const std::vector<PageHit> more = FindPageHits(page, term, false, rule);
             hits_.insert(hits_.end(), more.begin(), more.end());
         }
         // The first term is in the find box too; one mark for each place is enough.

@@ -1,17 +1,17 @@
 #include "search/PageHits.h"
 
-#include "engine/text/CaseFold.h"
 #include "engine/text/SubstringSearch.h"
 
 namespace orlenta::search {
 
-std::vector<PageHit> FindPageHits(QStringView foldedPage, const QString& text, bool wholeWord) {
+std::vector<PageHit> FindPageHits(QStringView foldedPage, const QString& text, bool wholeWord,
+                                  engine::AccentRule rule) {
     std::vector<PageHit> hits;
     if (text.isEmpty()) {
         return hits;
     }
     const QString blank = wholeWord ? QStringLiteral(" ") : QString();
-    const QString needle = engine::foldCase(blank + text + blank);
+    const QString needle = engine::foldForSearch(blank + text + blank, rule);
     const engine::SubstringSearcher searcher(needle.toStdU16String());
     const int margin = static_cast<int>(blank.size());
     const int length = static_cast<int>(text.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/AccentFold.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -18,8 +20,10 @@ struct PageHit {
 
 // Every occurrence of text in the page, letters compared as the book's finds compare them.
 // In whole-word mode the text must stand between blanks, and the word alone is the
-// occurrence. The page comes folded (engine::foldCase), once for all the texts looked for.
-// Occurrences do not overlap; a blank between two equal whole words serves both.
-std::vector<PageHit> FindPageHits(QStringView foldedPage, const QString& text, bool wholeWord);
+// occurrence. The page comes folded (engine::foldForSearch by the same rule), once for all
+// the texts looked for. Occurrences do not overlap; a blank between two equal whole words
+// serves both.
+std::vector<PageHit> FindPageHits(QStringView foldedPage, const QString& text, bool wholeWord,
+                                  engine::AccentRule rule = engine::AccentRule::Kept);
 
 }  // namespace orlenta::search

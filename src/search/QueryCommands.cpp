@@ -59,7 +59,7 @@ void QueryCommands::ShowHeaders() {
         const engine::Bookmark askedOn = data_.recordset().bookmark();
         const QString source = data_.recordSource();
         waitingHeaders_ = std::make_unique<core::PendingStep>(
-            data_.file()->table(), &window_, core_.platform.pointer, core::kLookingThroughTheRest,
+            data_.file()->table(), &window_, core_.platform.pointer, core::LookingThroughTheRest(),
             [this] {
                 waitingHeaders_.reset();
                 ShowHeaders();

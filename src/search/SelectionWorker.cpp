@@ -21,7 +21,7 @@ SelectionWorker::SelectionWorker(std::shared_ptr<const engine::BookFile> book,
     // Whatever the worker reads is folded here first, so that it only ever reads.
     for (const engine::Field field :
          {engine::Field::Body, engine::Field::Roman, engine::Field::Note}) {
-        table.foldedColumn(field);
+        table.foldedColumn(field, criterion.accentRule());
     }
     rows_ =
         std::async(std::launch::async, [book = std::move(book), criterion = std::move(criterion)] {

@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "search/FindFrame.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,7 +76,7 @@ bool TextFind::SearchCurrentTxtBox(const QString& locate) {
     }
     // The search starts at the last character of the occurrence selected now, so the one
     // blank between two equal whole words serves both.
-    const qsizetype at = txtMain_.text().indexOf(locate, s + L - 1, Qt::CaseInsensitive);
+    const qsizetype at = core::IndexOnPage(txtMain_.text(), locate, s + L - 1, core_.accentRule());
     if (at <= 0) {
         return false;
     }
@@ -94,7 +95,8 @@ QString TextFind::takeFindText() {
         frame_.txtFind->setText(text);
     }
     if (core::TrimBlanks(text).isEmpty()) {
-        core_.message(QStringLiteral("Please enter some text to first look for."));
+        core_.message(
+            QCoreApplication::translate("TextFind", "Please enter some text to first look for."));
         frame_.txtFind->setFocus();  // where the text asked for is typed
         return QString();
     }
@@ -132,6 +134,7 @@ void TextFind::cmdFind_Click(int index) {
 
 void TextFind::findInRecordSet(int index, const QString& text, const engine::Bookmark& saved) {
     engine::RecordSet& records = data_.recordset();
+    data_.setAccentRule(core_.accentRule());
     const engine::Result<engine::RecordSet::AtHand> found =
         records.findAtHand(findKindOf(index), BodyContainsCriterion(text));
     if (found && found.value() == engine::RecordSet::AtHand::NeedsRest) {
@@ -145,9 +148,9 @@ void TextFind::waitForRestThenFind(int index, const QString& text, const engine:
     auto waiting = std::make_unique<WaitingFind>();
     waiting->recordSource = data_.recordSource();
     waiting->saved = saved;
-    waiting->notice =
-        new core::WaitNotice(frame_.window(), core_.platform.pointer,
-                             QStringLiteral("Looking through the rest of the book..."));
+    waiting->notice = new core::WaitNotice(
+        frame_.window(), core_.platform.pointer,
+        QCoreApplication::translate("TextFind", "Looking through the rest of the book..."));
     connect(waiting->notice->cmdCancel, &QPushButton::clicked, this, [this] {
         dropWaitingFind();
         frame_.txtFind->setFocus();
@@ -185,12 +188,12 @@ void TextFind::endFind(const engine::Result<void>& found, const QString& text,
     }
     if (!records.lastFindMatched()) {
         records.setBookmark(saved);
-        core_.message(
-            QStringLiteral("There were no more paragraphs found containing your search text."));
+        core_.message(QCoreApplication::translate(
+            "TextFind", "There were no more paragraphs found containing your search text."));
         return;
     }
     // Unlike the page's own rule, a single character is selected too.
-    core::SelectFirstOccurrence(txtMain_, text);
+    core::SelectFirstOccurrence(txtMain_, text, core_.accentRule());
 }
 
 bool TextFind::eventFilter(QObject* watched, QEvent* event) {

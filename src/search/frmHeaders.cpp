@@ -6,10 +6,12 @@
 #include "core/ProgramWindowWatcher.h"
 #include "core/WholeBook.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -32,8 +34,8 @@ QString HeaderLine(const QVariant& page, const QVariant& body) {
     QString start = core::TrimBlanks(body.toString()).left(kHeaderTextLength);
     // One line per section: a line break inside the first words shows as a blank.
     start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return QStringLiteral(" Page: ") + page.toString() + QStringLiteral("  ") + start +
-           QStringLiteral("...");
+    return QCoreApplication::translate("orlenta::search::frmHeaders", " Page: %1  %2...")
+        .arg(page.toString(), start);
 }
 
 frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& window)
@@ -43,31 +45,32 @@ frmHeaders::frmHeaders(core::AppCore& core, engine::DataControl& data, QWidget& 
       data_(data) {
     setObjectName(QStringLiteral("frmHeaders"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("All Headers"));
+    setWindowTitle(tr("All Headers"));
     const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(7560), twips.toPixelsY(5280));
 
-    famList = new QGroupBox(QStringLiteral("Double-Click the Paragraph to View"), this);
+    famList = new QGroupBox(tr("Double-Click the Paragraph to View"), this);
     platform::setTwipRect(famList, twips, {120, 120, 7320, 4320});
     lstAll = new QListWidget(famList);
     lstAll->setObjectName(QStringLiteral("lstAll"));
-    lstAll->setAccessibleName(QStringLiteral("Sections"));
+    lstAll->setAccessibleName(tr("Sections"));
     lstAll->setAccessibleDescription(famList->title());
     lstAll->setSelectionMode(QAbstractItemView::SingleSelection);
     platform::setTwipRect(lstAll, twips, {120, 300, 7080, 3900});
     lstAll->installEventFilter(this);
 
-    cmdOk = new QPushButton(QStringLiteral("&Go to this text"), this);
+    cmdOk = new QPushButton(tr("&Go to this text"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
     platform::setTwipRect(cmdOk, twips, {120, 4620, 2400, 420});
-    cmdAll = new QPushButton(QStringLiteral("&Close"), this);
+    cmdAll = new QPushButton(tr("&Close"), this);
     cmdAll->setObjectName(QStringLiteral("cmdAll"));
     platform::setTwipRect(cmdAll, twips, {5040, 4620, 2400, 420});
 
     connect(cmdOk, &QPushButton::clicked, this, &frmHeaders::ChooseSelectedLine);
     connect(cmdAll, &QPushButton::clicked, this, &QWidget::close);
     connect(lstAll, &QListWidget::itemDoubleClicked, this, &frmHeaders::ChooseSelectedLine);
+    platform::ScrollWhenLargerThanScreen(*this);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { KeepInFront(); });
     new core::InputBlock(this, &window);
 }
@@ -118,11 +121,10 @@ frmHeaders::Listing frmHeaders::ListSections() {
         return Listing::PlaceLost;
     }
 
-    const QString count = QString::number(lstAll->count());
-    setWindowTitle(
-        core_.InQuery
-            ? QStringLiteral("Headers from your 'Query' (%1 displayed)").arg(count)
-            : QStringLiteral("All headers from current page onward (%1 displayed)").arg(count));
+    const int count = lstAll->count();
+    setWindowTitle(core_.InQuery
+                       ? tr("Headers from your 'Query' (%1 displayed)").arg(count)
+                       : tr("All headers from current page onward (%1 displayed)").arg(count));
     return Listing::Listed;
 }
 

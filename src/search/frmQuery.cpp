@@ -8,6 +8,7 @@
 #include "core/WaitNotice.h"
 #include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "platform/WaitCursor.h"
 #include "search/QueryCommands.h"
@@ -41,7 +42,7 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
       commands_(commands) {
     setObjectName(QStringLiteral("frmQuery"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Query to view only certain paragraphs"));
+    setWindowTitle(tr("Query to view only certain paragraphs"));
     BuildControls();
 
     connect(cmdQuery[QueryDialogButton::Ok], &QPushButton::clicked, this,
@@ -49,6 +50,7 @@ frmQuery::frmQuery(core::AppCore& core, engine::DataControl& data, QLineEdit& tx
     connect(cmdQuery[QueryDialogButton::ClearForm], &QPushButton::clicked, this,
             &frmQuery::ClearForm);
     connect(cmdQuery[QueryDialogButton::Cancel], &QPushButton::clicked, this, &frmQuery::Cancel);
+    platform::ScrollWhenLargerThanScreen(*this);
     new core::ProgramWindowWatcher(this, [this](QWidget*) { Reload(); });
     new core::InputBlock(this, &window);
 }
@@ -59,14 +61,14 @@ void frmQuery::BuildControls() {
     const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(6240), twips.toPixelsY(4560));
 
-    famQuery = new QGroupBox(QStringLiteral("Enter text(s) to search for"), this);
+    famQuery = new QGroupBox(tr("Enter text(s) to search for"), this);
     famQuery->setObjectName(QStringLiteral("famQuery"));
     platform::setTwipRect(famQuery, twips, {120, 120, 6000, 3480});
     for (size_t i = 0; i < txtQuery.size(); ++i) {
         const double top = 300 + 450.0 * static_cast<double>(i);
         txtQuery[i] = new QLineEdit(famQuery);
         txtQuery[i]->setObjectName(QStringLiteral("txtQuery%1").arg(i));
-        txtQuery[i]->setAccessibleName(QStringLiteral("Term %1").arg(i + 1));
+        txtQuery[i]->setAccessibleName(tr("Term %1").arg(i + 1));
         platform::setTwipRect(txtQuery[i], twips, {1140, top, 4740, 315});
         txtQuery[i]->installEventFilter(this);
         if (i == 0) {
@@ -76,9 +78,8 @@ void frmQuery::BuildControls() {
         join->setObjectName(QStringLiteral("cboAndOr%1").arg(i - 1));
         join->setEditable(false);
         // A list is heard by the word it shows; what it joins tells the six apart.
-        join->setAccessibleName(QStringLiteral("Join of term %1").arg(i + 1));
-        join->setAccessibleDescription(
-            QStringLiteral("Joins term %1 to the terms above it").arg(i + 1));
+        join->setAccessibleName(tr("Join of term %1").arg(i + 1));
+        join->setAccessibleDescription(tr("Joins term %1 to the terms above it").arg(i + 1));
         join->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
         platform::setTwipRect(join, twips, {120, top, 900, 315});
         cboAndOr[i - 1] = join;
@@ -91,13 +92,14 @@ void frmQuery::BuildControls() {
         previous = txtQuery[i];
     }
 
-    chkHeader = new QCheckBox(QStringLiteral("View results in a header index (Like a list)"), this);
+    chkHeader = new QCheckBox(tr("View results in a header index (Like a list)"), this);
     chkHeader->setObjectName(QStringLiteral("chkHeader"));
     platform::setTwipRect(chkHeader, twips, {120, 3690, 6000, 285});
 
-    const std::array<const char*, 3> captions = {"&OK", "Clear &Form", "&Cancel"};
+    const std::array<const char*, 3> captions = {QT_TR_NOOP("&OK"), QT_TR_NOOP("Clear &Form"),
+                                                 QT_TR_NOOP("&Cancel")};
     for (size_t i = 0; i < cmdQuery.size(); ++i) {
-        cmdQuery[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        cmdQuery[i] = new QPushButton(tr(captions[i]), this);
         cmdQuery[i]->setObjectName(QStringLiteral("cmdQuery%1").arg(i));
         platform::setTwipRect(cmdQuery[i], twips,
                               {120 + 2040.0 * static_cast<double>(i), 4080, 1800, 375});
@@ -133,9 +135,8 @@ std::optional<QString> frmQuery::MakeSQLString() {
     }
     std::optional<QString> sql = BuildQuerySql(terms, joins);
     if (!sql) {
-        core_.message(
-            QStringLiteral("Please enter some text to look for in at least the first text box."),
-            platform::MessageIcon::Information, this);
+        core_.message(tr("Please enter some text to look for in at least the first text box."),
+                      platform::MessageIcon::Information, this);
         txtQuery[0]->setFocus();
     }
     return sql;
@@ -148,7 +149,7 @@ bool frmQuery::WaitForRestOfBook() {
         return false;
     }
     restNotice_ = new core::WaitNotice(this, core_.platform.pointer,
-                                       QStringLiteral("Looking through the rest of the book..."));
+                                       tr("Looking through the rest of the book..."));
     connect(restNotice_->cmdCancel, &QPushButton::clicked, this, [this] {
         DropWait();
         txtQuery[0]->setFocus();
@@ -182,8 +183,7 @@ void frmQuery::DisplaySQLResults() {
         for (QLineEdit* term : txtQuery) {
             if (const auto problem =
                     core::TypedPatternProblem(term->text(), core::SearchedAs::Typed)) {
-                core_.message(QStringLiteral("Error in Displaying Query: ") +
-                                  QStringLiteral("\n\n") + *problem,
+                core_.message(tr("Error in Displaying Query: ") + QStringLiteral("\n\n") + *problem,
                               platform::MessageIcon::None, this);
                 term->setFocus();
                 return;
@@ -201,13 +201,14 @@ bool frmQuery::SelectOnWorker(const QString& sql, const QString& firstTerm, bool
     if (!book || book->table().size() < kSectionsWorthAWorker) {
         return false;
     }
-    engine::Result<engine::RecordSource> source = engine::parseRecordSource(sql);
+    engine::Result<engine::RecordSource> source =
+        engine::parseRecordSource(sql, core_.accentRule());
     if (!source || !source.value().where) {
         return false;  // the refresh tells what is wrong with it
     }
     const engine::BookFile* searched = book.get();
-    selectionNotice_ = new core::WaitNotice(this, core_.platform.pointer,
-                                            QStringLiteral("Looking through the book..."));
+    selectionNotice_ =
+        new core::WaitNotice(this, core_.platform.pointer, tr("Looking through the book..."));
     connect(selectionNotice_->cmdCancel, &QPushButton::clicked, this, [this, wasInQuery] {
         DropSelection();
         core_.InQuery = wasInQuery;
@@ -244,12 +245,13 @@ void frmQuery::ShowSelection(const QString& sql, const QString& firstTerm,
     data_.setRecordSource(sql);
     // An empty selection is dealt with by the reposition handling, which puts the whole
     // book back and leaves query mode.
+    data_.setAccentRule(core_.accentRule());
     const engine::Result<void> refreshed =
         rows ? data_.refreshWithRows(std::move(*rows)) : data_.refresh();
     if (!refreshed) {
-        core_.message(QStringLiteral("Error in Displaying Query: ") + QStringLiteral("\n\n") +
-                          refreshed.message(),
-                      platform::MessageIcon::None, this);
+        core_.message(
+            tr("Error in Displaying Query: ") + QStringLiteral("\n\n") + refreshed.message(),
+            platform::MessageIcon::None, this);
         return;
     }
     txtFind_.setText(firstTerm);
@@ -279,12 +281,11 @@ void frmQuery::ShowNumberFound(const QString& choice) {
     }
     const QString crlf2 = QStringLiteral("\r\n\r\n");
     core_.message(
-        QStringLiteral("Query Results:") + crlf2 +
-            QStringLiteral("There were %1 paragraph/sections found.")
-                .arg(data_.recordset().recordCount()) +
+        tr("Query Results:") + crlf2 +
+            tr("There were %1 paragraph/sections found.").arg(data_.recordset().recordCount()) +
             crlf2 +
-            QStringLiteral("To see a nice list of their headers choose the VIEW menu then the "
-                           "HEADERS INDEX option."),
+            tr("To see a nice list of their headers choose the VIEW menu then the "
+               "HEADERS INDEX option."),
         platform::MessageIcon::Information, this);
 }
 

@@ -16,7 +16,7 @@ namespace orlenta::wizard {
 
 void frmFeast::ChooseWritings() {
     if (core::TrimBlanks(txtConcept->text()).isEmpty()) {
-        core_.message(QStringLiteral("Please enter a concept or theme for this Feast."),
+        core_.message(tr("Please enter a concept or theme for this Feast."),
                       platform::MessageIcon::Information, this);
         txtConcept->setFocus();
         return;
@@ -51,7 +51,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
         // Every section is searched and counted: the whole book is needed.
         proceed = false;
         waitingSearch_ = std::make_unique<core::PendingStep>(
-            book->table(), this, core_.platform.pointer, core::kLookingThroughTheRest,
+            book->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this] {
                 waitingSearch_.reset();
                 ChooseWritings();
@@ -69,6 +69,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
     datFeast_.setRecordSource(
         QStringLiteral("SELECT * FROM ") + engine::kWholeTable + QStringLiteral(" WHERE ") +
         engine::ContainsCriterion(QStringLiteral("body"), core::TrimBlanks(txtConcept->text())));
+    datFeast_.setAccentRule(core_.accentRule());
     const engine::Result<void> found = datFeast_.refresh();
     wait.release();
     if (!found) {
@@ -82,7 +83,7 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
 
     engine::RecordSet& records = datFeast_.recordset();
     if (records.bof() && records.eof()) {
-        core_.message(QStringLiteral("Sorry, there were no sections containing your text."),
+        core_.message(tr("Sorry, there were no sections containing your text."),
                       platform::MessageIcon::Information, this);
         datFeast_.setRecordSource(engine::kWholeTable);
         datFeast_.refresh();
@@ -95,10 +96,10 @@ void frmFeast::FindFeastWrittings(bool& proceed) {
     const int count = records.recordCount();
     const int requested = cmbNumber->currentText().toInt();
     if (count < requested) {
-        const QString question = QStringLiteral("Only ") + QString::number(count) +
-                                 QStringLiteral(" Writtings were found, while you requested ") +
-                                 QStringLiteral(" ") + QString::number(requested) +
-                                 QStringLiteral("\r\n\r\nContinue on?");
+        const QString question =
+            tr("Only %1 Writtings were found, while you requested  %2\r\n\r\nContinue on?")
+                .arg(count)
+                .arg(requested);
         if (core_.platform.messages.show(
                 this, platform::kApplicationTitle, question, platform::MessageIcon::Question,
                 platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes) {

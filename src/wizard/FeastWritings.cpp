@@ -5,6 +5,8 @@
 #include "platform/LineBreak.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace orlenta::wizard {
 
 using platform::kCrLf;
@@ -29,8 +31,8 @@ QString PassageBlock(const QString& heading, const QVariant& roman, const QVaria
 QString ChoosingLine(const QVariant& page, const QVariant& body) {
     QString start = core::TrimBlanks(body.toString()).left(kChoosingTextLength);
     start.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return QStringLiteral("Page: ") + core::TrimBlanks(page.toString()) + QStringLiteral("    ") +
-           start + QStringLiteral("...");
+    return QCoreApplication::translate("orlenta::wizard::frmFeastSelect", "Page: %1    %2...")
+        .arg(core::TrimBlanks(page.toString()), start);
 }
 
 QByteArray FeastFileBytes(const QStringList& blocks) {

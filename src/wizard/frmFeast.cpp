@@ -7,6 +7,7 @@
 #include "engine/criteria/Criteria.h"
 #include "platform/Clock.h"
 #include "platform/FontFamilies.h"
+#include "platform/ScreenFit.h"
 #include "platform/TextBox.h"
 #include "platform/TextBoxEditor.h"
 #include "platform/TwipGeometry.h"
@@ -33,18 +34,24 @@ struct PanelText {
 };
 
 constexpr std::array<PanelText, kStepCount> kPanels = {{
-    {"Community Name",
-     "Please enter the name of the Assembly administering this Feast. eg 'Local Spiritual "
-     "Assembly of the Sarenics of London'"},
-    {"Feast Name", "Please choose the name of the Feast."},
-    {"How Many Writings to Use",
-     "How many Writings would you like to use? You will be able to change this later if you "
-     "wish."},
-    {"Topic for this Feast",
-     "Enter ONE word describing a theme for the Writings to be selected. eg 'unity'"},
-    {"Output",
-     "How would you like to output the Writings you chose? SAVE TO DISK is strongly "
-     "recommended as it gives you more control."},
+    {QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "Community Name"),
+     QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast",
+                       "Please enter the name of the Assembly administering this Feast. eg "
+                       "'Local Spiritual Assembly of the Sarenics of London'")},
+    {QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "Feast Name"),
+     QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "Please choose the name of the Feast.")},
+    {QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "How Many Writings to Use"),
+     QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast",
+                       "How many Writings would you like to use? You will be able to change "
+                       "this later if you wish.")},
+    {QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "Topic for this Feast"),
+     QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast",
+                       "Enter ONE word describing a theme for the Writings to be selected. eg "
+                       "'unity'")},
+    {QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast", "Output"),
+     QT_TRANSLATE_NOOP("orlenta::wizard::frmFeast",
+                       "How would you like to output the Writings you chose? SAVE TO DISK is "
+                       "strongly recommended as it gives you more control.")},
 }};
 
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent,
@@ -86,29 +93,29 @@ frmFeast::frmFeast(core::AppCore& core, const engine::DataControl& book, QString
       clock_(clock) {
     setObjectName(QStringLiteral("frmFeast"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("19-Day Feast Preparation Wizard"));
+    setWindowTitle(tr("19-Day Feast Preparation Wizard"));
     setFixedSize(core_.twips.toPixelsX(4365), core_.twips.toPixelsY(2310));
     BuildStepBadge();
     BuildPanels();
+    platform::ScrollWhenLargerThanScreen(*this);
     ConnectButtons();
 }
 
 frmFeast::~frmFeast() = default;
 
 void frmFeast::BuildStepBadge() {
-    lblStep =
-        makeBadgeLabel(QStringLiteral("Step"), QStringLiteral("lblStep"), this, core_.twips, 210);
-    lblStepNumber = makeBadgeLabel(QStringLiteral("1 of 5"), QStringLiteral("lblStepNumber"), this,
-                                   core_.twips, 630);
+    lblStep = makeBadgeLabel(tr("Step"), QStringLiteral("lblStep"), this, core_.twips, 210);
+    lblStepNumber =
+        makeBadgeLabel(tr("1 of 5"), QStringLiteral("lblStepNumber"), this, core_.twips, 630);
 }
 
 void frmFeast::BuildPanels() {
     const platform::Twips& twips = core_.twips;
     for (size_t i = 0; i < kPanels.size(); ++i) {
-        famFeast[i] = new QGroupBox(QString::fromLatin1(kPanels[i].caption), this);
+        famFeast[i] = new QGroupBox(tr(kPanels[i].caption), this);
         famFeast[i]->setObjectName(QStringLiteral("famFeast%1").arg(i));
         platform::setTwipRect(famFeast[i], twips, {kOutOfView, kPanelTop, 3270, 2115});
-        lblInstruction[i] = new QLabel(QString::fromLatin1(kPanels[i].instruction), famFeast[i]);
+        lblInstruction[i] = new QLabel(tr(kPanels[i].instruction), famFeast[i]);
         lblInstruction[i]->setObjectName(QStringLiteral("lblInstruction%1").arg(i));
         lblInstruction[i]->setWordWrap(true);
         lblInstruction[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -138,26 +145,26 @@ void frmFeast::BuildPanels() {
 
     // Each step's input is heard with the step's instruction, which the reader sees above it.
     const std::array<QWidget*, 4> inputs = {communityEditor, cmbFeastname, cmbNumber, txtConcept};
-    const std::array<const char*, 4> heard = {"Community name", "Feast", "Number of Writings",
-                                              "Topic"};
+    const std::array<const char*, 4> heard = {QT_TR_NOOP("Community name"), QT_TR_NOOP("Feast"),
+                                              QT_TR_NOOP("Number of Writings"),
+                                              QT_TR_NOOP("Topic")};
     for (size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i]->setAccessibleName(QString::fromLatin1(heard[i]));
-        inputs[i]->setAccessibleDescription(QString::fromLatin1(kPanels[i].instruction));
+        inputs[i]->setAccessibleName(tr(heard[i]));
+        inputs[i]->setAccessibleDescription(tr(kPanels[i].instruction));
     }
 
     for (size_t i = 0; i < cmdNext.size(); ++i) {
-        cmdNext[i] = makeButton(QStringLiteral(">> &Next"), QStringLiteral("cmdNext%1").arg(i),
-                                famFeast[i], twips, 1995, 1575);
-        cmdPrevious[i] =
-            makeButton(QStringLiteral("<< Previous"), QStringLiteral("cmdPrevious%1").arg(i),
-                       famFeast[i + 1], twips, 840, 1575);
+        cmdNext[i] = makeButton(tr(">> &Next"), QStringLiteral("cmdNext%1").arg(i), famFeast[i],
+                                twips, 1995, 1575);
+        cmdPrevious[i] = makeButton(tr("<< Previous"), QStringLiteral("cmdPrevious%1").arg(i),
+                                    famFeast[i + 1], twips, 840, 1575);
     }
-    cmdOutput[0] = makeButton(QStringLiteral("&Print"), QStringLiteral("cmdOutput0"), famFeast[4],
-                              twips, 840, 1050);
-    cmdOutput[1] = makeButton(QStringLiteral("&Save to Disk"), QStringLiteral("cmdOutput1"),
-                              famFeast[4], twips, 1995, 1050);
-    cmdcancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cmdcancel"), famFeast[4],
-                           twips, 1995, 1575);
+    cmdOutput[0] =
+        makeButton(tr("&Print"), QStringLiteral("cmdOutput0"), famFeast[4], twips, 840, 1050);
+    cmdOutput[1] = makeButton(tr("&Save to Disk"), QStringLiteral("cmdOutput1"), famFeast[4], twips,
+                              1995, 1050);
+    cmdcancel =
+        makeButton(tr("&Cancel"), QStringLiteral("cmdcancel"), famFeast[4], twips, 1995, 1575);
 }
 
 void frmFeast::ConnectButtons() {
@@ -213,7 +220,7 @@ void frmFeast::FillFeastList() {
 }
 
 void frmFeast::SetStep() {
-    lblStepNumber->setText(QString::number(step_) + QStringLiteral(" of 5"));
+    lblStepNumber->setText(tr("%1 of 5").arg(step_));
     const platform::Twips& twips = core_.twips;
     for (QGroupBox* panel : famFeast) {
         platform::setTwipLeft(panel, twips, kOutOfView);

@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "engine/records/RecordSet.h"
+#include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
 #include "wizard/FeastWritings.h"
 
@@ -20,27 +21,28 @@ frmFeastSelect::frmFeastSelect(core::AppCore& core, engine::RecordSet& records, 
       records_(records),
       heading_(std::move(heading)) {
     setObjectName(QStringLiteral("frmFeastSelect"));
-    setWindowTitle(QStringLiteral("Select those Writtings for your Feast"));
+    setWindowTitle(tr("Select those Writtings for your Feast"));
     const platform::Twips& twips = core_.twips;
     setFixedSize(twips.toPixelsX(7800), twips.toPixelsY(5010));
 
-    famFeastSelect = new QGroupBox(QStringLiteral("Click on those Writings you would like."), this);
+    famFeastSelect = new QGroupBox(tr("Click on those Writings you would like."), this);
     platform::setTwipRect(famFeastSelect, twips, {120, 120, 7560, 4140});
     lstFeast = new QListWidget(famFeastSelect);
     lstFeast->setObjectName(QStringLiteral("lstFeast"));
-    lstFeast->setAccessibleName(QStringLiteral("Writings found"));
+    lstFeast->setAccessibleName(tr("Writings found"));
     lstFeast->setAccessibleDescription(famFeastSelect->title());
     lstFeast->setSelectionMode(QAbstractItemView::MultiSelection);
     platform::setTwipRect(lstFeast, twips, {120, 300, 7320, 3720});
 
-    cmdFeastSelect[0] = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdFeastSelect[0] = new QPushButton(tr("&Cancel"), this);
     cmdFeastSelect[0]->setObjectName(QStringLiteral("cmdFeastSelect0"));
     cmdFeastSelect[0]->setAutoDefault(false);
     platform::setTwipRect(cmdFeastSelect[0], twips, {5880, 4440, 1800, 435});
-    cmdFeastSelect[1] = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdFeastSelect[1] = new QPushButton(tr("&Ok"), this);
     cmdFeastSelect[1]->setObjectName(QStringLiteral("cmdFeastSelect1"));
     cmdFeastSelect[1]->setDefault(true);
     platform::setTwipRect(cmdFeastSelect[1], twips, {120, 4440, 1800, 435});
+    platform::ScrollWhenLargerThanScreen(*this);
 
     connect(cmdFeastSelect[0], &QPushButton::clicked, this, &frmFeastSelect::reject);
     connect(cmdFeastSelect[1], &QPushButton::clicked, this, &frmFeastSelect::TakeChosen);
@@ -65,7 +67,7 @@ void frmFeastSelect::SetupFeastSelect() {
         lstFeast->addItem(ChoosingLine(page.value(), body.value()));
         FeastIDs.push_back(id.value().toLongLong());
         if (lstFeast->count() == kMaxChoosingLines) {
-            setWindowTitle(QStringLiteral("Only 500 headers can be shown"));
+            setWindowTitle(tr("Only 500 headers can be shown"));
             break;
         }
         records_.moveNext();
@@ -80,7 +82,7 @@ void frmFeastSelect::reject() {
 void frmFeastSelect::TakeChosen() {
     FeastWritings.clear();
     if (lstFeast->selectedItems().isEmpty()) {
-        core_.message(QStringLiteral("Please select at least one item please."),
+        core_.message(tr("Please select at least one item please."),
                       platform::MessageIcon::Information, this);
         return;
     }

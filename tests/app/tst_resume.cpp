@@ -1,12 +1,27 @@
 // Opening where the reader left off: the section that begins the page is kept at exit and
 // the next start opens on it, when the book still holds it; otherwise on the first page.
 #include "AppHarness.h"
+#include "FileContent.h"
+#include "LoadGate.h"
 
+#include "engine/book/BookFile.h"
+#include "reader/DataNavigator.h"
+#include "reader/MoveFrame.h"
 #include "reader/PageComposer.h"
 #include "reader/ReadingFrame.h"
+#include "search/FindFrame.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace orlenta;
 using testing::AppHarness;
@@ -16,6 +31,25 @@ namespace {
 
 std::vector<FixtureRow> book(int sections) {
     return testing::simpleRows(sections);
+}
+
+// Breaks the chain of overflow pages that holds the long body made of `filler`: the file
+// opens and counts its rows as before, but that body can no longer be read.
+bool breakOverflowChain(const QString& path, char filler) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    constexpr qsizetype kPage = 4096;  // SQLite's default page size
+    const QByteArray overflowContent(kPage - 4, filler);
+    for (qsizetype page = kPage; page + kPage <= bytes.size(); page += kPage) {
+        if (bytes.mid(page + 4, kPage - 4) == overflowContent) {
+            bytes.replace(page, 4, QByteArray("\x7f\xff\xff\xff", 4));  // a page far past the end
+            return file.seek(0) && file.write(bytes) == bytes.size();
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -117,6 +151,125 @@ class ResumeTest : public QObject {
         QVERIFY(app.startWith(book(2000)));
         QCOMPARE(app.currentId(), 1990);
         QCOMPARE(app.window().composer().compositionCount(), 1);
+    }
+
+    // Resumed far on while the rest of the book is held back: the page, its place, a find
+    // and the next page come from the rows read first; once the rest is in, every row is
+    // where it was said to be, and the note written meanwhile is in the file, on its section.
+    void farOffWhileTheRestIsHeld() {
+        std::vector<FixtureRow> rows = book(400);
+        rows[199].body = QStringLiteral("Section 200. A lamp on the stair.");
+        rows[311].body = QStringLiteral("Section 312. A lamp in the window.");
+        AppHarness app;
+        // Started there once with the whole book, then opened there again behind the gate.
+        QVERIFY(testing::startActive(app, rows, QByteArray("[Settings]\nLastSection=300\n")));
+        app::frmMain& w = app.window();
+        testing::LoadGate gate;
+        const auto letGo = qScopeGuard([&gate] { gate.open(); });
+        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(app.bookPath, copy));
+        engine::DataControl& data = w.data();
+        engine::BookOpening opening = data.opening();
+        opening.load.firstRows = 20;
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
+        data.setOpening(opening);
+        data.setDatabaseName(copy);
+        const int composed = w.composer().compositionCount();
+
+        QVERIFY(w.OpenBook());
+        const engine::BookTable& table = data.file()->table();
+        QVERIFY(!table.isLoaded());
+        QCOMPARE(app.currentId(), 300);
+        QCOMPARE(app.records().position(), 299);
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 300.")));
+        QCOMPARE(app.caption(), QStringLiteral("Orlenta  pp.302-306"));
+        QCOMPARE(w.composer().compositionCount(), composed + 1);
+
+        w.famMove->datMain->button(reader::DataNavigator::Next)->click();
+        QVERIFY(app.pageText().startsWith(QStringLiteral("Section 301.")));
+        QCOMPARE(app.caption(), QStringLiteral("Orlenta  pp.303-307"));
+        QCOMPARE(app.records().position(), 300);
+        w.famTextToLookFor->optFind[1]->setChecked(true);  // Any Part
+        w.famTextToLookFor->txtFind->setText(QStringLiteral("lamp"));
+        QTest::mouseClick(w.famTextToLookFor->cmdFind[search::FindButton::Next], Qt::LeftButton);
+        QCOMPARE(app.currentId(), 312);
+        QCOMPARE(app.records().position(), 311);
+        QVERIFY(!table.isLoaded());
+        QCOMPARE(app.scripted.pointer.depth, 0);
+
+        QPlainTextEdit* pane = w.famHidden->txtNoteEditor;
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        QTest::keyClicks(pane, QStringLiteral("written while loading"));
+        // Leaving the section writes its note, which waits for the rest: let it come.
+        QTimer::singleShot(0, [&gate] { gate.open(); });
+        w.famMove->datMain->button(reader::DataNavigator::Next)->click();
+        QTRY_VERIFY(table.isComplete());
+        QCOMPARE(table.size(), 400);
+        for (const qint64 id : {1, 299, 300, 312, 320, 400}) {
+            QCOMPARE(table.at(table.rowOfId(id)).id, id);
+            QCOMPARE(table.rowOfId(id), id - 1);
+        }
+        QCOMPARE(app.records().position(), table.rowOfId(app.currentId()));
+        using OnDisk = std::optional<std::optional<QString>>;
+        QCOMPARE(testing::readNoteFromFile(copy, 312),
+                 OnDisk(std::in_place, QStringLiteral("written while loading")));
+        for (const qint64 id : {1, 311, 313}) {
+            QCOMPARE(testing::readNoteFromFile(copy, id), OnDisk(std::in_place));
+        }
+        QTest::mouseClick(w.famTextToLookFor->cmdFind[search::FindButton::First], Qt::LeftButton);
+        QCOMPARE(app.currentId(), 200);
+        QCOMPARE(app.records().position(), 199);
+        QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    // The rows before the section left off cannot be read: the book stops short of the
+    // section the pane shows, and the note typed on it meanwhile is kept and told about,
+    // then saved beside the settings at exit, never written to the row that took its place.
+    void theNoteTypedWhileTheBookFailsPartWayIsKept() {
+        std::vector<FixtureRow> rows = book(400);
+        rows[49].body = QStringLiteral("Section 50. ") + QString(20000, QLatin1Char('q'));
+        AppHarness app;
+        QVERIFY(testing::startActive(app, rows, QByteArray("[Settings]\nLastSection=300\n")));
+        app::frmMain& w = app.window();
+        testing::LoadGate gate;
+        const auto letGo = qScopeGuard([&gate] { gate.open(); });
+        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY(QFile::copy(app.bookPath, copy));
+        QVERIFY(breakOverflowChain(copy, 'q'));
+        engine::DataControl& data = w.data();
+        engine::BookOpening opening = data.opening();
+        opening.load.firstRows = 20;
+        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
+        data.setOpening(opening);
+        data.setDatabaseName(copy);
+
+        QVERIFY(w.OpenBook());
+        QCOMPARE(app.currentId(), 300);
+        QPlainTextEdit* pane = w.famHidden->txtNoteEditor;
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        QTest::keyClicks(pane, QStringLiteral("typed before the failure"));
+        gate.open();
+        const engine::BookTable& table = data.file()->table();
+        QTRY_VERIFY(table.isComplete());
+        QCOMPARE(table.size(), 49);
+        app.scripted.messages.clear();
+
+        w.famMove->datMain->button(reader::DataNavigator::First)->click();
+        QVERIFY(!app.scripted.messages.shown.isEmpty());
+        QVERIFY(app.scripted.messages.shown.last().text.contains(
+            QStringLiteral("Your note on section 300 could not be saved in the book.")));
+        using OnDisk = std::optional<std::optional<QString>>;
+        for (const qint64 id : {1, 49, 300}) {
+            QCOMPARE(testing::readNoteFromFile(copy, id), OnDisk(std::in_place));
+        }
+        QVERIFY(w.close());
+        const QString recovery = QString::fromUtf8(testing::readFile(
+            QDir(QFileInfo(app.iniPath).path()).filePath(QStringLiteral("unsaved-notes.txt"))));
+        QVERIFY2(recovery.contains(QStringLiteral("Section ID 300, page 302:\r\ntyped before "
+                                                  "the failure\r\n")),
+                 qPrintable(recovery));
     }
 };
 

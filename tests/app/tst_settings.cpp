@@ -73,6 +73,7 @@ class SettingsTest : public QObject {
             expected += "BookMarkText" + n + "=\nBookMarkSection" + n + "=\nBookMarkPage" + n +
                         "=\nBookMarkID" + n + "=\n";
         }
+        expected += "IgnoreAccents=False\n";
         QCOMPARE(app.settingsFileContent(), expected);
     }
 

@@ -125,6 +125,22 @@ class TestCompactFold : public QObject {
         table.setNote(0, std::nullopt);
         QVERIFY(table.folded(0, Field::Note).isEmpty());
     }
+
+    // A one-character text shares one kept fold instead of an entry of its own; one whose
+    // fold lies beyond Latin-1 is folded as any other.
+    void oneCharacterTextsTakeNoEntry() {
+        TextArena arena;
+        std::u16string scratch;
+        const FoldedText capital = foldCompact(u"I", arena, scratch);
+        QCOMPARE(capital.toString(), QStringLiteral("i"));
+        QCOMPARE(foldCompact(u"I", arena, scratch).narrow(), capital.narrow());
+        QCOMPARE(foldCompact(u"\u00C9", arena, scratch).toString(), QStringLiteral("\u00E9"));
+        QCOMPARE(foldCompact(u"\u00B5", arena, scratch).toString(), QStringLiteral("\u03BC"));
+        QCOMPARE(foldCompact(u"\u03A3", arena, scratch).toString(), QStringLiteral("\u03C3"));
+        const FoldedText pair = foldCompact(u"Ix", arena, scratch);
+        QVERIFY(pair.narrow() != capital.narrow());
+        QCOMPARE(pair.toString(), QStringLiteral("ix"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCompactFold)

@@ -1,8 +1,10 @@
 // A widget's place in twips reads back as it was set, until something else moves it.
 #include "platform/TwipGeometry.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 
 using namespace orlenta::platform;
 
@@ -39,6 +41,61 @@ class TwipGeometryTest : public QObject {
         QVERIFY(setTwipLeft(&child, twice, 480));
         QCOMPARE(child.geometry(), QRect(64, 20, 190, 40));
         QCOMPARE(twipRect(&child, twice), (TwipRect{480, 150, 1425, 300}));
+    }
+
+    void rightToLeftCountsFromTheRightEdge() {
+        const Twips twips(96, 96);
+        QWidget parent;
+        parent.setLayoutDirection(Qt::RightToLeft);
+        parent.resize(300, 100);
+        parent.show();
+        QWidget first(&parent);
+        QWidget second(&parent);
+        setTwipRect(&first, twips, {150, 150, 1500, 300});
+        setTwipRect(&second, twips, {1800, 150, 1500, 300});
+        QCOMPARE(first.geometry(), QRect(190, 10, 100, 20));
+        QCOMPARE(second.geometry(), QRect(80, 10, 100, 20));
+        // Read back as set, and placed again from the new right edge when the parent grows.
+        QCOMPARE(twipRect(&first, twips), (TwipRect{150, 150, 1500, 300}));
+        parent.resize(400, 100);
+        QCOMPARE(first.geometry(), QRect(290, 10, 100, 20));
+        QCOMPARE(twipRect(&second, twips), (TwipRect{1800, 150, 1500, 300}));
+        // A window is not mirrored on its screen.
+        QWidget window;
+        setTwipRect(&window, twips, {150, 150, 1500, 300});
+        QCOMPARE(window.geometry().topLeft(), QPoint(10, 10));
+    }
+
+    void theDesktopFontGrowsTheLayout_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("the design font") << QFont(QStringLiteral("Liberation Sans"), 8) << false;
+        QTest::newRow("a smaller font keeps the design")
+            << QFont(QStringLiteral("Liberation Sans"), 6) << false;
+        QTest::newRow("a 14 pt desktop") << QFont(QStringLiteral("DejaVu Sans"), 14) << true;
+    }
+    void theDesktopFontGrowsTheLayout() {
+        QFETCH(QFont, font);
+        QFETCH(bool, grows);
+        const Twips screen = Twips::forPrimaryScreen();
+        const Twips desktop = Twips::forPrimaryScreen(font);
+        const QFontMetricsF metrics(font);
+        if (!grows) {
+            QCOMPARE(desktop.toPixelsX(1440), screen.toPixelsX(1440));
+            QCOMPARE(desktop.toPixelsY(1440), screen.toPixelsY(1440));
+            return;
+        }
+        // A caption has at the desktop's size the room its twips gave it at 8 pt.
+        const QFontMetricsF design(QFont(QStringLiteral("Liberation Sans"), 8));
+        for (const char* text : {"Click to move around", "Whole Word", "UnQuery"}) {
+            const QString caption = QString::fromLatin1(text);
+            const double room = screen.fromPixelsX(qCeil(design.horizontalAdvance(caption)));
+            QVERIFY2(desktop.toPixelsX(room) >= metrics.horizontalAdvance(caption), text);
+        }
+        const double line = screen.fromPixelsY(qCeil(design.height()));
+        QVERIFY(desktop.toPixelsY(line) >= metrics.height());
+        // The print window keeps to the screen.
+        QCOMPARE(desktop.withoutFontGrowth().toPixelsX(1440), screen.toPixelsX(1440));
     }
 };
 

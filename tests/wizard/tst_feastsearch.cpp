@@ -92,6 +92,33 @@ class FeastSearchTest : public QObject {
         QCOMPARE(f.app.scripted.pointer.depth, 0);
     }
 
+    // With accents ignored (Options), a topic typed without them finds the sections that
+    // hold it with them; kept, only the sections spelled as typed.
+    void topicFollowsTheAccentOption_data() {
+        QTest::addColumn<bool>("ignore");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("kept") << false << "eternite" << QList<qint64>{2};
+        QTest::newRow("ignored") << true << "eternite" << QList<qint64>{1, 2};
+        QTest::newRow("ignored, typed with accents") << true << "ÉTERNITÉ" << QList<qint64>{1, 2};
+    }
+    void topicFollowsTheAccentOption() {
+        QFETCH(bool, ignore);
+        QFETCH(QString, topic);
+        QFETCH(QList<qint64>, ids);
+        WizardFixture f;
+        QVERIFY(f.open({{1, 3, {}, QStringLiteral("L'éternité du soir."), {}},
+                        {2, 4, {}, QStringLiteral("An eternite spelled plainly."), {}},
+                        {3, 5, {}, QStringLiteral("Nothing here."), {}}}));
+        f.app.core->IgnoreAccents = ignore;
+        f.walkToTopic(topic);
+        QList<qint64> listed;
+        QVERIFY(f.nextWhileChoosing([&](wizard::frmFeastSelect& dialog) {
+            listed = QList<qint64>(dialog.FeastIDs.begin(), dialog.FeastIDs.end());
+        }));
+        QCOMPARE(listed, ids);
+    }
+
     void noMatchKeepsTheTopicStep() {
         WizardFixture f;
         QVERIFY(f.open(topicBook()));

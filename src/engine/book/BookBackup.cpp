@@ -1,5 +1,6 @@
 #include "engine/book/BookBackup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,9 +21,10 @@ QString sqliteReason(int code, sqlite3* db) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return QStringLiteral("the book file is in use by another program");
+            return QCoreApplication::translate("BookBackup",
+                                               "the book file is in use by another program");
         case SQLITE_FULL:
-            return QStringLiteral("the disk is full");
+            return QCoreApplication::translate("BookBackup", "the disk is full");
         default:
             return db ? QString::fromUtf8(sqlite3_errmsg(db))
                       : QString::fromUtf8(sqlite3_errstr(code));
@@ -92,7 +94,7 @@ Result<void> BackupBook(const QString& bookPath, const QString& target, int busy
         }
     }
     if (copy && sqlite3_close(copy) != SQLITE_OK && failure.isEmpty()) {
-        failure = QStringLiteral("the copy could not be closed");
+        failure = QCoreApplication::translate("BookBackup", "the copy could not be closed");
     }
     sqlite3_close(source);
 

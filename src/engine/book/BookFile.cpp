@@ -3,6 +3,7 @@
 #include "engine/book/BookLoader.h"
 #include "engine/book/BookSchema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -35,36 +36,42 @@ QString systemReason(int error) {
 OpenError unreadable(const QString& path, int error) {
     if (error == EACCES || error == EPERM) {
         return failure(OpenFailure::Unreadable,
-                       QStringLiteral("The book file %1 cannot be read: permission was denied."),
+                       QCoreApplication::translate(
+                           "BookFile", "The book file %1 cannot be read: permission was denied."),
                        path);
     }
-    return OpenError{
-        OpenFailure::Unreadable,
-        QStringLiteral("The book file %1 cannot be read: %2.").arg(path, systemReason(error))};
+    return OpenError{OpenFailure::Unreadable,
+                     QCoreApplication::translate("BookFile", "The book file %1 cannot be read: %2.")
+                         .arg(path, systemReason(error))};
 }
 
 // Looks at the file before SQLite does: SQLite would take an empty file for a new database
 // and would report an old-format book only as "not a database".
 std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog) {
     if (path.isEmpty() || path.contains(QChar(u'\0'))) {
-        return failure(OpenFailure::Missing, QStringLiteral("The book file %1 could not be found."),
-                       path);
+        return failure(
+            OpenFailure::Missing,
+            QCoreApplication::translate("BookFile", "The book file %1 could not be found."), path);
     }
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::stat(native.constData(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            return failure(OpenFailure::Missing,
-                           QStringLiteral("The book file %1 could not be found."), path);
+            return failure(
+                OpenFailure::Missing,
+                QCoreApplication::translate("BookFile", "The book file %1 could not be found."),
+                path);
         }
         return unreadable(path, errno);
     }
     if (S_ISDIR(info.st_mode)) {
-        return failure(OpenFailure::Missing, QStringLiteral("%1 is a folder, not a book file."),
+        return failure(OpenFailure::Missing,
+                       QCoreApplication::translate("BookFile", "%1 is a folder, not a book file."),
                        path);
     }
     if (!S_ISREG(info.st_mode)) {
-        return failure(OpenFailure::NotADatabase, QStringLiteral("%1 is not a book file."), path);
+        return failure(OpenFailure::NotADatabase,
+                       QCoreApplication::translate("BookFile", "%1 is not a book file."), path);
     }
 
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
@@ -91,22 +98,28 @@ std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog)
     ::close(fd);
 
     if (got == 0) {
-        return failure(OpenFailure::NotADatabase,
-                       QStringLiteral("%1 is empty, so it is not a book file."), path);
+        return failure(
+            OpenFailure::NotADatabase,
+            QCoreApplication::translate("BookFile", "%1 is empty, so it is not a book file."),
+            path);
     }
     static constexpr char jetMark[] = "Standard Jet DB";
     static constexpr char aceMark[] = "Standard ACE DB";
     if (got >= 4 + 15 &&
         (std::memcmp(head + 4, jetMark, 15) == 0 || std::memcmp(head + 4, aceMark, 15) == 0)) {
-        return failure(OpenFailure::AccessFormat,
-                       QStringLiteral("%1 is a book in the old Access format."), path);
+        return failure(
+            OpenFailure::AccessFormat,
+            QCoreApplication::translate("BookFile", "%1 is a book in the old Access format."),
+            path);
     }
     static constexpr char sqliteMark[] = "SQLite format 3";  // 16 bytes with its NUL
     if (got < 16 || std::memcmp(head, sqliteMark, 16) != 0) {
-        return failure(OpenFailure::NotADatabase,
-                       QStringLiteral("%1 is not a book file: it is no database that Orlenta "
-                                      "can read."),
-                       path);
+        return failure(
+            OpenFailure::NotADatabase,
+            QCoreApplication::translate("BookFile",
+                                        "%1 is not a book file: it is no database that Orlenta "
+                                        "can read."),
+            path);
     }
     // The file format's read and write versions are 2 in write-ahead-log mode.
     *writeAheadLog = got >= 20 && head[18] == 2 && head[19] == 2;
@@ -116,7 +129,8 @@ std::optional<OpenError> checkBookFile(const QString& path, bool* writeAheadLog)
 // A book that could be read only in part: the reader keeps what was read and is told.
 QString partlyRead(const QString& path, const ReadFailure& failure, int rowsRead) {
     return readFailure(path, failure.code, failure.message).message +
-           QStringLiteral(" Only its first %1 sections could be read.").arg(rowsRead);
+           QCoreApplication::translate("BookFile", " Only its first %1 sections could be read.")
+               .arg(rowsRead);
 }
 
 bool isWritable(const QByteArray& nativePath) {
@@ -126,16 +140,19 @@ bool isWritable(const QByteArray& nativePath) {
 QString noteWriteFailure(int code, sqlite3* db) {
     switch (code & 0xff) {
         case SQLITE_READONLY:
-            return QStringLiteral("The book file is read-only, so the note could not be saved.");
+            return QCoreApplication::translate(
+                "BookFile", "The book file is read-only, so the note could not be saved.");
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "BookFile",
                 "The book file is in use by another program, so the note "
                 "could not be saved. Try again in a moment.");
         case SQLITE_FULL:
-            return QStringLiteral("The disk is full, so the note could not be saved.");
+            return QCoreApplication::translate("BookFile",
+                                               "The disk is full, so the note could not be saved.");
         default:
-            return QStringLiteral("The note could not be saved: %1.")
+            return QCoreApplication::translate("BookFile", "The note could not be saved: %1.")
                 .arg(QString::fromUtf8(sqlite3_errmsg(db)));
     }
 }
@@ -148,17 +165,20 @@ void configureConnection(sqlite3* db, int busyTimeoutMs) {
 }
 
 QString onlyReadable(const QString& path) {
-    return QStringLiteral("The book file %1 can only be read: your notes cannot be saved.")
+    return QCoreApplication::translate(
+               "BookFile", "The book file %1 can only be read: your notes cannot be saved.")
         .arg(path);
 }
 
 OpenError writeAheadLogInReadOnlyFolder(const QString& path) {
-    return failure(OpenFailure::Unreadable,
-                   QStringLiteral("The book file %1 keeps a write-ahead log, which must be "
-                                  "written beside the file even to read it, and its folder "
-                                  "cannot be written to. Allow writing into that folder, or "
-                                  "move the book to one you can write to."),
-                   path);
+    return failure(
+        OpenFailure::Unreadable,
+        QCoreApplication::translate("BookFile",
+                                    "The book file %1 keeps a write-ahead log, which must be "
+                                    "written beside the file even to read it, and its folder "
+                                    "cannot be written to. Allow writing into that folder, or "
+                                    "move the book to one you can write to."),
+        path);
 }
 
 }  // namespace
@@ -183,10 +203,11 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
         book->readOnlyReason_ = onlyReadable(path);
     } else if (!folderWritable) {
         book->readOnly_ = true;
-        book->readOnlyReason_ = QStringLiteral(
-                                    "The folder of the book file %1 cannot be written to, so "
-                                    "the book can only be read: your notes cannot be saved.")
-                                    .arg(path);
+        book->readOnlyReason_ =
+            QCoreApplication::translate("BookFile",
+                                        "The folder of the book file %1 cannot be written to, so "
+                                        "the book can only be read: your notes cannot be saved.")
+                .arg(path);
     }
 
     const int flags = book->readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -218,8 +239,9 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::open(const QString&
         }
         return readFailure(path, first.failure->code, first.failure->message);
     }
-    const bool whole = first.rows.size() < static_cast<size_t>(opening.load.firstRows);
-    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{});
+    const bool whole = first.place.firstRow == 0 &&
+                       first.rows.size() < static_cast<size_t>(opening.load.firstRows);
+    book->table_ = BookTable(std::move(first.rows), std::move(loader), LoadWatch{}, first.place);
     if (whole) {
         book->table_.complete();  // a short book is all in already: nothing need wait later
     }
@@ -289,10 +311,12 @@ bool BookFile::reopenIfWritable() {
 Result<void> BookFile::writeNote(int row, const std::optional<QString>& note, LockWait wait) {
     table_.complete();  // no note is written while the worker still reads the book
     if (row < 0 || row >= table_.size()) {
-        return Error{QStringLiteral("There is no such section, so the note could not be saved.")};
+        return Error{QCoreApplication::translate(
+            "BookFile", "There is no such section, so the note could not be saved.")};
     }
     if (readOnly_) {
-        return Error{QStringLiteral("The book file is read-only, so the note could not be saved.")};
+        return Error{QCoreApplication::translate(
+            "BookFile", "The book file is read-only, so the note could not be saved.")};
     }
     if (wait == LockWait::DontWait) {
         sqlite3_busy_timeout(db_, 0);
@@ -342,13 +366,16 @@ Result<void> BookFile::writeNote(int row, const std::optional<QString>& note, Lo
     }
     if (changed != 1) {
         rollBack();
-        return Error{changed == 0
-                         ? QStringLiteral("This section is no longer in the book file (another "
-                                          "program may have removed it), so the note could not "
-                                          "be saved.")
-                         : QStringLiteral("The book file holds more than one section of this "
-                                          "kind, so the note was not saved, lest it land on "
-                                          "another section too.")};
+        return Error{
+            changed == 0
+                ? QCoreApplication::translate("BookFile",
+                                              "This section is no longer in the book file (another "
+                                              "program may have removed it), so the note could not "
+                                              "be saved.")
+                : QCoreApplication::translate("BookFile",
+                                              "The book file holds more than one section of this "
+                                              "kind, so the note was not saved, lest it land on "
+                                              "another section too.")};
     }
 
     if (const int committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);

@@ -1,5 +1,7 @@
 #include "engine/book/BookFile.h"
 
+#include <QCoreApplication>
+
 namespace orlenta::engine {
 
 std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::openOldFormat(
@@ -16,7 +18,8 @@ std::variant<std::unique_ptr<BookFile>, OpenError> BookFile::openOldFormat(
     // The reader chose to keep the file as it is: the notes of this session go with the
     // other notes a book would not take, in the recovery file at close.
     book->readOnlyReason_ =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "BookFile",
             "The book file %1 is in the old Access format and is kept as it is, so "
             "it can only be read: your notes cannot be saved in it. The notes you "
             "write now are put in unsaved-notes.txt, beside Orlenta's settings file, "

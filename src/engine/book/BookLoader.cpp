@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace orlenta::engine {
@@ -84,11 +86,12 @@ BookLoader::~BookLoader() {
     }
 }
 
-void BookLoader::handOverFirstRows(const std::deque<Section>& rows,
+void BookLoader::handOverFirstRows(const std::deque<Section>& rows, RowsAtHand place,
                                    std::optional<ReadFailure> failure) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         firstRows_.rows.assign(rows.begin(), rows.end());  // copies share their text
+        firstRows_.place = place;
         firstRows_.failure = std::move(failure);
         firstRowsHandedOver_ = true;
     }
@@ -139,79 +142,181 @@ void BookLoader::foldPassedRows() {
     }
 }
 
+// What one reading of the book shares between its steps.
+struct BookLoader::Reading {
+    sqlite3* db = nullptr;
+    QByteArray columns;  // the select list: the row's own identity, then the fields
+    BodyArenas arenas;
+    BodyScratch scratch;
+    std::vector<Passed> batch;
+    bool handedOver = false;
+};
+
+int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows,
+                         size_t place, size_t limit, std::vector<FoldedText>* heldBack) {
+    int code = SQLITE_DONE;
+    size_t read = 0;
+    while (read < limit && !cancelled_.load(std::memory_order_relaxed) &&
+           (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        Section section;
+        // A table without a row key (a view, say) is never written to: the row's place
+        // in the book stands in for the identity, so that its sections stay apart.
+        section.rowId = options_.rowKey.isEmpty() ? static_cast<qint64>(place + read) + 1
+                                                  : sqlite3_column_int64(statement, 0);
+        section.id = sqlite3_column_int64(statement, 1);
+        section.page = integerColumn(statement, 2);
+        if (!isNullOrWholeNumber(statement, 2)) {
+            result_.pagesNotWhole.add(section.id);
+        }
+        section.roman = textColumn(statement, 3);
+        FoldedBody body = bodyColumn(statement, 4, reading.arenas, reading.scratch);
+        section.body = std::move(body.body);
+        section.note = textColumn(statement, 5);
+        rows.push_back(std::move(section));
+        ++read;
+        if (heldBack) {
+            heldBack->push_back(body.folded);  // folded once the rows before them are
+            continue;
+        }
+        reading.batch.push_back({&rows.back(), body.folded});
+        if (reading.batch.size() == 64) {
+            passOn(reading.batch, false);
+        }
+        if (!reading.handedOver && rows.size() == static_cast<size_t>(options_.firstRows)) {
+            handOverFirstRows(rows, {}, std::nullopt);
+            reading.handedOver = true;
+            if (options_.afterFirstRows) {
+                options_.afterFirstRows();
+            }
+        }
+    }
+    return read == limit ? SQLITE_ROW : code;
+}
+
+bool BookLoader::readFromStartAt(Reading& reading) {
+    const qint64 from = *options_.startAt;
+    // Everything before the section, as ORDER BY ID puts it: NULL first, then lower IDs,
+    // each asked apart so that a range of the key is read, not the whole table.
+    const QByteArray select = "SELECT " + reading.columns + " FROM tblMain WHERE ";
+    const std::array<QByteArray, 4> sql{
+        "SELECT (SELECT count(*) FROM tblMain WHERE ID IS NULL) + "
+        "(SELECT count(*) FROM tblMain WHERE ID < ?1)",
+        select + "ID >= ?1 ORDER BY ID", select + "ID IS NULL", select + "ID < ?1 ORDER BY ID"};
+    std::array<sqlite3_stmt*, 4> statements{};
+    const auto finalize = [&] {
+        for (sqlite3_stmt* statement : statements) {
+            sqlite3_finalize(statement);
+        }
+    };
+    bool prepared = true;
+    for (size_t i = 0; i < sql.size() && prepared; ++i) {
+        prepared = sqlite3_prepare_v2(reading.db, sql[i].constData(), -1, &statements[i],
+                                      nullptr) == SQLITE_OK &&
+                   (sqlite3_bind_parameter_count(statements[i]) == 0 ||
+                    sqlite3_bind_int64(statements[i], 1, from) == SQLITE_OK);
+    }
+    sqlite3_stmt* const count = statements[0];
+    sqlite3_stmt* const after = statements[1];
+    if (!prepared || sqlite3_step(count) != SQLITE_ROW) {
+        finalize();
+        return false;
+    }
+    const auto place = static_cast<size_t>(sqlite3_column_int64(count, 0));
+    if (place == 0) {
+        finalize();
+        return false;  // the section is at the book's start: read in order
+    }
+    std::deque<Section> first;
+    std::vector<FoldedText> firstFolded;
+    const int window = readRows(reading, after, first, place,
+                                static_cast<size_t>(options_.firstRows), &firstFolded);
+    if (window != SQLITE_ROW && window != SQLITE_DONE) {
+        finalize();
+        return false;  // the book is read from its start, which tells what it meets
+    }
+    handOverFirstRows(first, RowsAtHand{place, from, window == SQLITE_DONE}, std::nullopt);
+    reading.handedOver = true;
+    if (options_.afterFirstRows) {
+        options_.afterFirstRows();
+    }
+
+    std::deque<Section>& rows = result_.rows;
+    int code = readRows(reading, statements[2], rows, 0, SIZE_MAX, nullptr);
+    if (code == SQLITE_DONE) {
+        code = readRows(reading, statements[3], rows, rows.size(), SIZE_MAX, nullptr);
+    }
+    if (code == SQLITE_DONE && rows.size() != place) {
+        code = SQLITE_CORRUPT;  // not the rows counted: the places handed out would not hold
+    }
+    if (code == SQLITE_DONE) {
+        // The rows handed over take their places, moved rather than copied.
+        for (size_t i = 0; i < first.size(); ++i) {
+            rows.push_back(std::move(first[i]));
+            reading.batch.push_back({&rows.back(), firstFolded[i]});
+        }
+        code = window == SQLITE_DONE
+                   ? SQLITE_DONE
+                   : readRows(reading, after, rows, rows.size(), SIZE_MAX, nullptr);
+    }
+    if (code != SQLITE_DONE && code != SQLITE_ROW && !cancelled_.load()) {
+        // Only the rows read in order before the failure are kept, as from the start.
+        result_.failure = describe_(failureOf(code, reading.db), static_cast<int>(rows.size()));
+    }
+    finalize();
+    return true;
+}
+
 void BookLoader::run() {
     // Read straight into what take() hands over: a deque never moves its elements, so the
     // folder's pointers stay good, and no second copy of the rows is ever made.
     std::deque<Section>& rows = result_.rows;
-    std::vector<Passed> batch;
-    const BodyArenas arenas;
-    result_.body.arena = arenas.folded;
-    BodyScratch scratch;
+    Reading reading;
+    result_.body.arena = reading.arenas.folded;
     std::thread folder([this] { foldPassedRows(); });
     std::optional<ReadFailure> failure;
-    bool handedOver = false;
-    const auto handOver = [&](std::optional<ReadFailure> early) {
-        handOverFirstRows(rows, std::move(early));
-        handedOver = true;
-        if (options_.afterFirstRows) {
-            options_.afterFirstRows();
-        }
-    };
 
-    sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(nativePath_.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int code = sqlite3_open_v2(nativePath_.constData(), &reading.db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* db = reading.db;
     sqlite3_stmt* statement = nullptr;
+    bool read = false;
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db, busyTimeoutMs_);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         // Each row's own identity first, so that a note is written to that row alone.
-        const QByteArray select =
-            "SELECT " + (options_.rowKey.isEmpty() ? QByteArray("NULL") : options_.rowKey) +
-            ", ID, page, roman, body, note FROM tblMain ORDER BY ID";
+        reading.columns = (options_.rowKey.isEmpty() ? QByteArray("NULL") : options_.rowKey) +
+                          ", ID, page, roman, body, note";
+        // Its statements read one snapshot of the book, however many there are.
+        code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    if (code == SQLITE_OK && options_.startAt) {
+        read = readFromStartAt(reading);
+    }
+    if (code == SQLITE_OK && !read) {
+        const QByteArray select = "SELECT " + reading.columns + " FROM tblMain ORDER BY ID";
         code = sqlite3_prepare_v2(db, select.constData(), -1, &statement, nullptr);
     }
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);
-    } else {
-        while (!cancelled_.load(std::memory_order_relaxed) &&
-               (code = sqlite3_step(statement)) == SQLITE_ROW) {
-            Section section;
-            // A table without a row key (a view, say) is never written to: the row's place
-            // in reading order stands in for the identity, so that its sections stay apart.
-            section.rowId = options_.rowKey.isEmpty() ? static_cast<qint64>(rows.size()) + 1
-                                                      : sqlite3_column_int64(statement, 0);
-            section.id = sqlite3_column_int64(statement, 1);
-            section.page = integerColumn(statement, 2);
-            if (!isNullOrWholeNumber(statement, 2)) {
-                result_.pagesNotWhole.add(section.id);
-            }
-            section.roman = textColumn(statement, 3);
-            FoldedBody body = bodyColumn(statement, 4, arenas, scratch);
-            section.body = std::move(body.body);
-            section.note = textColumn(statement, 5);
-            rows.push_back(std::move(section));
-            batch.push_back({&rows.back(), body.folded});
-            if (batch.size() == 64) {
-                passOn(batch, false);
-            }
-            if (!handedOver && rows.size() == static_cast<size_t>(options_.firstRows)) {
-                handOver(std::nullopt);
-            }
-        }
+    } else if (!read) {
+        code = readRows(reading, statement, rows, 0, SIZE_MAX, nullptr);
         if (code != SQLITE_DONE && code != SQLITE_ROW) {
             failure = failureOf(code, db);
         }
     }
     sqlite3_finalize(statement);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db);
-    passOn(batch, true);
+    passOn(reading.batch, true);
     folder.join();
 
-    if (!handedOver) {
+    if (!reading.handedOver) {
         // The book is shorter than the first page's rows, or could not be read at all:
         // the opening sees all of it, or the reason it failed.
-        handOver(failure);
+        handOverFirstRows(rows, {}, failure);
+        if (options_.afterFirstRows) {
+            options_.afterFirstRows();
+        }
         failure.reset();
     }
     if (failure) {

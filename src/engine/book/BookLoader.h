@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct sqlite3_stmt;
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +26,9 @@ struct LoadOptions {
     std::function<void()> afterFirstRows;
     // What selects each row's own identity (rowid, or ID where it is the key); empty: none.
     QByteArray rowKey;
+    // The section the first page begins with: its rows are handed over first, at their
+    // places in the book, and the rows before it are read behind them.
+    std::optional<qint64> startAt;
 };
 
 // Why SQLite stopped reading: its result code and its own words.
@@ -48,6 +53,7 @@ class BookLoader : public PendingBook {
 
     struct FirstRows {
         std::vector<Section> rows;
+        RowsAtHand place;                    // where they stand in the book
         std::optional<ReadFailure> failure;  // reading failed before the first page was in
     };
     // Blocks until the first rows are in, or the whole book when it is shorter.
@@ -56,8 +62,17 @@ class BookLoader : public PendingBook {
     LoadedBook take() override;
 
   private:
+    struct Reading;
     void run();
-    void handOverFirstRows(const std::deque<Section>& rows, std::optional<ReadFailure> failure);
+    void handOverFirstRows(const std::deque<Section>& rows, RowsAtHand place,
+                           std::optional<ReadFailure> failure);
+    // The rows from the section asked for on, then those before it, then the rest; false
+    // when the book cannot be read so and is to be read from its start instead.
+    bool readFromStartAt(Reading& reading);
+    // Steps the statement to its end, or over `limit` rows, reading into `rows`: the rows
+    // from `place` on in the book. The result code it ended with.
+    int readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows, size_t place,
+                 size_t limit, std::vector<FoldedText>* heldBack);
     // The folding half of the pipeline, on a thread of its own: folds the rows the reader
     // has passed on, while the reader goes on reading.
     void foldPassedRows();

@@ -1,5 +1,6 @@
 #include "engine/book/BookSchema.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace orlenta::engine::schema {
@@ -12,25 +13,31 @@ OpenError readFailure(const QString& path, int code, const QString& sqliteMessag
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return failure(OpenFailure::Locked,
-                           QStringLiteral("The book file %1 is in use by another program and "
-                                          "could not be opened. Close that program and try "
-                                          "again."),
-                           path);
+            return failure(
+                OpenFailure::Locked,
+                QCoreApplication::translate("BookSchema",
+                                            "The book file %1 is in use by another program and "
+                                            "could not be opened. Close that program and try "
+                                            "again."),
+                path);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
             return failure(OpenFailure::Corrupt,
-                           QStringLiteral("The book file %1 is damaged and cannot be read."), path);
+                           QCoreApplication::translate(
+                               "BookSchema", "The book file %1 is damaged and cannot be read."),
+                           path);
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
         case SQLITE_IOERR:
             return OpenError{OpenFailure::Unreadable,
-                             QStringLiteral("The book file %1 could not be read (%2).")
+                             QCoreApplication::translate("BookSchema",
+                                                         "The book file %1 could not be read (%2).")
                                  .arg(path, sqliteMessage)};
         default:
             return OpenError{OpenFailure::Corrupt,
-                             QStringLiteral("The book file %1 could not be read (%2).")
+                             QCoreApplication::translate("BookSchema",
+                                                         "The book file %1 could not be read (%2).")
                                  .arg(path, sqliteMessage)};
     }
 }
@@ -131,18 +138,23 @@ std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTa
         return readFailure(path, code, db);
     }
     if (!shape->found) {
-        return failure(OpenFailure::Corrupt,
-                       QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
-                       path);
+        return failure(
+            OpenFailure::Corrupt,
+            QCoreApplication::translate("BookSchema",
+                                        "The file %1 holds no table tblMain, so it is not a book."),
+            path);
     }
     Statement query(db, "SELECT ID, page, roman, body, note FROM tblMain ORDER BY ID");
     if ((query.prepared() & 0xff) == SQLITE_ERROR) {
         const QStringList missing = missingFields(db);
         return OpenError{
             OpenFailure::Corrupt,
-            QStringLiteral("The table tblMain in %1 lacks the %2 %3, so it is not a "
-                           "book (a book has ID, page, roman, body and note).")
-                .arg(path, missing.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+            QCoreApplication::translate("BookSchema",
+                                        "The table tblMain in %1 lacks the %2 %3, so it is not a "
+                                        "book (a book has ID, page, roman, body and note).")
+                .arg(path,
+                     missing.size() == 1 ? QCoreApplication::translate("BookSchema", "field")
+                                         : QCoreApplication::translate("BookSchema", "fields"),
                      missing.join(QStringLiteral(", ")))};
     }
     if (query.prepared() != SQLITE_OK) {
@@ -154,21 +166,24 @@ std::optional<OpenError> checkMainTable(sqlite3* db, const QString& path, MainTa
 // Why a note written into this table could do more than change one note, if it could.
 QString unsafeToWrite(const MainTableShape& shape, const QString& path) {
     if (shape.isView) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BookSchema",
                    "In the book file %1, tblMain is a view drawn from other tables "
                    "rather than a table of its own, so Orlenta opens the book "
                    "read-only: your notes cannot be saved.")
             .arg(path);
     }
     if (shape.hasTriggers) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BookSchema",
                    "The book file %1 holds triggers, commands that would run with "
                    "every note written into it and could change the book. Orlenta "
                    "opens it read-only: your notes cannot be saved.")
             .arg(path);
     }
     if (shape.rowKey.isEmpty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "BookSchema",
                    "In the book file %1 the sections of tblMain cannot be told "
                    "apart, so a note could land on the wrong one. Orlenta opens it "
                    "read-only: your notes cannot be saved.")

@@ -86,6 +86,7 @@ struct LikePattern::Compiled {
 
     enum class Shape { Everything, Contains, General };
     Shape shape = Shape::General;
+    AccentRule rule = AccentRule::Kept;
     bool hasStar = false;
     bool anchoredStart = true;  // the first segment must sit at the start of the text
     bool anchoredEnd = true;    // the last segment must sit at the end

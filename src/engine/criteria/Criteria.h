@@ -15,10 +15,12 @@ namespace orlenta::engine {
 // of a field with a number or a quoted text, `field LIKE 'pattern'`, joined by
 // NOT, AND, OR and parentheses, AND binding tighter than OR. Literals may be in
 // single or double quotes with the quote doubled inside. `=` compares numbers
-// with numbers and text with text; a number compared with a text is false.
+// with numbers and text with text; a number compared with a text is false. Texts compare
+// without regard to case, and without regard to accents where the rule ignores them.
 class Criterion {
   public:
-    static Result<Criterion> parse(const QString& text);
+    static Result<Criterion> parse(const QString& text, AccentRule rule = AccentRule::Kept);
+    AccentRule accentRule() const { return rule_; }
 
     bool matches(const BookTable& table, int row) const;
     // The first of rows [first, end) that matches, or -1.
@@ -37,8 +39,9 @@ class Criterion {
     struct Node;
 
   private:
-    explicit Criterion(std::shared_ptr<const Node> root);
+    Criterion(std::shared_ptr<const Node> root, AccentRule rule);
     std::shared_ptr<const Node> root_;
+    AccentRule rule_ = AccentRule::Kept;
 };
 
 // The book's one table; as a record source it means every section, in reading order.
@@ -57,6 +60,6 @@ struct RecordSource {
     std::optional<Criterion> where;  // empty: every row
 };
 
-Result<RecordSource> parseRecordSource(const QString& text);
+Result<RecordSource> parseRecordSource(const QString& text, AccentRule rule = AccentRule::Kept);
 
 }  // namespace orlenta::engine

@@ -62,12 +62,12 @@ bool isNull(const Section& section, Field field) {
 // for every row and term.
 class Columns {
   public:
-    explicit Columns(const BookTable& table) : table(table) {}
+    Columns(const BookTable& table, AccentRule rule) : table(table), rule_(rule) {}
 
     const FoldedColumn& of(Field field) {
         const FoldedColumn*& column = columns_[static_cast<size_t>(field)];
         if (!column) {
-            column = table.foldedColumn(field);
+            column = table.foldedColumn(field, rule_);
         }
         return *column;
     }
@@ -82,6 +82,7 @@ class Columns {
     const BookTable& table;
 
   private:
+    AccentRule rule_;
     std::array<const FoldedColumn*, static_cast<size_t>(Field::Note) + 1> columns_{};
 };
 
@@ -247,7 +248,7 @@ ScannedPattern scannedPattern(const Node& node) {
 }  // namespace
 
 bool Criterion::matches(const BookTable& table, int row) const {
-    Columns columns(table);
+    Columns columns(table, rule_);
     return root_ && evaluate(*root_, columns, row) == Truth::True;
 }
 
@@ -257,18 +258,18 @@ int Criterion::firstMatch(const BookTable& table, int first, int end) const {
     }
     const Node& node = *root_;
     if (const SubstringSearcher* text = scannedText(node)) {
-        return table.firstRowContaining(node.field, *text, first, end);
+        return table.firstRowContaining(node.field, *text, first, end, rule_);
     }
     if (const ScannedPattern scan = scannedPattern(node); scan && first < end) {
         const ColumnHit hit =
-            findInColumn(*table.foldedColumn(node.field), *scan.key, static_cast<size_t>(first),
-                         static_cast<size_t>(end), scan.check);
+            findInColumn(*table.foldedColumn(node.field, rule_), *scan.key,
+                         static_cast<size_t>(first), static_cast<size_t>(end), scan.check);
         return hit.found() ? static_cast<int>(hit.row) : -1;
     }
     if (const std::optional<TermScan> terms = TermScan::of(node)) {
-        return terms->firstMatch(*table.foldedColumn(terms->field()), first, end);
+        return terms->firstMatch(*table.foldedColumn(terms->field(), rule_), first, end);
     }
-    Columns columns(table);
+    Columns columns(table, rule_);
     for (int row = first; row < end; ++row) {
         if (evaluate(node, columns, row) == Truth::True) {
             return row;
@@ -290,7 +291,7 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         // cap bounds the hits one window may walk through.
         constexpr int kFirstWindow = 64;
         constexpr int kLongestWindow = 4096;
-        const FoldedColumn& column = *table.foldedColumn(node.field);
+        const FoldedColumn& column = *table.foldedColumn(node.field, rule_);
         int window = kFirstWindow;
         for (int past = end; past > first;
              past -= window, window = std::min(window * 2, kLongestWindow)) {
@@ -311,9 +312,9 @@ int Criterion::lastMatch(const BookTable& table, int first, int end) const {
         return -1;
     }
     if (const std::optional<TermScan> terms = TermScan::of(node)) {
-        return terms->lastMatch(*table.foldedColumn(terms->field()), first, end);
+        return terms->lastMatch(*table.foldedColumn(terms->field(), rule_), first, end);
     }
-    Columns columns(table);
+    Columns columns(table, rule_);
     for (int row = end - 1; row >= first; --row) {
         if (evaluate(node, columns, row) == Truth::True) {
             return row;
@@ -330,20 +331,21 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
     const Node& node = *root_;
     const int end = table.size();
     if (const SubstringSearcher* text = scannedText(node)) {
-        forEachRowContaining(*table.foldedColumn(node.field), *text, 0, static_cast<size_t>(end),
+        forEachRowContaining(*table.foldedColumn(node.field, rule_), *text, 0,
+                             static_cast<size_t>(end),
                              [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }
     if (const ScannedPattern scan = scannedPattern(node)) {
-        forEachRowMatching(*table.foldedColumn(node.field), *scan.key, 0, static_cast<size_t>(end),
-                           scan.check,
+        forEachRowMatching(*table.foldedColumn(node.field, rule_), *scan.key, 0,
+                           static_cast<size_t>(end), scan.check,
                            [&rows](size_t row) { rows.push_back(static_cast<int>(row)); });
         return rows;
     }
     if (const std::optional<TermScan> terms = TermScan::of(node)) {
-        return terms->allMatches(*table.foldedColumn(terms->field()));
+        return terms->allMatches(*table.foldedColumn(terms->field(), rule_));
     }
-    Columns columns(table);
+    Columns columns(table, rule_);
     for (int row = 0; row < end; ++row) {
         if (evaluate(node, columns, row) == Truth::True) {
             rows.push_back(row);
@@ -352,7 +354,8 @@ std::vector<int> Criterion::allMatches(const BookTable& table) const {
     return rows;
 }
 
-Criterion::Criterion(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
+Criterion::Criterion(std::shared_ptr<const Node> root, AccentRule rule)
+    : root_(std::move(root)), rule_(rule) {}
 Criterion::Criterion(const Criterion&) = default;
 Criterion& Criterion::operator=(const Criterion&) = default;
 Criterion::Criterion(Criterion&&) noexcept = default;

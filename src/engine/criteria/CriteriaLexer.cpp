@@ -1,5 +1,7 @@
 #include "engine/criteria/CriteriaLexer.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
@@ -22,7 +24,9 @@ CriteriaLexer::CriteriaLexer(QStringView text, QString errorPrefix)
     : text_(text), prefix_(std::move(errorPrefix)) {}
 
 Error CriteriaLexer::error(const QString& what, qsizetype character) const {
-    return Error{QStringLiteral("%1: %2 at character %3.").arg(prefix_, what).arg(character)};
+    return Error{QCoreApplication::translate("CriteriaLexer", "%1: %2 at character %3.")
+                     .arg(prefix_, what)
+                     .arg(character)};
 }
 
 Result<CriteriaToken> CriteriaLexer::next() {
@@ -69,7 +73,8 @@ Result<CriteriaToken> CriteriaLexer::next() {
             return CriteriaToken{TokenKind::Symbol, start, s.size(), QString(s)};
         }
     }
-    return error(QStringLiteral("unexpected character '%1'").arg(c), start + 1);
+    return error(QCoreApplication::translate("CriteriaLexer", "unexpected character '%1'").arg(c),
+                 start + 1);
 }
 
 Result<CriteriaToken> CriteriaLexer::quoted(qsizetype start, char16_t quote) {
@@ -89,13 +94,16 @@ Result<CriteriaToken> CriteriaLexer::quoted(qsizetype start, char16_t quote) {
         value.append(text_[i]);
         ++i;
     }
-    return error(QStringLiteral("unterminated quoted text starting"), start + 1);
+    return error(QCoreApplication::translate("CriteriaLexer", "unterminated quoted text starting"),
+                 start + 1);
 }
 
 Result<CriteriaToken> CriteriaLexer::bracketed(qsizetype start) {
     const qsizetype close = text_.indexOf(u']', start + 1);
     if (close < 0) {
-        return error(QStringLiteral("unterminated name in brackets starting"), start + 1);
+        return error(
+            QCoreApplication::translate("CriteriaLexer", "unterminated name in brackets starting"),
+            start + 1);
     }
     pos_ = close + 1;
     return CriteriaToken{TokenKind::Name, start, pos_ - start,

@@ -1,6 +1,8 @@
 #include "engine/criteria/CriteriaLexer.h"
 #include "engine/criteria/CriteriaNode.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
@@ -24,8 +26,9 @@ bool isReservedWord(const CriteriaToken& token) {
 // the nesting, which is bounded.
 class ConditionParser {
   public:
-    explicit ConditionParser(QStringView text)
-        : lexer_(text, QStringLiteral("Syntax error in criteria")) {}
+    ConditionParser(QStringView text, AccentRule rule)
+        : lexer_(text, QCoreApplication::translate("CriteriaParser", "Syntax error in criteria")),
+          rule_(rule) {}
 
     Result<NodePtr> parseAll() {
         if (!advance()) {
@@ -33,7 +36,8 @@ class ConditionParser {
         }
         NodePtr root = parseOr();
         if (root && token_.kind != TokenKind::End) {
-            fail(QStringLiteral("unexpected '%1'").arg(lexer_.source(token_)));
+            fail(QCoreApplication::translate("CriteriaParser", "unexpected '%1'")
+                     .arg(lexer_.source(token_)));
         }
         if (error_) {
             return *error_;
@@ -103,7 +107,8 @@ class ConditionParser {
     // Each NOT and each opening parenthesis goes one level deeper.
     bool enterLevel() {
         if (++depth_ > kMaxCriteriaNesting) {
-            fail(QStringLiteral("nested more than %1 levels deep").arg(kMaxCriteriaNesting));
+            fail(QCoreApplication::translate("CriteriaParser", "nested more than %1 levels deep")
+                     .arg(kMaxCriteriaNesting));
             return false;
         }
         return true;
@@ -138,18 +143,19 @@ class ConditionParser {
                 return nullptr;
             }
             if (!token_.isSymbol(u")")) {
-                return fail(QStringLiteral("expected ')'"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected ')'"));
             }
             advance();
             return inner;
         }
         if (token_.kind != TokenKind::Name || isReservedWord(token_)) {
-            return fail(QStringLiteral("expected a field name"));
+            return fail(QCoreApplication::translate("CriteriaParser", "expected a field name"));
         }
         const std::optional<Field> field = fieldByName(token_.value);
         if (!field) {
-            return failWith(
-                Error{QStringLiteral("Unknown field '%1' in criteria.").arg(token_.value)});
+            return failWith(Error{
+                QCoreApplication::translate("CriteriaParser", "Unknown field '%1' in criteria.")
+                    .arg(token_.value)});
         }
         if (!advance()) {
             return nullptr;
@@ -172,7 +178,7 @@ class ConditionParser {
                 }
             }
             if (!token_.isKeyword(QLatin1StringView("NULL"))) {
-                return fail(QStringLiteral("expected NULL"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected NULL"));
             }
             advance();
             return node;
@@ -183,7 +189,7 @@ class ConditionParser {
                 return nullptr;
             }
             if (!token_.isKeyword(QLatin1StringView("LIKE"))) {
-                return fail(QStringLiteral("expected LIKE"));
+                return fail(QCoreApplication::translate("CriteriaParser", "expected LIKE"));
             }
         }
         if (token_.isKeyword(QLatin1StringView("LIKE"))) {
@@ -192,9 +198,10 @@ class ConditionParser {
                 return nullptr;
             }
             if (token_.kind != TokenKind::Text) {
-                return fail(QStringLiteral("expected a quoted pattern"));
+                return fail(
+                    QCoreApplication::translate("CriteriaParser", "expected a quoted pattern"));
             }
-            Result<LikePattern> pattern = LikePattern::compile(token_.value);
+            Result<LikePattern> pattern = LikePattern::compile(token_.value, rule_);
             if (!pattern) {
                 return failWith(pattern.error());
             }
@@ -208,7 +215,8 @@ class ConditionParser {
             return node;
         }
         if (!parseComparison(*node)) {
-            return fail(QStringLiteral("expected a comparison operator, LIKE or IS"));
+            return fail(QCoreApplication::translate("CriteriaParser",
+                                                    "expected a comparison operator, LIKE or IS"));
         }
         if (!advance()) {
             return nullptr;
@@ -233,7 +241,7 @@ class ConditionParser {
 
     bool parseLiteral(Node& node) {
         if (token_.kind == TokenKind::Text) {
-            node.foldedText = foldCase(token_.value);
+            node.foldedText = foldForSearch(token_.value, rule_);
             return advance();
         }
         bool negative = false;
@@ -244,7 +252,8 @@ class ConditionParser {
             }
         }
         if (token_.kind != TokenKind::Number) {
-            fail(QStringLiteral("expected a number or a quoted text"));
+            fail(QCoreApplication::translate("CriteriaParser",
+                                             "expected a number or a quoted text"));
             return false;
         }
         node.literalIsNumber = true;
@@ -257,6 +266,7 @@ class ConditionParser {
     }
 
     CriteriaLexer lexer_;
+    AccentRule rule_;
     CriteriaToken token_;
     std::optional<Error> error_;
     int depth_ = 0;
@@ -264,12 +274,12 @@ class ConditionParser {
 
 }  // namespace
 
-Result<Criterion> Criterion::parse(const QString& text) {
-    Result<NodePtr> root = ConditionParser(text).parseAll();
+Result<Criterion> Criterion::parse(const QString& text, AccentRule rule) {
+    Result<NodePtr> root = ConditionParser(text, rule).parseAll();
     if (!root) {
         return root.error();
     }
-    return Criterion(std::shared_ptr<const Node>(std::move(root.value())));
+    return Criterion(std::shared_ptr<const Node>(std::move(root.value())), rule);
 }
 
 }  // namespace orlenta::engine

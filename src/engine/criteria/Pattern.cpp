@@ -27,7 +27,7 @@ const SubstringSearcher* LikePattern::containedText() const {
 }
 
 bool LikePattern::matches(QStringView text) const {
-    return matchesFolded(foldCase(text));
+    return compiled_ && matchesFolded(foldForSearch(text, compiled_->rule));
 }
 
 LikePattern::LikePattern(std::unique_ptr<Compiled> compiled) : compiled_(std::move(compiled)) {}

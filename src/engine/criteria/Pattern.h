@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Result.h"
+#include "engine/text/AccentFold.h"
 #include "engine/text/CaseFold.h"
 #include "engine/text/ColumnScan.h"
 #include "engine/text/FoldedText.h"
@@ -16,14 +17,16 @@ class SubstringSearcher;
 
 // An Access-style LIKE pattern: `*` any run, `?` one character, `#` one digit,
 // `[abc]`, `[a-z]`, `[!abc]`, and `[*]`, `[?]`, `[#]`, `[[]` for those characters.
-// Letters match without regard to case.
+// Letters match without regard to case, and without regard to accents where the rule
+// ignores them.
 class LikePattern {
   public:
-    static Result<LikePattern> compile(QStringView pattern);
+    static Result<LikePattern> compile(QStringView pattern, AccentRule rule = AccentRule::Kept);
 
     // Whole-text match, as LIKE does.
     bool matches(QStringView text) const;
-    // The same, for a text that has already been through foldCase (the fast path).
+    // The same, for a text that has already been through foldForSearch with the pattern's
+    // rule (the fast path).
     bool matchesFolded(QStringView foldedText) const;
     bool matchesFolded(const FoldedText& foldedText) const;
     // Folded text that every matching text contains (the longest run of plain characters

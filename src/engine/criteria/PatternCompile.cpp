@@ -2,6 +2,8 @@
 #include "engine/criteria/CompiledPattern.h"
 #include "engine/text/CaseFold.h"
 
+#include <QCoreApplication>
+
 namespace orlenta::engine {
 
 namespace {
@@ -12,13 +14,27 @@ using pattern::Segment;
 using pattern::Token;
 
 Error patternError(const QString& what) {
-    return Error{QStringLiteral("Invalid pattern string: %1").arg(what)};
+    return Error{
+        QCoreApplication::translate("PatternCompile", "Invalid pattern string: %1").arg(what)};
 }
 
 }  // namespace
 
-Result<LikePattern> LikePattern::compile(QStringView pattern) {
+Result<LikePattern> LikePattern::compile(QStringView pattern, AccentRule rule) {
     auto compiled = std::make_unique<Compiled>();
+    compiled->rule = rule;
+    // Each character as the texts it is matched against are folded.
+    const auto fold = [rule](char16_t c) {
+        return rule == AccentRule::Ignored ? foldAccent(foldUnit(c)) : foldUnit(c);
+    };
+    // Range ends are compared as written, so an accented one keeps its case.
+    const auto rangeEnd = [rule](char16_t c) {
+        if (rule == AccentRule::Kept || foldAccent(c) == foldUnit(c)) {
+            return c;
+        }
+        const char16_t base = foldAccent(c);
+        return QChar::isUpper(c) ? static_cast<char16_t>(QChar::toUpper(base)) : base;
+    };
     std::vector<std::pair<size_t, size_t>> pieces{{0, 0}};  // token ranges between stars
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -44,21 +60,31 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
                     const char16_t high = pattern[j + 2].unicode();
                     if (high < low) {
                         return patternError(
-                            QStringLiteral("the range %1-%2 at character %3 runs backwards.")
+                            QCoreApplication::translate(
+                                "PatternCompile", "the range %1-%2 at character %3 runs backwards.")
                                 .arg(QChar(low))
                                 .arg(QChar(high))
                                 .arg(j + 1));
                     }
-                    set.ranges.emplace_back(low, high);
+                    // Without accents a range spans the base letters (à-Ä is a-A); one that
+                    // would then run backwards keeps its own ends.
+                    const char16_t plainLow = rangeEnd(low);
+                    const char16_t plainHigh = rangeEnd(high);
+                    if (plainLow <= plainHigh) {
+                        set.ranges.emplace_back(plainLow, plainHigh);
+                    } else {
+                        set.ranges.emplace_back(low, high);
+                    }
                     j += 3;
                 } else {
-                    set.units.push_back(foldUnit(low));
+                    set.units.push_back(fold(low));
                     ++j;
                 }
             }
             if (j >= n) {
                 return patternError(
-                    QStringLiteral("the bracket opened at character %1 is never closed.")
+                    QCoreApplication::translate(
+                        "PatternCompile", "the bracket opened at character %1 is never closed.")
                         .arg(i + 1));
             }
             if (!set.negated && set.ranges.empty() && set.units.size() == 1) {
@@ -68,7 +94,8 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
                 compiled->tokens.push_back({Op::AnyUnit, 0, 0});
             } else if (!set.units.empty() || !set.ranges.empty()) {
                 if (compiled->sets.size() == 0xFFFF) {
-                    return patternError(QStringLiteral("it has too many bracket groups."));
+                    return patternError(QCoreApplication::translate(
+                        "PatternCompile", "it has too many bracket groups."));
                 }
                 compiled->tokens.push_back(
                     {Op::Set, 0, static_cast<std::uint16_t>(compiled->sets.size())});
@@ -84,7 +111,7 @@ Result<LikePattern> LikePattern::compile(QStringView pattern) {
             compiled->tokens.push_back({Op::Unit, pair[1].unicode(), 0});
             ++i;
         } else {
-            compiled->tokens.push_back({Op::Unit, foldUnit(c), 0});
+            compiled->tokens.push_back({Op::Unit, fold(c), 0});
         }
     }
     pieces.back().second = compiled->tokens.size();

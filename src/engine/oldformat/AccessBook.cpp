@@ -4,6 +4,7 @@
 #include "engine/oldformat/AccessReadingProcess.h"
 #include "engine/oldformat/AccessTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,11 +17,13 @@ namespace {
 constexpr qsizetype kLibraryLinesShown = 3;
 
 Error passwordProtected(const QString& path) {
-    return Error{QStringLiteral("The book file %1 is protected with a password, so Orlenta "
-                                "cannot read it. Access can remove the password: open the file "
-                                "there with its password, choose File > Info > Decrypt "
-                                "Database, and then open the book here again.")
-                     .arg(path)};
+    return Error{
+        QCoreApplication::translate("AccessBook",
+                                    "The book file %1 is protected with a password, so Orlenta "
+                                    "cannot read it. Access can remove the password: open the file "
+                                    "there with its password, choose File > Info > Decrypt "
+                                    "Database, and then open the book here again.")
+            .arg(path)};
 }
 
 // The library's lines tell what it found wrong with a file it could not make sense of;
@@ -32,7 +35,7 @@ Error withLibraryLines(const QString& path, Error error, const QString& lines) {
     }
     const QStringList shown =
         lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(0, kLibraryLinesShown);
-    error.message += QStringLiteral("\r\n\r\nThe Access reader said: ") +
+    error.message += QCoreApplication::translate("AccessBook", "\r\n\r\nThe Access reader said: ") +
                      shown.join(QStringLiteral(" / ")).simplified();
     return error;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/oldformat/AccessTable.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -144,16 +145,20 @@ bool decodeRows(const QByteArray& bytes, std::vector<Section>& rows) {
 }
 
 Error noChildProcess(const QString& path, int error) {
-    return Error{QStringLiteral("The book file %1 cannot be read now: Orlenta could not start "
-                                "the process that reads old-format books (%2). Close some "
-                                "other programs and try again.")
-                     .arg(path, QString::fromLocal8Bit(std::strerror(error)))};
+    return Error{
+        QCoreApplication::translate("AccessReadingProcess",
+                                    "The book file %1 cannot be read now: Orlenta could not start "
+                                    "the process that reads old-format books (%2). Close some "
+                                    "other programs and try again.")
+            .arg(path, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 Error tookTooLong(const QString& path) {
-    return Error{QStringLiteral("The book file %1 cannot be read: reading it went on many times "
-                                "longer than a file of its size takes, so it is taken to be "
-                                "damaged.")
+    return Error{QCoreApplication::translate(
+                     "AccessReadingProcess",
+                     "The book file %1 cannot be read: reading it went on many times "
+                     "longer than a file of its size takes, so it is taken to be "
+                     "damaged.")
                      .arg(path)};
 }
 

@@ -30,10 +30,6 @@ struct TextFreer {
     void operator()(char* text) const { g_free(text); }
 };
 
-Error problem(const QString& text, const QString& path) {
-    return Error{text.arg(path)};
-}
-
 bool isTextType(int type) {
     return type == MDB_TEXT || type == MDB_MEMO;
 }
@@ -238,20 +234,6 @@ bool wholePages(const QString& path, MdbHandle* mdb) {
 
 }  // namespace
 
-Error damagedFile(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is damaged and cannot be read."), path);
-}
-
-Error unreadableFormat(const QString& path) {
-    return problem(QStringLiteral("The book file %1 is in an Access format that Orlenta cannot "
-                                  "read, or it is damaged."),
-                   path);
-}
-
-Error cancelledReading(const QString& path) {
-    return Error{QStringLiteral("Reading the book file %1 was cancelled.").arg(path), true};
-}
-
 Result<std::vector<Section>> readAccessTable(const QString& path,
                                              const ProgressCallback& progress) {
     const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -260,9 +242,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
         return unreadableFormat(path);
     }
     if (!wholePages(path, mdb.get())) {
-        return problem(QStringLiteral("The book file %1 is incomplete: it ends in the middle "
-                                      "of a page, so it cannot be read."),
-                       path);
+        return incompleteFile(path);
     }
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
         return damagedFile(path);
@@ -270,22 +250,17 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
     std::unique_ptr<MdbTableDef, TableFreer> table(
         mdb_read_table_by_name(mdb.get(), const_cast<gchar*>("tblMain"), MDB_TABLE));
     if (!table) {
-        return problem(QStringLiteral("The file %1 holds no table tblMain, so it is not a book."),
-                       path);
+        return noMainTable(path);
     }
     if (!mdb_read_columns(table.get())) {
         return damagedFile(path);
     }
     Columns columns;
     if (auto missing = findColumns(table.get(), &columns)) {
-        return Error{QStringLiteral("The table tblMain in %1 lacks the field %2, so it is not a "
-                                    "book (ID, page, roman, body, note).")
-                         .arg(path, *missing)};
+        return missingField(path, *missing);
     }
     if (auto wrong = unsuitableColumn(columns)) {
-        return Error{QStringLiteral("The field %2 of tblMain in %1 holds a kind of value a "
-                                    "book does not have there, so it cannot be read.")
-                         .arg(path, *wrong)};
+        return unsuitableField(path, *wrong);
     }
 
     // The library walks the table's page map without looking whether there is one.
@@ -329,9 +304,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
             }
         }
         if (!numbers[0]) {
-            return problem(QStringLiteral("A section in the book file %1 has no ID, so the book "
-                                          "cannot be read."),
-                           path);
+            return sectionWithoutId(path);
         }
         section.id = *numbers[0];
         section.page = numbers[1];
@@ -342,11 +315,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                 section.page = page.toLongLong(&isNumber);
             }
             if (!isNumber) {
-                return Error{QStringLiteral("Section %2 in the book file %1 has the page \"%3\", "
-                                            "which is not a number, so the book cannot be read.")
-                                 .arg(path)
-                                 .arg(section.id)
-                                 .arg(*texts[1])};
+                return pageNotNumber(path, section.id, *texts[1]);
             }
         }
         section.roman = std::move(texts[2]);
@@ -368,10 +337,7 @@ Result<std::vector<Section>> readAccessTable(const QString& path,
                      [](const Section& a, const Section& b) { return a.id < b.id; });
     for (size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].id == rows[i - 1].id) {
-            return Error{QStringLiteral("The book file %1 holds section %2 twice, so it cannot "
-                                        "be read.")
-                             .arg(path)
-                             .arg(rows[i].id)};
+            return sectionTwice(path, rows[i].id);
         }
     }
     if (!progress(expected, expected)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/oldformat/AccessBook.h"
+#include "engine/oldformat/AccessTableErrors.h"
 
 namespace orlenta::engine {
 
@@ -9,12 +10,5 @@ namespace orlenta::engine {
 // nothing but that process (readAccessBook runs it in a child process).
 Result<std::vector<Section>> readAccessTable(const QString& path,
                                              const ProgressCallback& progress = {});
-
-// What a file the library cannot make sense of is refused with.
-Error damagedFile(const QString& path);
-Error unreadableFormat(const QString& path);
-
-// What a read the reader cancelled returns, marked cancelled.
-Error cancelledReading(const QString& path);
 
 }  // namespace orlenta::engine

@@ -4,6 +4,7 @@
 #include "engine/oldformat/ConversionFiles.h"
 #include "engine/oldformat/ConversionRecovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +24,12 @@ namespace orlenta::engine {
 
 namespace {
 
+// What befell the converted copy, as it follows "the converted copy NAME".
 QString writeFailure(int code, sqlite3* db) {
     if ((code & 0xff) == SQLITE_FULL) {
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("BookConversion", "cannot be made: the disk is full");
     }
-    return QStringLiteral("it could not be written (%1)")
+    return QCoreApplication::translate("BookConversion", "could not be written (%1)")
         .arg(QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
 }
 
@@ -40,7 +42,7 @@ int bindText(sqlite3_stmt* statement, int index, const std::optional<QString>& t
                              SQLITE_TRANSIENT);
 }
 
-// Writes the rows into a new SQLite book at path. A failure's message is the reason alone;
+// Writes the rows into a new SQLite book at path. A failure's message is what befell the copy;
 // when progress answers false the write stops with a cancelled error, nothing committed.
 Result<void> writeBook(const QString& path, const std::vector<Section>& rows,
                        const ProgressCallback& progress) {
@@ -143,19 +145,24 @@ class TemporaryBook {
 };
 
 Error notConverted(const QString& source, const QString& reason) {
-    return Error{QStringLiteral("The book file %1 could not be converted: %2. The original file "
-                                "is unchanged.")
+    return Error{QCoreApplication::translate(
+                     "BookConversion",
+                     "The book file %1 could not be converted: %2. The original file "
+                     "is unchanged.")
                      .arg(source, reason)};
 }
 
 QString cannotBePut(const QString& where, int error) {
-    return QStringLiteral("the converted copy could not be put at %1 (%2)")
+    return QCoreApplication::translate("BookConversion",
+                                       "the converted copy could not be put at %1 (%2)")
         .arg(where, systemReason(error));
 }
 
 Error cancelledConversion(const QString& source) {
-    return Error{QStringLiteral("The conversion of the book file %1 was cancelled: no converted "
-                                "copy was made, and the original file is unchanged.")
+    return Error{QCoreApplication::translate(
+                     "BookConversion",
+                     "The conversion of the book file %1 was cancelled: no converted "
+                     "copy was made, and the original file is unchanged.")
                      .arg(source),
                  true};
 }
@@ -177,7 +184,8 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         return cancelledConversion(source);
     }
     if (lock.error() != 0) {
-        return notConverted(source, QStringLiteral("the folder %1 cannot be used (%2)")
+        return notConverted(source, QCoreApplication::translate("BookConversion",
+                                                                "the folder %1 cannot be used (%2)")
                                         .arg(folder, systemReason(lock.error())));
     }
 
@@ -190,22 +198,27 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         if (options.acceptConvertedTarget && isSqliteFile(target)) {
             return {};
         }
-        return notConverted(source, QStringLiteral("it is not in the old Access format"));
+        return notConverted(source, QCoreApplication::translate(
+                                        "BookConversion", "it is not in the old Access format"));
     }
     if (!inPlace && targetInfo.exists()) {
         if (options.acceptConvertedTarget && isSqliteFile(target)) {
             return {};
         }
         if (!options.replaceExisting) {
-            return notConverted(source, QStringLiteral("%1 is already there").arg(target));
+            return notConverted(
+                source,
+                QCoreApplication::translate("BookConversion", "%1 is already there").arg(target));
         }
     }
 
     TemporaryBook copy(targetInfo);
     if (copy.error() != 0) {
-        return notConverted(source, QStringLiteral("no new file can be made in the folder %1 "
-                                                   "(%2)")
-                                        .arg(folder, systemReason(copy.error())));
+        return notConverted(source,
+                            QCoreApplication::translate("BookConversion",
+                                                        "no new file can be made in the folder %1 "
+                                                        "(%2)")
+                                .arg(folder, systemReason(copy.error())));
     }
 
     // Reading is the first half of the work, writing the second.
@@ -218,27 +231,28 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
         if (rows.error().cancelled) {
             return cancelledConversion(source);
         }
-        return Error{rows.message() + QStringLiteral(" The original file is unchanged.")};
+        return Error{rows.message() + QCoreApplication::translate(
+                                          "BookConversion", " The original file is unchanged.")};
     }
     if (const Result<void> written = writeBook(copy.path(), rows.value(), options.progress);
         !written) {
         if (written.error().cancelled) {
             return cancelledConversion(source);
         }
-        const QString reason = written.message();
-        return notConverted(source,
-                            QStringLiteral("the converted copy %1 %2")
-                                .arg(target, reason.startsWith(QStringLiteral("it "))
-                                                 ? reason.mid(3)
-                                                 : QStringLiteral("cannot be made: ") + reason));
+        return notConverted(
+            source, QCoreApplication::translate("BookConversion", "the converted copy %1 %2")
+                        .arg(target, written.message()));
     }
     const auto total = static_cast<qint64>(rows.value().size());
     if (!syncFile(copy.path())) {
-        return notConverted(source,
-                            QStringLiteral("the converted copy could not be saved to the disk"));
+        return notConverted(
+            source, QCoreApplication::translate(
+                        "BookConversion", "the converted copy could not be saved to the disk"));
     }
     if (!isCompleteCopy(copy.path(), total)) {
-        return notConverted(source, QStringLiteral("the converted copy did not read back whole"));
+        return notConverted(
+            source, QCoreApplication::translate("BookConversion",
+                                                "the converted copy did not read back whole"));
     }
     // The last moment a cancel can still leave everything as it was.
     if (!options.progress(2 * total, 2 * total)) {
@@ -279,9 +293,9 @@ Result<void> convertAccessBook(const QString& source, const QString& target,
     step(MoveStep::SetOriginalAside);
     if (const int error = renameIfAbsent(source, aside); error != 0) {
         ::unlink(nativePath(ready).constData());
-        return notConverted(
-            source,
-            QStringLiteral("it could not be renamed to %1 (%2)").arg(aside, systemReason(error)));
+        return notConverted(source, QCoreApplication::translate(
+                                        "BookConversion", "it could not be renamed to %1 (%2)")
+                                        .arg(aside, systemReason(error)));
     }
     step(MoveStep::PlaceCopy);
     if (const int error = renameIfAbsent(ready, target); error != 0) {

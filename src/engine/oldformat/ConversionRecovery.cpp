@@ -3,6 +3,7 @@
 #include "engine/oldformat/BookConversion.h"
 #include "engine/oldformat/ConversionFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,9 +20,11 @@ bool exists(const QString& path) {
 }
 
 Error notMovedBack(const QString& target, const QString& from, int error) {
-    return Error{QStringLiteral("The conversion of the book file %1 was stopped before it was "
-                                "finished, and %2 could not be renamed to %1 (%3).")
-                     .arg(target, from, systemReason(error))};
+    return Error{
+        QCoreApplication::translate("ConversionRecovery",
+                                    "The conversion of the book file %1 was stopped before it was "
+                                    "finished, and %2 could not be renamed to %1 (%3).")
+            .arg(target, from, systemReason(error))};
 }
 
 }  // namespace

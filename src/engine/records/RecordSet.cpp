@@ -1,5 +1,7 @@
 #include "engine/records/RecordSet.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 
@@ -114,11 +116,13 @@ Bookmark RecordSet::bookmark() const {
 
 Result<void> RecordSet::setBookmark(const Bookmark& bookmark) {
     if (generation_ == 0 || bookmark.owner != generation_) {
-        return Error{QStringLiteral("The bookmark belongs to another record set.")};
+        return Error{QCoreApplication::translate("RecordSet",
+                                                 "The bookmark belongs to another record set.")};
     }
     const int pos = positionOfRow(bookmark.row);
     if (pos < 0) {
-        return Error{QStringLiteral("The bookmark does not mark a record.")};
+        return Error{
+            QCoreApplication::translate("RecordSet", "The bookmark does not mark a record.")};
     }
     moveTo(pos);
     return {};
@@ -141,20 +145,21 @@ const Section* RecordSet::current() const {
 Result<QVariant> RecordSet::field(QStringView name) const {
     const std::optional<Field> which = fieldByName(name);
     if (!which) {
-        return Error{QStringLiteral("Unknown field '%1'").arg(name)};
+        return Error{QCoreApplication::translate("RecordSet", "Unknown field '%1'").arg(name)};
     }
     const Section* section = current();
     if (section == nullptr) {
-        return Error{QStringLiteral("No current record.")};
+        return Error{QCoreApplication::translate("RecordSet", "No current record.")};
     }
     return fieldValue(*section, *which);
 }
 
 Result<void> RecordSet::parseCriterion(const QString& criteria) {
-    if (lastCriterion_ && lastCriteriaText_ == criteria) {
+    const AccentRule rule = owner_ ? owner_->accentRule() : AccentRule::Kept;
+    if (lastCriterion_ && lastCriteriaText_ == criteria && lastCriterion_->accentRule() == rule) {
         return {};
     }
-    Result<Criterion> parsed = Criterion::parse(criteria);
+    Result<Criterion> parsed = Criterion::parse(criteria, rule);
     if (!parsed) {
         return parsed.error();
     }
@@ -215,28 +220,34 @@ Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& cr
         return parsed.error();
     }
     const BookTable& table = file_->table();
-    const int atHand = table.rowsAtHand();
-    // The current record is always at hand: only positions beyond the rows at hand wait.
+    // The rows at hand may begin in the middle of the book (where the reader left off):
+    // only a search that lies wholly among them is settled by them.
+    const int first = table.firstRowAtHand();
+    const int end = first + table.rowsAtHand();
     const int start = kind == FindKind::Next ? pos_ + 1 : 0;
     int found = -1;
     bool settled = false;
     switch (kind) {
         case FindKind::First:
         case FindKind::Next:
-            if (start < atHand) {
+            if (start >= first && start < end) {
                 found =
-                    lastCriterion_->firstMatch(table.rowsAtHandOnly(), std::max(start, 0), atHand);
+                    lastCriterion_->firstMatch(table.rowsAtHandOnly(), start - first, end - first);
             }
             settled = found >= 0;
             break;
         case FindKind::Previous:
-            if (pos_ > 0 && pos_ <= atHand) {
-                found = lastCriterion_->lastMatch(table.rowsAtHandOnly(), 0, pos_);
+            if (pos_ > first && pos_ <= end) {
+                found = lastCriterion_->lastMatch(table.rowsAtHandOnly(), 0, pos_ - first);
             }
-            settled = pos_ <= atHand;
+            // Nothing before the current record holds it, when nothing lies before the rows.
+            settled = found >= 0 || (first == 0 && pos_ <= end);
             break;
         case FindKind::Last:
             break;
+    }
+    if (found >= 0) {
+        found += first;
     }
     if (!settled) {
         return AtHand::NeedsRest;
@@ -348,72 +359,6 @@ void RecordSet::leave() {
     if (owner_) {
         call(owner_->onBeforeLeave);
     }
-}
-
-DataControl::DataControl() : recordset_(nullptr, {}, this) {}
-
-DataControl::~DataControl() = default;
-
-void DataControl::setDatabaseName(const QString& path) {
-    databaseName_ = path;
-}
-
-void DataControl::useFile(std::unique_ptr<BookFile> file) {
-    databaseName_ = file->path();
-    file_ = std::move(file);
-}
-
-void DataControl::shareFileOf(const DataControl& other) {
-    databaseName_ = other.databaseName_;
-    if (other.file_ && other.file_->path() == other.databaseName_) {
-        file_ = other.file_;
-    }
-}
-
-Result<void> DataControl::refresh() {
-    return refreshFrom(std::nullopt);
-}
-
-Result<void> DataControl::refreshWithRows(std::vector<int> rows) {
-    return refreshFrom(std::move(rows));
-}
-
-Result<void> DataControl::refreshFrom(std::optional<std::vector<int>> found) {
-    openError_.reset();
-
-    std::unique_ptr<BookFile> opened;
-    BookFile* file = file_.get();
-    if (file == nullptr || file->path() != databaseName_) {
-        auto result = BookFile::open(databaseName_, BookFile::defaultBusyTimeoutMs, opening_);
-        if (const auto* problem = std::get_if<OpenError>(&result)) {
-            openError_ = *problem;
-            return Error{problem->message};
-        }
-        opened = std::move(std::get<std::unique_ptr<BookFile>>(result));
-        file = opened.get();
-    }
-
-    Result<RecordSource> source = parseRecordSource(recordSource_);
-    if (!source) {
-        return source.error();
-    }
-    const std::optional<Criterion>& where = source.value().where;
-    std::vector<int> rows;
-    if (where) {
-        rows = found && !opened ? std::move(*found) : where->allMatches(file->table());
-    }
-
-    // The record set being replaced still stands on a record whose note may be pending;
-    // the old file stays open until the hook has written it.
-    if (recordset_.hasCurrent()) {
-        call(onBeforeLeave);
-    }
-    recordset_ = where ? RecordSet(file, std::move(rows), this) : RecordSet::wholeTable(file, this);
-    if (opened) {
-        file_ = std::move(opened);
-    }
-    recordset_.moveFirst();
-    return {};
 }
 
 }  // namespace orlenta::engine

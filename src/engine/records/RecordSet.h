@@ -145,11 +145,16 @@ class DataControl {
     void shareFileOf(const DataControl& other);
     QString databaseName() const { return databaseName_; }
     void setRecordSource(const QString& source) { recordSource_ = source; }
+    // How the finds of its record sets and the next refresh's selection compare accents;
+    // finds follow a change at once.
+    void setAccentRule(AccentRule rule) { accentRule_ = rule; }
+    AccentRule accentRule() const { return accentRule_; }
     QString recordSource() const { return recordSource_; }
 
     // Opens the file when it is not open yet (or the name changed), re-reads the record source
-    // and stands on its first record, which raises the reposition notification. On error the
-    // record set that was there stays (with its position) and nothing is raised.
+    // and stands on its first record, which raises the reposition notification; a book just
+    // opened from a section on (BookOpening's startAt) stands on that section when it holds it. On
+    // error the record set that was there stays (with its position) and nothing is raised.
     Result<void> refresh();
     // The same with the record source's rows found already (on a worker, say), so that the
     // refresh does not look for them again. They must be what the source selects from this
@@ -177,6 +182,7 @@ class DataControl {
   private:
     QString databaseName_;
     QString recordSource_ = kWholeTable;
+    AccentRule accentRule_ = AccentRule::Kept;
     std::shared_ptr<BookFile> file_;
     Result<void> refreshFrom(std::optional<std::vector<int>> found);
 

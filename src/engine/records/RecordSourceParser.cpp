@@ -1,6 +1,8 @@
 #include "engine/criteria/Criteria.h"
 #include "engine/criteria/CriteriaLexer.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace orlenta::engine {
@@ -10,8 +12,11 @@ namespace {
 // SELECT * FROM tblMain [WHERE condition], or the bare table name.
 class SourceParser {
   public:
-    explicit SourceParser(const QString& text)
-        : text_(text), lexer_(text, QStringLiteral("Syntax error in SELECT statement")) {}
+    SourceParser(const QString& text, AccentRule rule)
+        : text_(text),
+          rule_(rule),
+          lexer_(text, QCoreApplication::translate("RecordSourceParser",
+                                                   "Syntax error in SELECT statement")) {}
 
     Result<RecordSource> parse() {
         CriteriaToken first;
@@ -31,13 +36,15 @@ class SourceParser {
             return RecordSource{};
         }
         if (!token_.isKeyword(QLatin1StringView("WHERE"))) {
-            return lexer_.error(QStringLiteral("expected WHERE or the end of the statement"),
-                                token_.character());
+            return lexer_.error(
+                QCoreApplication::translate("RecordSourceParser",
+                                            "expected WHERE or the end of the statement"),
+                token_.character());
         }
         // The condition is parsed in place: blanking the head of the statement keeps
         // the character positions in its messages counting from the start.
         const qsizetype from = lexer_.position();
-        Result<Criterion> where = Criterion::parse(QString(from, u' ') + text_.mid(from));
+        Result<Criterion> where = Criterion::parse(QString(from, u' ') + text_.mid(from), rule_);
         if (!where) {
             return where.error();
         }
@@ -62,10 +69,12 @@ class SourceParser {
 
     bool checkTable(const CriteriaToken& token) {
         if (token.kind != TokenKind::Name) {
-            return failAt(QStringLiteral("expected a table name"), token);
+            return failAt(
+                QCoreApplication::translate("RecordSourceParser", "expected a table name"), token);
         }
         if (token.value.compare(kWholeTable, Qt::CaseInsensitive) != 0) {
-            error_ = Error{QStringLiteral("Unknown table '%1'.").arg(token.value)};
+            error_ = Error{QCoreApplication::translate("RecordSourceParser", "Unknown table '%1'.")
+                               .arg(token.value)};
             return false;
         }
         return true;
@@ -73,7 +82,8 @@ class SourceParser {
 
     Result<RecordSource> parseTableName(const CriteriaToken& name) {
         if (name.kind == TokenKind::End) {
-            return Error{QStringLiteral("The record source is empty.")};
+            return Error{
+                QCoreApplication::translate("RecordSourceParser", "The record source is empty.")};
         }
         if (!checkTable(name)) {
             return *error_;
@@ -83,10 +93,12 @@ class SourceParser {
             return *error_;
         }
         if (rest.kind != TokenKind::End) {
-            return Error{QStringLiteral("Syntax error in record source: unexpected '%1' at "
-                                        "character %2.")
-                             .arg(lexer_.source(rest))
-                             .arg(rest.character())};
+            return Error{
+                QCoreApplication::translate("RecordSourceParser",
+                                            "Syntax error in record source: unexpected '%1' at "
+                                            "character %2.")
+                    .arg(lexer_.source(rest))
+                    .arg(rest.character())};
         }
         return RecordSource{};
     }
@@ -101,11 +113,14 @@ class SourceParser {
         }
         while (true) {
             if (token_.kind != TokenKind::Name || token_.isKeyword(QLatin1StringView("FROM"))) {
-                return failAt(QStringLiteral("expected '*' or a field name"), token_);
+                return failAt(QCoreApplication::translate("RecordSourceParser",
+                                                          "expected '*' or a field name"),
+                              token_);
             }
             if (!fieldByName(token_.value)) {
-                error_ = Error{
-                    QStringLiteral("Unknown field '%1' in SELECT statement.").arg(token_.value)};
+                error_ = Error{QCoreApplication::translate(
+                                   "RecordSourceParser", "Unknown field '%1' in SELECT statement.")
+                                   .arg(token_.value)};
                 return false;
             }
             if (!take(token_)) {
@@ -122,12 +137,14 @@ class SourceParser {
 
     bool expectFrom() {
         if (!token_.isKeyword(QLatin1StringView("FROM"))) {
-            return failAt(QStringLiteral("expected FROM"), token_);
+            return failAt(QCoreApplication::translate("RecordSourceParser", "expected FROM"),
+                          token_);
         }
         return true;
     }
 
     const QString& text_;
+    AccentRule rule_;
     CriteriaLexer lexer_;
     CriteriaToken token_;
     std::optional<Error> error_;
@@ -135,8 +152,8 @@ class SourceParser {
 
 }  // namespace
 
-Result<RecordSource> parseRecordSource(const QString& text) {
-    return SourceParser(text).parse();
+Result<RecordSource> parseRecordSource(const QString& text, AccentRule rule) {
+    return SourceParser(text, rule).parse();
 }
 
 }  // namespace orlenta::engine

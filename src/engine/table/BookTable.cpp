@@ -88,9 +88,10 @@ BookTable::BookTable(std::vector<Section> rows) {
 }
 
 BookTable::BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest,
-                     LoadWatch watch)
+                     LoadWatch watch, RowsAtHand place)
     : firstRows_(std::make_move_iterator(firstRows.begin()),
                  std::make_move_iterator(firstRows.end())),
+      place_(place),
       pending_(std::move(rest)),
       watch_(std::move(watch)) {}
 
@@ -103,9 +104,13 @@ BookTable& BookTable::operator=(const BookTable& other) {
         other.complete();
         rows_ = other.rows_;
         firstRows_ = other.firstRows_;
+        place_ = other.place_;
         foldedRoman_ = other.foldedRoman_;
         foldedBody_ = other.foldedBody_;
         foldedNote_ = other.foldedNote_;
+        plainRoman_ = other.plainRoman_;
+        plainBody_ = other.plainBody_;
+        plainNote_ = other.plainNote_;
         pagesNotWhole_ = other.pagesNotWhole_;
         pending_.reset();
         watch_ = other.watch_;
@@ -193,11 +198,15 @@ void BookTable::whenLoaded(std::function<void()> arrived) const {
 }
 
 size_t BookTable::rowCount() const {
-    return pending_ ? firstRows_.size() : std::max(firstRows_.size(), rows_.size());
+    if (pending_) {
+        return place_.firstRow + firstRows_.size();
+    }
+    // Rows handed over from the start are in rows_ too, unless reading stopped before them.
+    return place_.firstRow == 0 ? std::max(firstRows_.size(), rows_.size()) : rows_.size();
 }
 
 const Section& BookTable::rowAt(size_t row) const {
-    return row < firstRows_.size() ? firstRows_[row] : rows_[row];
+    return isFirstRow(row) ? firstRows_[row - place_.firstRow] : rows_[row];
 }
 
 int BookTable::size() const {
@@ -209,24 +218,43 @@ bool BookTable::hasRow(int row) const {
     if (row < 0) {
         return false;
     }
-    if (static_cast<size_t>(row) >= rowCount()) {
+    const auto at = static_cast<size_t>(row);
+    if (pending_ && (isFirstRow(at) || at < place_.firstRow)) {
+        return true;  // the rows before those at hand were counted before these were read
+    }
+    if (pending_ && place_.lastRows) {
+        return false;
+    }
+    if (at >= rowCount()) {
         complete();
     }
-    return static_cast<size_t>(row) < rowCount();
+    return at < rowCount();
 }
 
 const Section& BookTable::at(int row) const {
-    if (static_cast<size_t>(row) >= rowCount()) {
+    if (pending_ && !isFirstRow(static_cast<size_t>(row))) {
         complete();
     }
     return rowAt(static_cast<size_t>(row));
 }
 
 std::optional<int> BookTable::rowOfIdAtHand(qint64 id) const {
-    if (pending_ && (firstRows_.empty() || firstRows_.back().id < id)) {
+    if (!pending_) {
+        return rowOfIdInRows(id);
+    }
+    // Every row before those at hand has an ID below fromId; past the last of them, only
+    // the rest can tell, unless none follows.
+    if ((place_.firstRow > 0 && (!place_.fromId || id < *place_.fromId)) ||
+        (!place_.lastRows && (firstRows_.empty() || firstRows_.back().id < id))) {
         return std::nullopt;
     }
-    return rowOfIdInRows(id);  // the rows at hand, or the whole book already: nothing waits
+    const auto first =
+        std::lower_bound(firstRows_.begin(), firstRows_.end(), id,
+                         [](const Section& row, qint64 key) { return row.id < key; });
+    if (first == firstRows_.end() || first->id != id) {
+        return -1;
+    }
+    return static_cast<int>(place_.firstRow + static_cast<size_t>(first - firstRows_.begin()));
 }
 
 int BookTable::rowOfId(qint64 id) const {
@@ -251,17 +279,21 @@ int BookTable::rowOfIdInRows(qint64 id) const {
     return static_cast<int>(low);
 }
 
-const FoldedColumn* BookTable::foldedColumn(Field field) const {
+const FoldedColumn* BookTable::foldedColumn(Field field, AccentRule rule) const {
     FoldedColumn* column = nullptr;
+    FoldedColumn* plain = nullptr;
     switch (field) {
         case Field::Roman:
             column = &foldedRoman_;
+            plain = &plainRoman_;
             break;
         case Field::Body:
             column = &foldedBody_;
+            plain = &plainBody_;
             break;
         case Field::Note:
             column = &foldedNote_;
+            plain = &plainNote_;
             break;
         case Field::Id:
         case Field::Page:
@@ -276,7 +308,13 @@ const FoldedColumn* BookTable::foldedColumn(Field field) const {
                           [this, field](size_t i) { return plainTextOf(rowAt(i), field); });
         }
     }
-    return column;
+    if (rule == AccentRule::Kept) {
+        return column;
+    }
+    if (!plain->isBuilt(rowCount())) {
+        *plain = column->withoutAccents();
+    }
+    return plain;
 }
 
 FoldedText BookTable::folded(int row, Field field) const {
@@ -297,9 +335,9 @@ FoldedText BookTable::folded(int row, Field field) const {
     return column->texts[at];
 }
 
-int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first,
-                                  int end) const {
-    const FoldedColumn* column = foldedColumn(field);
+int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end,
+                                  AccentRule rule) const {
+    const FoldedColumn* column = foldedColumn(field, rule);
     if (!column || first < 0 || first >= end || needle.size() == 0) {
         return -1;
     }
@@ -311,7 +349,8 @@ int BookTable::firstRowContaining(Field field, const SubstringSearcher& needle, 
 void BookTable::setNote(int row, const std::optional<QString>& note) {
     complete();
     const auto at = static_cast<size_t>(row);
-    (at < firstRows_.size() ? firstRows_[at] : rows_[at]).note = note;
+    (isFirstRow(at) ? firstRows_[at - place_.firstRow] : rows_[at]).note = note;
+    plainNote_ = FoldedColumn();  // made again when next asked for: notes change seldom
     if (foldedNote_.isBuilt(rowCount())) {
         foldedNote_.replace(at, note);
     }

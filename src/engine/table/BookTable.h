@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table/PagesNotWhole.h"
+#include "engine/text/AccentFold.h"
 #include "engine/text/BigramSignature.h"
 #include "engine/text/CompactText.h"
 #include "engine/text/FoldedColumn.h"
@@ -55,6 +56,15 @@ struct LoadedBook {
     PagesNotWhole pagesNotWhole;
 };
 
+// Where the rows handed over at once stand while the rest is arriving: from `firstRow` on
+// in the book; every row before them has an ID below `fromId`, and none follows them when
+// `lastRows`. From the book's start, with nothing known past them, by default.
+struct RowsAtHand {
+    size_t firstRow = 0;
+    std::optional<qint64> fromId;
+    bool lastRows = false;
+};
+
 class PendingBook {
   public:
     virtual ~PendingBook() = default;
@@ -95,7 +105,8 @@ class BookTable {
   public:
     BookTable() = default;
     explicit BookTable(std::vector<Section> rows);
-    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch);
+    BookTable(std::vector<Section> firstRows, std::unique_ptr<PendingBook> rest, LoadWatch watch,
+              RowsAtHand place = {});
     BookTable(const BookTable& other);
     BookTable& operator=(const BookTable& other);
     BookTable(BookTable&&) noexcept = default;
@@ -103,7 +114,7 @@ class BookTable {
     ~BookTable();
 
     int size() const;
-    // Whether the row exists; waits only when the row lies beyond the rows at hand.
+    // Whether the row exists; waits only when the rows at hand cannot tell.
     bool hasRow(int row) const;
     const Section& at(int row) const;
     // Row index of the section with this ID, or -1.
@@ -117,11 +128,17 @@ class BookTable {
     bool isLoaded() const { return !pending_ || pending_->isDone(); }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
-    // How many rows are at hand, served without waiting: all of them once the rest is in.
-    int rowsAtHand() const { return static_cast<int>(rowCount()); }
+    // The rows at hand, served without waiting: rowsAtHand() of them from firstRowAtHand()
+    // on; all of them once the rest is in.
+    int firstRowAtHand() const { return pending_ ? static_cast<int>(place_.firstRow) : 0; }
+    int rowsAtHand() const {
+        return pending_ ? static_cast<int>(firstRows_.size()) : static_cast<int>(rowCount());
+    }
     // Whether the row is served without waiting: one of the rows at hand, or any row of the
     // book once the rest is in.
-    bool isRowAtHand(int row) const { return isLoaded() || (row >= 0 && row < rowsAtHand()); }
+    bool isRowAtHand(int row) const {
+        return isLoaded() || (row >= firstRowAtHand() && row - firstRowAtHand() < rowsAtHand());
+    }
     // The rows at hand as a whole table of their own, folded apart from this one, for a
     // look at them while the rest is arriving. Meant for the few rows read before the first
     // page: it copies them (their texts are shared) and folds them again.
@@ -138,11 +155,13 @@ class BookTable {
     FoldedText folded(int row, Field field) const;
 
     // The folded column of a text field, whole (folded on first use); null for the number
-    // fields. For work over many rows, which would otherwise ask for it row by row.
-    const FoldedColumn* foldedColumn(Field field) const;
+    // fields. For work over many rows, which would otherwise ask for it row by row. Where
+    // accents are ignored, the column with them folded away too, made on first use.
+    const FoldedColumn* foldedColumn(Field field, AccentRule rule = AccentRule::Kept) const;
     // The first of rows [first, end) whose folded text holds the needle, or -1; a scan of
     // the whole column at once, far cheaper than asking row by row.
-    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end) const;
+    int firstRowContaining(Field field, const SubstringSearcher& needle, int first, int end,
+                           AccentRule rule = AccentRule::Kept) const;
 
     void setNote(int row, const std::optional<QString>& note);
 
@@ -151,13 +170,19 @@ class BookTable {
     // Looks among the rows there are now, whether the rest has come or not.
     int rowOfIdInRows(qint64 id) const;
     const Section& rowAt(size_t row) const;
+    bool isFirstRow(size_t row) const {
+        return row >= place_.firstRow && row - place_.firstRow < firstRows_.size();
+    }
 
     // Every row; while the rest is arriving, none. The rows handed out before it came stay
-    // in firstRows_ and are the ones served: the same rows in rows_ are copies left unread,
+    // in firstRows_ (rows from place_.firstRow on) and are the ones served: the same rows in
+    // rows_ are copies left unread,
     // so that the rest is taken over whole, without moving a row on the GUI thread.
     mutable std::deque<Section> rows_;
     std::deque<Section> firstRows_;
+    RowsAtHand place_;
     mutable FoldedColumn foldedRoman_, foldedBody_, foldedNote_;
+    mutable FoldedColumn plainRoman_, plainBody_, plainNote_;  // accents folded away too
     mutable std::shared_ptr<PendingBook> pending_;
     mutable PagesNotWhole pagesNotWhole_;
     LoadWatch watch_;

@@ -1,5 +1,6 @@
 #include "engine/table/PagesNotWhole.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace orlenta::engine {
@@ -22,21 +23,25 @@ QString pagesNotWholeNotice(const QString& path, const PagesNotWhole& pages) {
     const int unnamed = pages.count - static_cast<int>(ids.size());
     QString named;
     if (unnamed > 0) {
-        named = ids.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(unnamed);
+        named = ids.join(QStringLiteral(", ")) +
+                QCoreApplication::translate("PagesNotWhole", " and %1 more").arg(unnamed);
     } else if (ids.size() > 1) {
         const QString last = ids.takeLast();
-        named = ids.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        named = ids.join(QStringLiteral(", ")) +
+                QCoreApplication::translate("PagesNotWhole", " and ") + last;
     } else {
         named = ids.value(0);
     }
     if (pages.count == 1) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "PagesNotWhole",
                    "In the book file %1, the page of the section with ID %2 is not a "
                    "whole number. The book is read as usual, but that section may "
                    "be shown on the wrong page.")
             .arg(path, named);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PagesNotWhole",
                "In the book file %1, the page of %2 sections is not a whole number: "
                "those with ID %3. The book is read as usual, but those sections may "
                "be shown on the wrong page.")

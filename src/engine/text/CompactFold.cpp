@@ -198,10 +198,30 @@ FoldedBody narrowBody(unsigned char* folded, qsizetype n, const BodyArenas& aren
 
 }  // namespace
 
+namespace {
+
+// The fold of every Latin-1 character that folds within Latin-1, kept once: a one-character
+// text (a roman "I", a note "x") points here and takes nothing of the arena.
+struct SingleFolds {
+    std::array<unsigned char, 256> fold{};
+    std::array<bool, 256> narrow{};
+    SingleFolds() {
+        for (char16_t c = 0; c < 256; ++c) {
+            narrow[c] = foldLatin1Narrow(&c, 1, &fold[c]);
+        }
+    }
+};
+
+}  // namespace
+
 FoldedText foldCompact(QStringView text, TextArena& arena, std::u16string& scratch) {
     const qsizetype n = text.size();
     if (n == 0) {
         return FoldedText();
+    }
+    if (static const SingleFolds single;
+        n == 1 && text[0].unicode() < 0x100 && single.narrow[text[0].unicode()]) {
+        return FoldedText::ofBytes(&single.fold[text[0].unicode()], 1);
     }
     auto* narrow = static_cast<unsigned char*>(arena.allocate(static_cast<size_t>(n)));
     if (foldLatin1Narrow(text.utf16(), n, narrow)) {

@@ -1,5 +1,6 @@
 #include "engine/text/FoldedColumn.h"
 
+#include "engine/text/AccentFold.h"
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
 
@@ -9,7 +10,9 @@ void FoldedColumn::build(size_t rows,
                          const std::function<const std::optional<QString>*(size_t)>& textAt) {
     arena = std::make_shared<TextArena>();
     texts.clear();
-    signatures_.clear();
+    signatures_ = std::make_shared<std::vector<BigramSignature>>();
+    inherited_.reset();
+    inheritedArena_.reset();
     signatureAt_.clear();
     texts.reserve(rows);
     signatureAt_.reserve(rows);
@@ -57,12 +60,36 @@ void FoldedColumn::sign(size_t row) {
         at = kNoSignature;  // a signature it had stays unused: notes change seldom
         return;
     }
-    if (at == kNoSignature) {
-        at = static_cast<std::uint32_t>(signatures_.size());
-        signatures_.emplace_back();
+    if (signatures_.use_count() > 1) {
+        signatures_ = std::make_shared<std::vector<BigramSignature>>(*signatures_);
     }
-    signatures_[at] = BigramSignature();
-    signatures_[at].add(text);
+    if (at == kNoSignature || (at & kInherited) != 0) {
+        at = static_cast<std::uint32_t>(signatures_->size());
+        signatures_->emplace_back();
+    }
+    (*signatures_)[at] = BigramSignature();
+    (*signatures_)[at].add(text);
+}
+
+FoldedColumn FoldedColumn::withoutAccents() const {
+    FoldedColumn plain;
+    plain.arena = std::make_shared<TextArena>();
+    plain.inheritedArena_ = arena;
+    plain.inherited_ = signatures_;
+    plain.texts.reserve(texts.size());
+    plain.signatureAt_.reserve(texts.size());
+    for (size_t row = 0; row < texts.size(); ++row) {
+        const FoldedText folded = foldAccents(texts[row], *plain.arena);
+        plain.texts.push_back(folded);
+        const std::uint32_t at = signatureAt_[row];
+        if (folded.wide() == texts[row].wide() && folded.narrow() == texts[row].narrow()) {
+            plain.signatureAt_.push_back(at == kNoSignature ? at : at | kInherited);
+        } else {
+            plain.signatureAt_.push_back(kNoSignature);
+            plain.sign(row);
+        }
+    }
+    return plain;
 }
 
 }  // namespace orlenta::engine

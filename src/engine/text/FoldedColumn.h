@@ -28,7 +28,10 @@ struct FoldedColumn {
     const BigramSignature& signatureOf(size_t row) const {
         static const BigramSignature none;
         const std::uint32_t at = signatureAt_[row];
-        return at == kNoSignature ? none : signatures_[at];
+        if (at == kNoSignature) {
+            return none;
+        }
+        return (at & kInherited) != 0 ? (*inherited_)[at & ~kInherited] : (*signatures_)[at];
     }
 
     bool isBuilt(size_t rows) const { return arena && texts.size() == rows; }
@@ -43,12 +46,23 @@ struct FoldedColumn {
     // A text that changed: folded into the arena beside the others.
     void replace(size_t row, const std::optional<QString>& text);
 
+    // The same texts with their accents folded away (foldAccents). A row without an accent
+    // shares this column's text and pairs, so only the accented rows take room of their own.
+    // For a column folded from its texts, not one made this way.
+    FoldedColumn withoutAccents() const;
+
   private:
     static constexpr std::uint32_t kNoSignature = 0xFFFFFFFF;
+    // Marks a signature of the column this one was made from (withoutAccents).
+    static constexpr std::uint32_t kInherited = 0x80000000;
     void sign(size_t row);
 
-    std::vector<BigramSignature> signatures_;
-    std::vector<std::uint32_t> signatureAt_;  // per row: its signature, or kNoSignature
+    // Shared with the columns made from this one; copied before it changes under them.
+    std::shared_ptr<std::vector<BigramSignature>> signatures_ =
+        std::make_shared<std::vector<BigramSignature>>();
+    std::shared_ptr<const std::vector<BigramSignature>> inherited_;
+    std::shared_ptr<const TextArena> inheritedArena_;  // holds the texts shared with it
+    std::vector<std::uint32_t> signatureAt_;           // per row: its signature, or kNoSignature
 };
 
 }  // namespace orlenta::engine

@@ -9,7 +9,9 @@
 
 namespace orlenta::testing {
 
-AppHarness::AppHarness() {
+AppHarness::AppHarness(const QFont& desktopFont) {
+    // As a platform theme gives it, before the program measures it.
+    QApplication::setFont(desktopFont);
     home = dir.filePath(QStringLiteral("home"));
     dataDir = dir.filePath(QStringLiteral("share"));
     currentDir = dir.filePath(QStringLiteral("cwd"));
@@ -20,6 +22,10 @@ AppHarness::AppHarness() {
     previousCurrentDir_ = QDir::currentPath();
     QDir::setCurrent(currentDir);
     makeCore();
+}
+
+QFont AppHarness::designFont() {
+    return QFont(QStringLiteral("Liberation Sans"), 8);
 }
 
 void AppHarness::makeCore() {

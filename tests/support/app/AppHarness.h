@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -22,7 +23,10 @@ class AppHarness {
   public:
     enum class Place { Home, DataDir, CurrentDir, PellinData };
 
-    AppHarness();
+    // The desktop's font, which the program's controls take: by default the font the
+    // twips were drawn for, so that pixel counts worked out for 96 dpi hold.
+    explicit AppHarness(const QFont& desktopFont = designFont());
+    static QFont designFont();
     ~AppHarness();
 
     // Writes the fixture book where the chosen candidate finds it; returns its path.

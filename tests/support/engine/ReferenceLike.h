@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/AccentFold.h"
 #include "engine/text/CaseFold.h"
 
 #include <QChar>
@@ -11,10 +12,32 @@
 
 namespace orlenta::testing {
 
+// Each Latin letter with accents as the letter alone: its canonical decomposition, when that
+// is the letter and marks only, without the marks.
+inline QString withoutAccents(const QString& text) {
+    QString plain;
+    for (const QChar c : text) {
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        bool marks = d.size() > 1 && d[0].isLetter() && d[0].script() == QChar::Script_Latin;
+        for (qsizetype i = 1; i < d.size(); ++i) {
+            marks = marks && d[i].isMark();
+        }
+        plain += marks ? d[0] : c;
+    }
+    return plain;
+}
+
 // The plainest possible LIKE matcher, to check the real one against: the pattern read into
 // one token per character class, then a table of which pattern suffix matches which text
-// suffix. Quadratic, so only for short texts. nullopt when the pattern is invalid.
-inline std::optional<bool> referenceLike(const QString& pattern, const QString& text) {
+// suffix. Quadratic, so only for short texts. nullopt when the pattern is invalid. Where
+// accents are ignored, pattern and text lose them first (a range its ends, unless that
+// turns it round).
+inline std::optional<bool> referenceLike(const QString& pattern, const QString& text,
+                                         engine::AccentRule rule = engine::AccentRule::Kept) {
+    const bool plain = rule == engine::AccentRule::Ignored;
+    const auto fold = [plain](const QString& t) {
+        return engine::foldCase(plain ? withoutAccents(t) : t);
+    };
     struct Token {
         enum Kind { Star, Any, Digit, Set } kind = Any;
         bool negated = false;
@@ -43,10 +66,19 @@ inline std::optional<bool> referenceLike(const QString& pattern, const QString& 
                     if (pattern[j + 2] < pattern[j]) {
                         return std::nullopt;
                     }
-                    token.ranges.emplace_back(pattern[j].unicode(), pattern[j + 2].unicode());
+                    char16_t low = pattern[j].unicode();
+                    char16_t high = pattern[j + 2].unicode();
+                    const QString ends = plain
+                                             ? withoutAccents(QString(pattern[j]) + pattern[j + 2])
+                                             : QString(pattern[j]) + pattern[j + 2];
+                    if (ends[0] <= ends[1]) {
+                        low = ends[0].unicode();
+                        high = ends[1].unicode();
+                    }
+                    token.ranges.emplace_back(low, high);
                     j += 2;
                 } else {
-                    token.units += engine::foldCase(QString(pattern[j]));
+                    token.units += fold(QString(pattern[j]));
                 }
             }
             if (j >= pattern.size()) {
@@ -58,11 +90,11 @@ inline std::optional<bool> referenceLike(const QString& pattern, const QString& 
             }
         } else {
             token.kind = Token::Set;
-            token.units = engine::foldCase(QString(c));
+            token.units = fold(QString(c));
         }
         tokens.push_back(std::move(token));
     }
-    const QString folded = engine::foldCase(text);
+    const QString folded = fold(text);
     const auto accepts = [](const Token& token, QChar c) {
         if (token.kind == Token::Any) {
             return true;

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace orlenta::testing {
 namespace {
@@ -52,6 +55,30 @@ QStringList clippedTexts(const QWidget* root) {
     for (const QLabel* label : root->findChildren<QLabel*>()) {
         if (!label->wordWrap()) {
             check(label, label->text(), label->contentsRect().width() - 2 * label->margin());
+        } else if (label->isVisibleTo(root) && !label->text().isEmpty() &&
+                   label->heightForWidth(label->width()) > label->height()) {
+            // Wrapped text needs the height of all its lines.
+            clipped << describe(label, label->text(), label->heightForWidth(label->width()),
+                                label->height());
+        }
+    }
+    // A box's own text is the reader's to scroll through, but one line of it must fit.
+    for (const QComboBox* box : root->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        if (box->isVisibleTo(root) && box->fontMetrics().height() > field.height()) {
+            clipped << describe(box, box->currentText(), box->fontMetrics().height(),
+                                field.height());
+        }
+    }
+    for (const QLineEdit* line : root->findChildren<QLineEdit*>()) {
+        if (line->isVisibleTo(root) && qobject_cast<const QComboBox*>(line->parent()) == nullptr &&
+            line->fontMetrics().height() > line->contentsRect().height()) {
+            clipped << describe(line, line->text(), line->fontMetrics().height(),
+                                line->contentsRect().height());
         }
     }
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
