@@ -1,5 +1,6 @@
 #include "notes/YourNotesModel.h"
 
+#include "engine/book/BookFile.h"
 #include "engine/table/BookTable.h"
 #include "engine/text/CaseFold.h"
 #include "engine/text/SubstringSearch.h"
@@ -28,23 +29,37 @@ QString firstLineOf(const QString& note) {
 
 std::optional<YourNotesModel::Entry> YourNotesModel::entryFor(int row,
                                                               const engine::Section& section,
-                                                              const QString& note) {
+                                                              const std::optional<QString>& newer) {
+    const QString& note = newer ? *newer : section.note.value_or(QString());
     // A note of one character is what an emptied pane leaves: no note.
     if (note.size() <= 1) {
         return std::nullopt;
     }
-    const QString roman = section.roman.value_or(QString());
     Entry entry;
     entry.row = row;
     entry.id = section.id;
-    entry.label = roman.isEmpty()
-                      ? QCoreApplication::translate("YourNotesModel", "Section %1").arg(section.id)
-                      : roman;
-    entry.page = section.page ? QString::number(*section.page) : QString();
-    entry.firstLine = firstLineOf(note);
-    entry.folded = engine::foldCase(note);
-    entry.plain = engine::foldForSearch(note, engine::AccentRule::Ignored);
+    entry.page = section.page;
+    entry.roman = section.roman.value_or(QString());
+    entry.note = note;
+    entry.fromBook = !newer;
     return entry;
+}
+
+QString YourNotesModel::Entry::label() const {
+    return roman.isEmpty() ? QCoreApplication::translate("YourNotesModel", "Section %1").arg(id)
+                           : roman;
+}
+
+QString YourNotesModel::Entry::pageText() const {
+    return page ? QString::number(*page) : QString();
+}
+
+QString YourNotesModel::Entry::firstLine() const {
+    return firstLineOf(note);
+}
+
+void YourNotesModel::setBook(std::shared_ptr<const engine::BookFile> book) {
+    book_ = std::move(book);
 }
 
 void YourNotesModel::setEntries(std::vector<Entry> entries) {
@@ -59,8 +74,7 @@ void YourNotesModel::noteChanged(int row, const engine::Section& section, const 
                                      [](const Entry& entry, int r) { return entry.row < r; });
     const bool listed = at != entries_.end() && at->row == row;
     std::optional<Entry> entry = entryFor(row, section, note);
-    if (listed && entry && entry->folded == at->folded && entry->plain == at->plain &&
-        entry->firstLine == at->firstLine) {
+    if (listed && entry && entry->note == at->note) {
         return;  // the pane shows the note as it is listed, as on every arrival
     }
     if (!listed && !entry) {
@@ -104,11 +118,39 @@ void YourNotesModel::setFilter(const QString& text) {
 void YourNotesModel::narrow() {
     shown_.clear();
     shown_.reserve(entries_.size());
+    if (filter_.isEmpty()) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            shown_.push_back(static_cast<int>(i));
+        }
+        return;
+    }
     const engine::SubstringSearcher needle(filter_.toStdU16String());
+    // The book's notes are looked through in one scan of its folded column.
+    std::vector<int> bookHits;
+    if (book_) {
+        const engine::BookTable& table = book_->table();
+        const int size = table.size();
+        for (int row = table.firstRowContaining(engine::Field::Note, needle, 0, size, rule_);
+             row >= 0;
+             row = table.firstRowContaining(engine::Field::Note, needle, row + 1, size, rule_)) {
+            bookHits.push_back(row);
+        }
+    }
+    auto hit = bookHits.cbegin();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        const QString& note =
-            rule_ == engine::AccentRule::Ignored ? entries_[i].plain : entries_[i].folded;
-        if (filter_.isEmpty() || needle.find(QStringView(note)) >= 0) {
+        Entry& entry = entries_[i];
+        bool holds = false;
+        if (entry.fromBook && book_) {
+            hit = std::lower_bound(hit, bookHits.cend(), entry.row);
+            holds = hit != bookHits.cend() && *hit == entry.row;
+        } else {
+            QString& folded = rule_ == engine::AccentRule::Ignored ? entry.plain : entry.folded;
+            if (folded.isEmpty()) {
+                folded = engine::foldForSearch(entry.note, rule_);
+            }
+            holds = needle.find(QStringView(folded)) >= 0;
+        }
+        if (holds) {
             shown_.push_back(static_cast<int>(i));
         }
     }
@@ -133,11 +175,11 @@ QVariant YourNotesModel::data(const QModelIndex& index, int role) const {
     const Entry& entry = shown(index.row());
     switch (index.column()) {
         case Label:
-            return entry.label;
+            return entry.label();
         case Page:
-            return entry.page;
+            return entry.pageText();
         case FirstLine:
-            return entry.firstLine;
+            return entry.firstLine();
         default:
             return {};
     }

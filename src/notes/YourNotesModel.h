@@ -5,12 +5,14 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace orlenta::engine {
+class BookFile;
 struct Section;
-}
+}  // namespace orlenta::engine
 
 namespace orlenta::notes {
 
@@ -20,21 +22,34 @@ class YourNotesModel : public QAbstractTableModel {
   public:
     enum Column { Label, Page, FirstLine, ColumnCount };
 
-    // A note as the list holds it, for the section at this row of the book.
+    // A note as the list holds it, for the section at this row of the book. Its texts are
+    // shared with the book's, and the shown columns made when the list shows the row, so
+    // that a list of many thousand notes is filled at once.
     struct Entry {
         int row = 0;
         qint64 id = 0;
-        QString label;
-        QString page;
-        QString firstLine;
-        QString folded;  // the whole note, case folded, for the filter
-        QString plain;   // the same with its accents folded away too
+        std::optional<qint64> page;
+        QString roman;
+        QString note;
+        // The book's own copy of the note: the filter reads the book's folded column.
+        bool fromBook = false;
+        // A note of the reader's own (newer than the book's), folded when a filter first
+        // needs it: case folded, and with its accents folded away too.
+        QString folded;
+        QString plain;
+
+        QString label() const;
+        QString pageText() const;
+        QString firstLine() const;
     };
 
-    // Entry for a section and its note; nothing when the note is too short to count.
+    // Entry for a section and its note, the book's or a newer one of the reader's;
+    // nothing when the note is too short to count.
     static std::optional<Entry> entryFor(int row, const engine::Section& section,
-                                         const QString& note);
+                                         const std::optional<QString>& newer);
 
+    // The book the entries are of, whose folded note column the filter reads.
+    void setBook(std::shared_ptr<const engine::BookFile> book);
     // entries in reading order.
     void setEntries(std::vector<Entry> entries);
     // The section's note has become this text (written, changed or emptied).
@@ -56,6 +71,7 @@ class YourNotesModel : public QAbstractTableModel {
   private:
     void narrow();
 
+    std::shared_ptr<const engine::BookFile> book_;
     std::vector<Entry> entries_;
     std::vector<int> shown_;  // indices into entries_
     QString filter_;          // folded, by the rule

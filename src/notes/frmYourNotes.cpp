@@ -92,14 +92,14 @@ void frmYourNotes::LoadNotes() {
         const int size = table.size();
         for (int row = 0; row < size; ++row) {
             const engine::Section& section = table.at(row);
-            const std::optional<QString> newer = binding_.NewerNote(section);
-            const QString note = newer ? *newer : section.note.value_or(QString());
-            if (auto entry = YourNotesModel::entryFor(row, section, note)) {
+            if (auto entry = YourNotesModel::entryFor(row, section, binding_.NewerNote(section))) {
                 entries.push_back(std::move(*entry));
             }
         }
     }
     model_.setAccentRule(core_.accentRule());
+    // Only a list filled from the whole book reads its notes; while waiting, it has none.
+    model_.setBook(entries.empty() ? nullptr : data_.sharedFile());
     model_.setEntries(std::move(entries));
     ShowCount();
 }

@@ -247,6 +247,18 @@ class YourNotesTest : public QObject {
         QCOMPARE(app.currentId(), qint64(2));
         QCOMPARE(labels(list), (QStringList{"BOOK ONE", "Section 5"}));
         QCOMPARE(*testing::readNoteFromFile(app.bookPath, 1), QStringLiteral(" "));
+
+        // A note of the book changed in the pane is filtered by what the pane holds, before
+        // the book has it and after.
+        QVERIFY(app.records().findFirst(QStringLiteral("ID = 5")));
+        pane->selectAll();
+        QTest::keyClicks(pane, QStringLiteral("a field"));
+        QCOMPARE(labels(list), (QStringList{"BOOK ONE"}));
+        app.records().moveNext();
+        QCOMPARE(*testing::readNoteFromFile(app.bookPath, 5), QStringLiteral("a field"));
+        list->txtFilter->clear();
+        QTest::keyClicks(list->txtFilter, QStringLiteral("field"));
+        QCOMPARE(labels(list), (QStringList{"Section 5"}));
     }
 
     void aBookStillLoadingIsWaitedForUnderTheHourglass() {
