@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace orlenta;
 using testing::AppHarness;
 using testing::FixtureRow;
@@ -50,6 +52,25 @@ bool breakOverflowChain(const QString& path, char filler) {
         }
     }
     return false;
+}
+
+// A copy of the started book, made the one the window opens next, from the section left
+// off, with the rest of the book held at the gate after the first 20 rows; `change` may
+// alter the copy first. Empty when the copy could not be made.
+QString copyToOpenBehind(AppHarness& app, testing::LoadGate& gate,
+                         const std::function<bool(const QString&)>& change = {}) {
+    const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
+    if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(app.bookPath, copy) ||
+        (change && !change(copy))) {
+        return {};
+    }
+    engine::DataControl& data = app.window().data();
+    engine::BookOpening opening = data.opening();
+    opening.load.firstRows = 20;
+    opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
+    data.setOpening(opening);
+    data.setDatabaseName(copy);
+    return copy;
 }
 
 }  // namespace
@@ -166,15 +187,9 @@ class ResumeTest : public QObject {
         app::frmMain& w = app.window();
         testing::LoadGate gate;
         const auto letGo = qScopeGuard([&gate] { gate.open(); });
-        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
-        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
-        QVERIFY(QFile::copy(app.bookPath, copy));
+        const QString copy = copyToOpenBehind(app, gate);
+        QVERIFY(!copy.isEmpty());
         engine::DataControl& data = w.data();
-        engine::BookOpening opening = data.opening();
-        opening.load.firstRows = 20;
-        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
-        data.setOpening(opening);
-        data.setDatabaseName(copy);
         const int composed = w.composer().compositionCount();
 
         QVERIFY(w.OpenBook());
@@ -234,16 +249,10 @@ class ResumeTest : public QObject {
         app::frmMain& w = app.window();
         testing::LoadGate gate;
         const auto letGo = qScopeGuard([&gate] { gate.open(); });
-        const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
-        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
-        QVERIFY(QFile::copy(app.bookPath, copy));
-        QVERIFY(breakOverflowChain(copy, 'q'));
+        const QString copy = copyToOpenBehind(
+            app, gate, [](const QString& path) { return breakOverflowChain(path, 'q'); });
+        QVERIFY(!copy.isEmpty());
         engine::DataControl& data = w.data();
-        engine::BookOpening opening = data.opening();
-        opening.load.firstRows = 20;
-        opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
-        data.setOpening(opening);
-        data.setDatabaseName(copy);
 
         QVERIFY(w.OpenBook());
         QCOMPARE(app.currentId(), 300);
