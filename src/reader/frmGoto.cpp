@@ -4,6 +4,7 @@
 #include "core/FlagScope.h"
 #include "core/InputBlock.h"
 #include "core/ProgramWindowWatcher.h"
+#include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "platform/ScreenFit.h"
 #include "platform/TwipGeometry.h"
@@ -97,6 +98,7 @@ void frmGoto::cmdGoto_Click(int index) {
 }
 
 void frmGoto::reject() {
+    waiting_.reset();
     core_.SeekingPage = false;
     QDialog::reject();
 }
@@ -109,6 +111,20 @@ void frmGoto::GoToTypedPage() {
                           .arg(kLastBookPage),
                       platform::MessageIcon::Information, this);
         cmbPage->setFocus();
+        return;
+    }
+    waiting_.reset();  // the reader has asked again
+    if (const engine::BookFile* file = data_.file();
+        file && !core::RestOfBookWithin(file->table())) {
+        // The page may lie anywhere in the book: the rest is waited for over this window,
+        // which keeps taking keys; Cancel leaves the reader where they are.
+        waiting_ = std::make_unique<core::PendingStep>(
+            file->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
+            [this] {
+                waiting_.reset();
+                GoToTypedPage();
+            },
+            [this] { waiting_.reset(); });
         return;
     }
     engine::RecordSet& records = data_.recordset();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/PendingStep.h"
+
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QPushButton;
@@ -37,6 +40,8 @@ class frmGoto : public QDialog {
 
     core::AppCore& core_;
     engine::DataControl& data_;
+    // A page asked for while the rest of the book is still arriving.
+    std::unique_ptr<core::PendingStep> waiting_;
 };
 
 // The whole number the text begins with, blanks before it skipped; 0 when it begins with

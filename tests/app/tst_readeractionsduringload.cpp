@@ -1,8 +1,8 @@
-// The navigator, the headers index, note search and the notes list asked for while the rest of the
-// book is still loading: what the rows at hand settle is done at once; what needs the rest waits
-// for it under the hourglass and a Cancel, and the window takes the reader's keys meanwhile. Cancel
-// leaves everything as it was; the rest arriving completes the action with the whole book's answer.
-// The rest is held back after the first ten rows until the test lets it go.
+// The navigator, the headers index, Go to page, note search and the notes list asked for while the
+// rest of the book is still loading: what the rows at hand settle is done at once; what needs the
+// rest waits for it under the hourglass and a Cancel, and the window takes the reader's keys
+// meanwhile. Cancel leaves everything as it was; the rest arriving completes the action with the
+// whole book's answer. The rest is held back after the first ten rows until the test lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
 #include "LoadGate.h"
@@ -15,10 +15,12 @@
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
+#include "reader/frmGoto.h"
 #include "search/frmHeaders.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,6 +152,58 @@ class ReaderActionsDuringLoadTest : public QObject {
         } else {
             QCOMPARE(readNoteFromFile(copy_, from),
                      std::optional<std::optional<QString>>(noteBefore + QStringLiteral("k")));
+        }
+    }
+
+    // A page asked for in Go to page may lie anywhere in the book: the dialog shows the wait
+    // and takes keys meanwhile; the rest arriving takes the reader there, Cancel leaves them
+    // where they were with the dialog still open.
+    void goToPageWaitsWithoutHoldingTheDialog_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("the rest arrives") << false;
+        QTest::newRow("Cancel") << true;
+    }
+    void goToPageWaitsWithoutHoldingTheDialog() {
+        QFETCH(bool, cancel);
+        app_->window().mnuTools[app::ToolsMenu::GotoPage]->trigger();
+        QPointer<reader::frmGoto> dialog = openWindow<reader::frmGoto>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        constexpr qint64 kFarSection = 200;  // far beyond the rows at hand
+        const QString page = QString::number(kFarSection + 2);
+        dialog->cmbPage->setEditText(page);
+        QTest::mouseClick(dialog->cmdGoto[0], Qt::LeftButton);
+        QPointer<core::WaitNotice> notice = dialog->findChild<core::WaitNotice*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(app_->scripted.pointer.depth, 1);
+        QCOMPARE(app_->currentId(), 1);
+
+        QLineEdit* typedIn = dialog->cmbPage->lineEdit();
+        typedIn->setFocus();
+        typedIn->end(false);
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(dialog->windowHandle(), Qt::Key_0, QStringLiteral("0"));
+        QTRY_COMPARE(typedIn->text(), page + QStringLiteral("0"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!table().isLoaded());
+        typedIn->setText(page);
+
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QCOMPARE(app_->scripted.pointer.depth, 0);
+        }
+        gate_->open();
+        QTRY_VERIFY(table().isLoaded());
+        QTRY_VERIFY(!notice);
+        QTest::qWait(50);  // the rest's arrival is handled
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+        if (cancel) {
+            QCOMPARE(app_->currentId(), 1);
+            QVERIFY(dialog && dialog->isVisible());
+        } else {
+            QCOMPARE(app_->currentId(), kFarSection);
+            QTRY_VERIFY(!dialog || !dialog->isVisible());
         }
     }
 
