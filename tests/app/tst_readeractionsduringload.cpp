@@ -178,26 +178,10 @@ class ReaderActionsDuringLoadTest : public QObject {
         QCOMPARE(app_->scripted.pointer.depth, 1);
         QCOMPARE(app_->currentId(), 1);
 
-        QLineEdit* typedIn = dialog->cmbPage->lineEdit();
-        typedIn->setFocus();
-        typedIn->end(false);
-        QElapsedTimer sent;
-        sent.start();
-        sendKey(dialog->windowHandle(), Qt::Key_0, QStringLiteral("0"));
-        QTRY_COMPARE(typedIn->text(), page + QStringLiteral("0"));
-        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
-        QVERIFY(!table().isLoaded());
-        typedIn->setText(page);
-
-        if (cancel) {
-            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
-            QCOMPARE(app_->scripted.pointer.depth, 0);
+        typeWhileHeldThenLetGo(dialog, dialog->cmbPage->lineEdit(), notice, cancel);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        gate_->open();
-        QTRY_VERIFY(table().isLoaded());
-        QTRY_VERIFY(!notice);
-        QTest::qWait(50);  // the rest's arrival is handled
-        QCOMPARE(app_->scripted.pointer.depth, 0);
         if (cancel) {
             QCOMPARE(app_->currentId(), 1);
             QVERIFY(dialog && dialog->isVisible());
@@ -246,26 +230,10 @@ class ReaderActionsDuringLoadTest : public QObject {
         QCOMPARE(app_->scripted.pointer.depth, 1);
 
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        typedIn->setFocus();
-        typedIn->end(false);
-        const QString before = typedIn->text();
-        QElapsedTimer sent;
-        sent.start();
-        sendKey(dialog->windowHandle(), Qt::Key_K, QStringLiteral("k"));
-        QTRY_COMPARE(typedIn->text(), before + QStringLiteral("k"));
-        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
-        QVERIFY(!table().isLoaded());
-        typedIn->setText(before);
-
-        if (cancel) {
-            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
-            QCOMPARE(app_->scripted.pointer.depth, 0);
+        typeWhileHeldThenLetGo(dialog, typedIn, notice, cancel);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        gate_->open();
-        QTRY_VERIFY(table().isLoaded());
-        QTRY_VERIFY(!notice);
-        QTest::qWait(50);  // the rest's arrival is handled
-        QCOMPARE(app_->scripted.pointer.depth, 0);
         if (action == "note search") {
             QCOMPARE(app_->currentId(), cancel ? 1 : kNoteId);
         } else if (cancel) {
@@ -295,6 +263,30 @@ class ReaderActionsDuringLoadTest : public QObject {
 
   private:
     const engine::BookTable& table() const { return app_->window().data().file()->table(); }
+    // The reader types into the waiting dialog while the load is held: the key is handled
+    // within the bound (and the text put back). Then Cancel or not, and the rest let go.
+    void typeWhileHeldThenLetGo(QWidget* dialog, QLineEdit* typedIn,
+                                const QPointer<core::WaitNotice>& notice, bool cancel) {
+        typedIn->setFocus();
+        typedIn->end(false);
+        const QString before = typedIn->text();
+        QElapsedTimer sent;
+        sent.start();
+        sendKey(dialog->windowHandle(), Qt::Key_K, QStringLiteral("k"));
+        QTRY_COMPARE(typedIn->text(), before + QStringLiteral("k"));
+        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(!table().isLoaded());
+        typedIn->setText(before);
+        if (cancel) {
+            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
+            QCOMPARE(app_->scripted.pointer.depth, 0);
+        }
+        gate_->open();
+        QTRY_VERIFY(table().isLoaded());
+        QTRY_VERIFY(!notice);
+        QTest::qWait(50);  // the rest's arrival is handled
+        QCOMPARE(app_->scripted.pointer.depth, 0);
+    }
     void press(reader::DataNavigator::Button which) {
         QTest::mouseClick(app_->window().famMove->datMain->button(which), Qt::LeftButton);
     }
