@@ -2,6 +2,7 @@
 // the next start opens on it, when the book still holds it; otherwise on the first page.
 #include "AppHarness.h"
 #include "FileContent.h"
+#include "GatedCopy.h"
 #include "LoadGate.h"
 
 #include "engine/book/BookFile.h"
@@ -52,25 +53,6 @@ bool breakOverflowChain(const QString& path, char filler) {
         }
     }
     return false;
-}
-
-// A copy of the started book, made the one the window opens next, from the section left
-// off, with the rest of the book held at the gate after the first 20 rows; `change` may
-// alter the copy first. Empty when the copy could not be made.
-QString copyToOpenBehind(AppHarness& app, testing::LoadGate& gate,
-                         const std::function<bool(const QString&)>& change = {}) {
-    const QString copy = app.dir.filePath(QStringLiteral("loading/tavi.mdb"));
-    if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(app.bookPath, copy) ||
-        (change && !change(copy))) {
-        return {};
-    }
-    engine::DataControl& data = app.window().data();
-    engine::BookOpening opening = data.opening();
-    opening.load.firstRows = 20;
-    opening.load.afterFirstRows = [&gate] { gate.waitAtMost(); };
-    data.setOpening(opening);
-    data.setDatabaseName(copy);
-    return copy;
 }
 
 }  // namespace
@@ -187,7 +169,7 @@ class ResumeTest : public QObject {
         app::frmMain& w = app.window();
         testing::LoadGate gate;
         const auto letGo = qScopeGuard([&gate] { gate.open(); });
-        const QString copy = copyToOpenBehind(app, gate);
+        const QString copy = testing::copyToOpenBehindGate(app, gate, 20);
         QVERIFY(!copy.isEmpty());
         engine::DataControl& data = w.data();
         const int composed = w.composer().compositionCount();
@@ -249,8 +231,8 @@ class ResumeTest : public QObject {
         app::frmMain& w = app.window();
         testing::LoadGate gate;
         const auto letGo = qScopeGuard([&gate] { gate.open(); });
-        const QString copy = copyToOpenBehind(
-            app, gate, [](const QString& path) { return breakOverflowChain(path, 'q'); });
+        const QString copy = testing::copyToOpenBehindGate(
+            app, gate, 20, [](const QString& path) { return breakOverflowChain(path, 'q'); });
         QVERIFY(!copy.isEmpty());
         engine::DataControl& data = w.data();
 
