@@ -3,6 +3,7 @@
 #include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
 #include "app/OldFormatBook.h"
+#include "app/ResumePlace.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/frmMain.h"
@@ -30,7 +31,9 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     std::optional<BookOpenAhead> ahead;
     if (const std::optional<QString> found = LocateDatabase(core.roots);
         found && !engine::isAccessFormatFile(*found)) {
-        ahead.emplace(*found, core.LastSection);
+        ahead.emplace(*found, core.LastSection,
+                      core.LastSection ? ResumePlace(core.roots).read(*found, *core.LastSection)
+                                       : std::nullopt);
     }
 
     auto splash = std::make_unique<frmSplash>(core.twips);
