@@ -27,7 +27,9 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     LoadSettings(core);
     FinishInterruptedConversion(core);
     // Where the main window will find the book; the window itself tells when it is nowhere,
-    // and an old-format book is first converted or kept read-only, as the reader says.
+    // and an old-format book is first converted or kept read-only, as the reader says. It
+    // starts opening before anything here measures a font, so that loading the system's
+    // font configuration (the splash's first twips) overlaps it.
     std::optional<BookOpenAhead> ahead;
     if (const std::optional<QString> found = LocateDatabase(core.roots);
         found && !engine::isAccessFormatFile(*found)) {
