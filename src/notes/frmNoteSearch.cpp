@@ -129,7 +129,6 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         return false;
     }
     if (searched.value() == engine::RecordSet::AtHand::NeedsRest) {
-        const QString source = data_.recordSource();
         waiting_ = std::make_unique<core::PendingStep>(
             data_.file()->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this, index] {
@@ -140,10 +139,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
                 waiting_.reset();
                 txtNoteSearch->setFocus();
             },
-            // A search belongs where it was asked.
-            [this, before, source] {
-                return data_.recordSource() == source && data_.recordset().bookmark() == before;
-            });
+            core::StillWhereAsked(data_));
         return true;
     }
 
