@@ -145,29 +145,19 @@ class JumpsDuringLoadTest : public QObject {
         const int barValue = w.famMove->hsbMain->value();
 
         // The reader types a note while the load is held; the key is handled at once.
-        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
-        note->setFocus();
-        note->moveCursor(QTextCursor::End);
-        const QString noteBefore = note->toPlainText();
-        QElapsedTimer sent;
-        sent.start();
-        sendKey(w.windowHandle(), Qt::Key_K, QStringLiteral("k"));
-        QTRY_COMPARE(note->toPlainText(), noteBefore + QStringLiteral("k"));
-        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QString noteBefore;
+        typeIntoNoteWithin(w, kInputBoundMs, noteBefore);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(!table().isLoaded());
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(app_->pageText(), pageBefore);
 
-        if (cancel) {
-            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
-            QCOMPARE(app_->scripted.pointer.depth, 0);
-            QTRY_VERIFY(!notice);
+        letTheRestIn(*app_, *gate_, notice, cancel);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        gate_->open();
-        QTRY_VERIFY(table().isLoaded());
-        QTRY_VERIFY(!notice);
-        QTest::qWait(50);  // the rest's arrival is handled
-        QCOMPARE(app_->scripted.pointer.depth, 0);
         QVERIFY(!app_->core->SeekingPage);
         QCOMPARE(app_->scripted.messages.texts(), messages);
         // The scroll bar keeps the page asked for, whether it was reached or not.
