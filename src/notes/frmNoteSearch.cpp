@@ -124,7 +124,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         records.findAtHand(index == FindFirst  ? engine::RecordSet::FindKind::First
                            : index == FindNext ? engine::RecordSet::FindKind::Next
                                                : engine::RecordSet::FindKind::Previous,
-                           criterion);
+                           criterion, core::RecordsReadPastPageStart(core_.displaySettings));
     if (!searched) {
         return false;
     }
