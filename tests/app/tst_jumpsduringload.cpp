@@ -1,9 +1,9 @@
-// The page scroll bar, the division list and the bookmarks used while the rest of the book is
-// still loading: a page, division or section that the rows at hand place, with the whole page
-// shown there, is shown at once; any other waits for the rest under the hourglass and a
-// Cancel, and the window takes the reader's keys meanwhile. Cancel leaves the page as it was;
-// the rest arriving shows the page the whole book gives. The rest is held back after the
-// first ten rows until the test lets it go.
+// The page scroll bar, the division list, the bookmarks and Go to page used while the rest
+// of the book is still loading: a page, division or section that the rows at hand place,
+// with the whole page shown there, is shown at once; any other waits for the rest under the
+// hourglass and a Cancel, and the window takes the reader's keys meanwhile. Cancel leaves
+// the page as it was; the rest arriving shows the page the whole book gives. The rest is
+// held back after the first ten rows until the test lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
 #include "LoadGate.h"
@@ -15,6 +15,7 @@
 #include "reader/GoToFrame.h"
 #include "reader/MoveFrame.h"
 #include "reader/ReadingFrame.h"
+#include "reader/frmGoto.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,6 +80,7 @@ class JumpsDuringLoadTest : public QObject {
         QTest::newRow("division list") << "division near" << kNearDivision;
         QTest::newRow("bookmark") << "bookmark near" << qint64(5);
         QTest::newRow("setting a bookmark") << "add bookmark" << qint64(1);
+        QTest::newRow("go to page") << "go to page 5" << qint64(3);
     }
     void aJumpSettledByTheRowsAtHandIsTakenAtOnce() {
         QFETCH(QString, action);
@@ -224,6 +226,13 @@ class JumpsDuringLoadTest : public QObject {
             w.mnuBookMark[notes::BookMarkMenu::FirstSlot + 1]->trigger();
         } else if (action == "bookmark far") {
             w.mnuBookMark[notes::BookMarkMenu::FirstSlot]->trigger();
+        } else if (action == "go to page 5") {
+            w.mnuTools[app::ToolsMenu::GotoPage]->trigger();
+            auto* dialog = openWindow<reader::frmGoto>();
+            QVERIFY(dialog);
+            dialog->cmbPage->setEditText(QStringLiteral("5"));
+            QTest::mouseClick(dialog->cmdGoto[0], Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
         } else if (action == "add bookmark") {
             w.mnuBookMark[notes::BookMarkMenu::Add]->trigger();
             auto* add = openWindow<notes::frmAddBookMark>();
