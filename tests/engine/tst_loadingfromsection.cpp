@@ -112,29 +112,36 @@ class TestLoadingFromSection : public QObject {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<qint64>("landsOn");
+        QTest::addColumn<int>("shownPast");  // records after the hit that must be at hand
         using Kind = RecordSet::FindKind;
-        QTest::newRow("next, among them") << int(Kind::Next) << lamp << true << qint64(205);
+        QTest::newRow("next, among them") << int(Kind::Next) << lamp << true << qint64(205) << 0;
+        // The hit is on row 203, the last row at hand 207.
+        QTest::newRow("next, its page among them")
+            << int(Kind::Next) << lamp << true << qint64(205) << 4;
+        QTest::newRow("next, its page beyond them")
+            << int(Kind::Next) << lamp << false << qint64(200) << 5;
         QTest::newRow("next, beyond them")
             << int(Kind::Next) << QStringLiteral("body LIKE '*Section 290.*'") << false
-            << qint64(200);
+            << qint64(200) << 0;
         QTest::newRow("first: the rows before may hold it")
             << int(Kind::First) << QStringLiteral("body LIKE '*Section 201.*'") << false
-            << qint64(200);
+            << qint64(200) << 0;
         QTest::newRow("previous, before them")
-            << int(Kind::Previous) << lamp << false << qint64(200);
-        QTest::newRow("last") << int(Kind::Last) << lamp << false << qint64(200);
+            << int(Kind::Previous) << lamp << false << qint64(200) << 0;
+        QTest::newRow("last") << int(Kind::Last) << lamp << false << qint64(200) << 0;
     }
     void findsAtHandInTheMiddle() {
         QFETCH(int, kind);
         QFETCH(QString, criteria);
         QFETCH(bool, answered);
         QFETCH(qint64, landsOn);
+        QFETCH(int, shownPast);
         open(200);
         RecordSet& records = data_->recordset();
         QVERIFY(records.setBookmark(*records.bookmarkOfRow(198)).ok());
         QCOMPARE(records.position(), 198);
         const Result<RecordSet::AtHand> done =
-            records.findAtHand(static_cast<RecordSet::FindKind>(kind), criteria);
+            records.findAtHand(static_cast<RecordSet::FindKind>(kind), criteria, shownPast);
         QVERIFY(done.ok());
         QCOMPARE(done.value() == RecordSet::AtHand::Answered, answered);
         QCOMPARE(records.current()->id, landsOn);
