@@ -153,6 +153,28 @@ void checkQuery(const BookTable& table, const QStringList& terms, const QStringL
     }
 }
 
+// Rows longer than a block of the vector pass, each holding one of the texts at its start,
+// at its end (its last bytes past the last whole block) or twice in the middle, with rows of
+// filler alone between them.
+BookTable longRowsBook() {
+    const QString filler = QStringLiteral("the dark barn and mill, whose cat naps by it ");
+    const QStringList texts{"x",        "qz",      "été", "ÉTÉ à", "thatthat", "prefix1",
+                            "prefixes", "prefix2", "d n", "é",     "lantern"};
+    std::vector<Section> rows;
+    qint64 id = 1;
+    const auto add = [&rows, &id](const QString& body) {
+        rows.push_back({id++, 3, std::nullopt, body, std::nullopt});
+    };
+    for (const QString& text : texts) {
+        add(filler + filler + text);
+        add(text + filler + filler);
+        add(filler + text + text + filler);
+        add(filler.left(30) + text);
+        add(filler + filler);
+    }
+    return BookTable(std::move(rows));
+}
+
 }  // namespace
 
 class TestPatternScan : public QObject {
@@ -302,6 +324,53 @@ class TestPatternScan : public QObject {
         allowVectorScans(vectors);
         const auto restore = qScopeGuard([] { allowVectorScans(true); });
         checkQuery(fixtureBook(), terms, joins);
+    }
+
+    // The one pass over rows longer than a block: terms of one to three bytes among longer
+    // ones, found at a row's last bytes, twice in a row, with accents, seven sharing a
+    // prefix, and an AND left with one term to look for; with the vector scans and with the
+    // plain loops.
+    void termsInLongRowsMatchTheReference_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("joins");
+        QTest::addColumn<bool>("vectors");
+        const QStringList ors{"OR", "OR", "OR", "OR", "OR", "OR"};
+        const QStringList ands{"AND", "AND", "AND", "AND", "AND", "AND"};
+        const struct {
+            const char* name;
+            QStringList terms;
+            QStringList joins;
+        } queries[] = {
+            {"one byte at the end OR", {"x", "lantern", "zzzz"}, ors.mid(0, 2)},
+            {"one and two bytes AND", {"x", "qz", "barn"}, ands.mid(0, 2)},
+            {"one to three bytes", {"x", "qz", "été", "é", "d n"}, {"OR", "AND", "OR", "AND"}},
+            {"two hits in a row", {"thatthat", "that", "tt"}, {"AND", "OR"}},
+            {"accents", {"ÉTÉ à", "été", "é", "té à"}, ors.mid(0, 3)},
+            {"seven sharing a prefix OR",
+             {"prefix1", "prefix2", "prefixes", "prefix3", "prefixe", "prefi", "prefix9"},
+             ors},
+            {"seven sharing a prefix AND",
+             {"pre", "pref", "prefi", "prefix", "prefix1", "prefixe", "p"},
+             ands},
+            {"one left to look for", {"the", "dark", "cat", "lantern"}, ands.mid(0, 3)},
+            {"one left of an OR", {"qqqq", "zzzz", "x"}, {"AND", "OR"}},
+        };
+        for (const auto& query : queries) {
+            for (const bool vectors : {true, false}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QString::fromUtf8(query.name),
+                    vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
+                    << query.terms << query.joins << vectors;
+            }
+        }
+    }
+    void termsInLongRowsMatchTheReference() {
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, joins);
+        QFETCH(bool, vectors);
+        allowVectorScans(vectors);
+        const auto restore = qScopeGuard([] { allowVectorScans(true); });
+        checkQuery(longRowsBook(), terms, joins);
     }
 
     // The plain loops that processors without AVX2 take give what the reference gives, over

@@ -79,6 +79,19 @@ void prefetchAhead(const FoldedColumn& column, size_t row) {
 #endif
 }
 
+// The terms no longer than the row's text, which alone it may hold. (The rows' pair
+// signatures would rule out more, but in long rows seldom all of an OR's terms, or one of
+// an AND's, and reading them costs more than the scans they save.)
+NeedleSet::Found fittingTerms(const std::vector<qsizetype>& sizes, const FoldedText& text) {
+    NeedleSet::Found fitting = 0;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        if (text.size() >= sizes[k]) {
+            fitting |= 1u << k;
+        }
+    }
+    return fitting;
+}
+
 }  // namespace
 
 std::optional<TermScan> TermScan::of(const Node& root) {
@@ -106,18 +119,28 @@ std::optional<TermScan> TermScan::of(const Node& root) {
 
 TermScan::TermScan(Field field, std::vector<const SubstringSearcher*> texts,
                    NeedleSet::Settled satisfied)
-    : field_(field), texts_(std::move(texts)), needles_(texts_), satisfied_(satisfied) {}
+    : field_(field), texts_(std::move(texts)), needles_(texts_), satisfied_(satisfied) {
+    for (const SubstringSearcher* text : texts_) {
+        sizes_.push_back(text->size());
+    }
+}
 
 bool TermScan::matches(const FoldedText& text) const {
-    if (text.isEmpty()) {
+    return matchesAmong(text, (1u << texts_.size()) - 1);
+}
+
+bool TermScan::matchesAmong(const FoldedText& text, NeedleSet::Found possible) const {
+    // Terms hold or not and are joined by AND and OR only, so if all the possible ones
+    // together do not satisfy the criterion, no fewer do.
+    if (text.isEmpty() || !satisfied_[possible]) {
         return satisfied_[0];
     }
     if (text.isNarrow()) {
-        return satisfied_[needles_.foundIn(text.narrow(), text.size(), satisfied_)];
+        return satisfied_[needles_.foundIn(text.narrow(), text.size(), satisfied_, possible)];
     }
     NeedleSet::Found found = 0;
     for (size_t k = 0; k < texts_.size() && !satisfied_[found]; ++k) {
-        if (texts_[k]->find(text) >= 0) {
+        if (((possible >> k) & 1) != 0 && texts_[k]->find(text) >= 0) {
             found |= 1u << k;
         }
     }
@@ -127,7 +150,8 @@ bool TermScan::matches(const FoldedText& text) const {
 int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
     for (int row = first; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -136,7 +160,8 @@ int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
 
 int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
     for (int row = end - 1; row >= first; --row) {
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -148,7 +173,8 @@ std::vector<int> TermScan::allMatches(const FoldedColumn& column) const {
     const auto end = static_cast<int>(column.texts.size());
     for (int row = 0; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             rows.push_back(row);
         }
     }

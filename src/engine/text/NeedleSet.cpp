@@ -13,7 +13,9 @@
 namespace orlenta::engine {
 
 NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
-    qsizetype shortest = 0;
+    qsizetype shortest = 0;  // of the needles of three bytes or more
+    qsizetype longest = 0;
+    bool pairs = false;
     for (size_t k = 0; k < needles.size() && k < static_cast<size_t>(kMostNeedles); ++k) {
         Bucket bucket;
         const SubstringSearcher& needle = *needles[k];
@@ -21,30 +23,48 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
             for (const char16_t unit : needle.needle()) {
                 bucket.bytes.push_back(static_cast<char>(unit));
             }
+            bucket.searcher = &needle;
             all_ |= 1u << k;
             const size_t headBytes = std::min<size_t>(8, bucket.bytes.size());
             std::memcpy(&bucket.head, bucket.bytes.data(), headBytes);
             bucket.headMask =
                 headBytes == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * headBytes)) - 1;
-            shortest = shortest == 0 ? needle.size() : std::min(shortest, needle.size());
+            longest = std::max(longest, needle.size());
+            pairs = pairs || needle.size() == 2;
+            if (needle.size() >= kProbes) {
+                shortest = shortest == 0 ? needle.size() : std::min(shortest, needle.size());
+            }
         }
         buckets_.push_back(std::move(bucket));
     }
-    // Three places as far apart as the shortest needle allows: neighbours come in common
-    // pairs ("th"), while bytes apart are close to independent.
-    const qsizetype spread = std::min<qsizetype>(shortest - 1, kWidestSpread);
-    probes_ = static_cast<int>(std::min<qsizetype>(shortest, kProbes));
-    offsets_ = {0, spread >= 2 ? spread / 2 : spread, spread};
+    if (shortest == 0) {
+        // Needles of one or two bytes only: probed whole.
+        probes_ = static_cast<int>(std::min<qsizetype>(longest, 2));
+        offsets_ = {0, probes_ - 1, probes_ - 1};
+    } else {
+        // Three places as far apart as the shortest needle allows: neighbours come in common
+        // pairs ("th"), while bytes apart are close to independent.
+        const qsizetype spread = std::min<qsizetype>(shortest - 1, kWidestSpread);
+        probes_ = kProbes;
+        offsets_ = {0, pairs ? 1 : spread / 2, spread};
+    }
     for (size_t k = 0; k < buckets_.size(); ++k) {
         Bucket& bucket = buckets_[k];
         if (bucket.bytes.empty()) {
             continue;
         }
+        const auto length = static_cast<qsizetype>(bucket.bytes.size());
+        // The probes that fall within the needle; the others take any byte.
+        int used = 0;
+        while (used < probes_ && offsets_[static_cast<size_t>(used)] < length) {
+            ++used;
+        }
+        const qsizetype reach = offsets_[static_cast<size_t>(used - 1)];
         // Where in the needle the probes begin: where its probed bytes are rarest.
         int bestCost = 1 << 30;
-        for (qsizetype at = 0; at + spread < static_cast<qsizetype>(bucket.bytes.size()); ++at) {
+        for (qsizetype at = 0; at + reach < length; ++at) {
             int cost = 0;
-            for (int j = 0; j < probes_; ++j) {
+            for (int j = 0; j < used; ++j) {
                 cost += commonness(byteAt(bucket, at + offsets_[static_cast<size_t>(j)]));
             }
             if (cost < bestCost) {
@@ -55,7 +75,8 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
         const auto bit = static_cast<std::uint8_t>(1u << k);
         for (int j = 0; j < kProbes; ++j) {
             const auto probe = static_cast<size_t>(j);
-            if (j >= probes_) {
+            if (j >= used) {
+                unprobed_[probe] |= bit;
                 for (auto& entry : low_[probe]) {
                     entry |= bit;
                 }
@@ -97,12 +118,40 @@ bool NeedleSet::verify(int bucket, const unsigned char* text, qsizetype size,
     return std::memcmp(text + start, needle.bytes.data(), needle.bytes.size()) == 0;
 }
 
-// The places from `from` on, one at a time, as far as the last probe stays in the text.
+namespace {
+
+// The one needle of `left`, if only one is left; -1 otherwise.
+int aloneIn(NeedleSet::Found left) {
+    return left != 0 && (left & (left - 1)) == 0 ? __builtin_ctz(left) : -1;
+}
+
+}  // namespace
+
+NeedleSet::Found NeedleSet::foundAlone(int bucket, const unsigned char* text, qsizetype size,
+                                       qsizetype from, Found found) const {
+    const Bucket& needle = buckets_[static_cast<size_t>(bucket)];
+    const qsizetype start = std::max<qsizetype>(0, from - needle.anchor);
+    return needle.searcher->findNarrow(text, size, start) >= 0 ? found | (1u << bucket) : found;
+}
+
+// The places from `from` on, one at a time; a probe beyond the text's end rules out every
+// needle it falls within.
 NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype size, qsizetype from,
-                                        Found found, const Settled& settled) const {
-    for (qsizetype at = from; at + offsets_[kProbes - 1] < size && (found & all_) != all_; ++at) {
-        unsigned candidates = all_ & ~found;
-        for (size_t j = 0; j < static_cast<size_t>(kProbes) && candidates != 0; ++j) {
+                                        Found found, Found wanted, const Settled& settled) const {
+    for (qsizetype at = from; at < size; ++at) {
+        const Found left = wanted & ~found;
+        if (const int alone = aloneIn(left); alone >= 0) {
+            return foundAlone(alone, text, size, at, found);
+        }
+        if (left == 0) {
+            break;
+        }
+        unsigned candidates = left;
+        for (size_t j = 0; j < static_cast<size_t>(probes_) && candidates != 0; ++j) {
+            if (at + offsets_[j] >= size) {
+                candidates &= unprobed_[j];
+                continue;
+            }
             const unsigned char byte = text[at + offsets_[j]];
             candidates &= low_[j][byte & 0x0F] & high_[j][byte >> 4];
         }
@@ -120,11 +169,13 @@ NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype siz
 }
 
 #ifdef ORLENTA_X86_SIMD
+template <int kUsed>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
-    const unsigned char* text, qsizetype size, const Settled& settled) const {
+    const unsigned char* text, qsizetype size, Found wanted, const Settled& settled) const {
     constexpr qsizetype kBlock = 32;
-    __m256i low[kProbes], high[kProbes];
-    for (int j = 0; j < kProbes; ++j) {
+    constexpr qsizetype kPrefetchAhead = 1024;
+    __m256i low[kUsed], high[kUsed];
+    for (int j = 0; j < kUsed; ++j) {
         const __m128i lowTable =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_[static_cast<size_t>(j)].data()));
         const __m128i highTable =
@@ -134,20 +185,26 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     }
     const __m256i halves = _mm256_set1_epi8(0x0F);
     Found found = 0;
-    __m256i wanted = _mm256_set1_epi8(static_cast<char>(all_));
+    __m256i wantedLanes = _mm256_set1_epi8(static_cast<char>(wanted));
     // Each block reads as far past its last place as the last probe lies. The last block
-    // ends at the end of the text, overlapping the one before; its places already looked at
-    // are left out.
-    const qsizetype lastBlock = size - kBlock - offsets_[kProbes - 1];
+    // ends there at the end of the text, overlapping the one before; its places already
+    // looked at are left out. The places after it are left to the plain loop.
+    const qsizetype reach = offsets_[static_cast<size_t>(kUsed - 1)];
+    const qsizetype lastBlock = size - kBlock - reach;
     if (lastBlock < 0) {
-        return foundInTail(text, size, 0, 0, settled);
+        return foundInTail(text, size, 0, 0, wanted, settled);
     }
     qsizetype done = 0;  // every place before this has been looked at
+    std::array<qsizetype, kUsed> offsets;
+    std::copy_n(offsets_.begin(), kUsed, offsets.begin());
     for (qsizetype at = 0;; at = std::min(at + kBlock, lastBlock)) {
-        __m256i agree = wanted;
-        for (int j = 0; j < kProbes; ++j) {
+        // Rows lie side by side, and one is often left early: ask for the bytes a little
+        // ahead, into the next rows, which the hardware does not follow by itself.
+        __builtin_prefetch(text + at + kPrefetchAhead);
+        __m256i agree = wantedLanes;
+        for (int j = 0; j < kUsed; ++j) {
             const __m256i bytes = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i*>(text + at + offsets_[static_cast<size_t>(j)]));
+                reinterpret_cast<const __m256i*>(text + at + offsets[static_cast<size_t>(j)]));
             const __m256i lows = _mm256_and_si256(bytes, halves);
             const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
             agree = _mm256_and_si256(agree, _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
@@ -155,52 +212,63 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         }
         const qsizetype overlap = done - at;
         done = at + kBlock;
-        if (_mm256_testz_si256(agree, agree)) {
-            if (at == lastBlock) {
-                break;
+        if (!_mm256_testz_si256(agree, agree)) {
+            alignas(32) std::uint8_t lanes[kBlock];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), agree);
+            auto places = ~static_cast<unsigned>(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
+            if (overlap > 0) {
+                places &= ~0u << overlap;
             }
-            continue;
-        }
-        alignas(32) std::uint8_t lanes[kBlock];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), agree);
-        auto places = ~static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
-        if (overlap > 0) {
-            places &= ~0u << overlap;
-        }
-        for (; places != 0; places &= places - 1) {
-            const int i = __builtin_ctz(places);
-            for (unsigned candidates = lanes[i] & ~found; candidates != 0;
-                 candidates &= candidates - 1) {
-                const int bucket = __builtin_ctz(candidates);
-                if (verify(bucket, text, size, at + i)) {
-                    found |= 1u << bucket;
-                    if (settled[found] || found == all_) {
-                        return found;
+            for (; places != 0; places &= places - 1) {
+                const int i = __builtin_ctz(places);
+                for (unsigned candidates = lanes[i] & ~found; candidates != 0;
+                     candidates &= candidates - 1) {
+                    const int bucket = __builtin_ctz(candidates);
+                    if (verify(bucket, text, size, at + i)) {
+                        found |= 1u << bucket;
+                        if (settled[found] || found == wanted) {
+                            return found;
+                        }
                     }
                 }
             }
+            const Found left = wanted & ~found;
+            if (const int alone = aloneIn(left); alone >= 0) {
+                return foundAlone(alone, text, size, done, found);
+            }
+            wantedLanes = _mm256_set1_epi8(static_cast<char>(left));
         }
-        wanted = _mm256_set1_epi8(static_cast<char>(all_ & ~found));
         if (at == lastBlock) {
             break;
         }
     }
-    return found;
+    return foundInTail(text, size, done, found, wanted, settled);
 }
 #endif
 
 NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
-                                    const Settled& settled) const {
-    if (all_ == 0 || settled[0]) {
+                                    const Settled& settled, Found wanted) const {
+    wanted &= all_;
+    if (wanted == 0 || settled[0]) {
         return 0;
+    }
+    if (const int alone = aloneIn(wanted); alone >= 0) {
+        return foundAlone(alone, text, size, 0, 0);
     }
 #ifdef ORLENTA_X86_SIMD
     if (avx2Allowed()) {
-        return foundAvx2(text, size, settled);
+        switch (probes_) {
+            case 1:
+                return foundAvx2<1>(text, size, wanted, settled);
+            case 2:
+                return foundAvx2<2>(text, size, wanted, settled);
+            default:
+                return foundAvx2<kProbes>(text, size, wanted, settled);
+        }
     }
 #endif
-    return foundInTail(text, size, 0, 0, settled);
+    return foundInTail(text, size, 0, 0, wanted, settled);
 }
 
 }  // namespace orlenta::engine

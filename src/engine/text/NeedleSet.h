@@ -16,7 +16,9 @@ namespace orlenta::engine {
 // each needle has a bucket, and three of its bytes, at places the same for all needles, are
 // looked up for 32 places at a time by their halves in small tables, so the pass costs
 // about what one needle's scan costs, however many needles there are. Only where a bucket's
-// three bytes agree is its whole needle compared.
+// three bytes agree is its whole needle compared. A needle of one or two bytes is probed by
+// the bytes it has. Once one needle alone is left to look for, the rest of the text is
+// scanned for it by its own searcher, which runs near memory speed.
 class NeedleSet {
   public:
     static constexpr int kMostNeedles = 8;
@@ -28,20 +30,32 @@ class NeedleSet {
     // byte text and takes no bucket.
     explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles);
 
-    // Which needles the text holds; stops once what is found settles the text.
-    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled) const;
+    // Which of the `wanted` needles the text holds (the others count as absent); stops once
+    // what is found settles the text.
+    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled,
+                  Found wanted) const;
+    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled) const {
+        return foundIn(text, size, settled, all_);
+    }
+    Found all() const { return all_; }
 
   private:
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
-                      const Settled& settled) const;
-    Found foundAvx2(const unsigned char* text, qsizetype size, const Settled& settled) const;
+                      Found wanted, const Settled& settled) const;
+    template <int kUsed>
+    Found foundAvx2(const unsigned char* text, qsizetype size, Found wanted,
+                    const Settled& settled) const;
+    // With only `bucket` left to look for, from the probes' place `from` on.
+    Found foundAlone(int bucket, const unsigned char* text, qsizetype size, qsizetype from,
+                     Found found) const;
 
     static constexpr int kProbes = 3;
     static constexpr qsizetype kWidestSpread = 7;
 
     struct Bucket {
-        std::string bytes;       // empty: the needle lies beyond Latin-1
+        std::string bytes;  // empty: the needle lies beyond Latin-1
+        const SubstringSearcher* searcher = nullptr;
         qsizetype anchor = 0;    // where in the needle the first probe lies
         std::uint64_t head = 0;  // its first eight bytes (fewer: the mask says), as one word
         std::uint64_t headMask = 0;
@@ -51,11 +65,15 @@ class NeedleSet {
     std::vector<Bucket> buckets_;
     Found all_ = 0;
     // The probes' places from the first, the same for every needle; a needle of one or two
-    // bytes leaves the probes beyond it taking any byte.
+    // bytes leaves the probes beyond it taking any byte. With such a needle the second probe
+    // is the first one's neighbour, so that a two-byte needle is probed whole.
     std::array<qsizetype, kProbes> offsets_{};
     int probes_ = 0;
     // For each probe: the buckets taking each low and each high half of a byte.
     std::array<std::array<std::uint8_t, 16>, kProbes> low_{}, high_{};
+    // For each probe: the buckets whose needles it falls beyond, which a text's end does not
+    // rule out there.
+    std::array<std::uint8_t, kProbes> unprobed_{};
 };
 
 }  // namespace orlenta::engine
