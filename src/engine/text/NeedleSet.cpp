@@ -169,11 +169,68 @@ NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype siz
 }
 
 #ifdef ORLENTA_X86_SIMD
+namespace {
+
+constexpr qsizetype kBlock = 32;
+
+// The buckets whose probed bytes agree at each of the 32 places from `at`.
+template <int kUsed>
+__attribute__((target("avx2"), always_inline)) inline __m256i agreeAt(const unsigned char* at,
+                                                                      const qsizetype* offsets,
+                                                                      const __m256i* low,
+                                                                      const __m256i* high) {
+    const __m256i halves = _mm256_set1_epi8(0x0F);
+    __m256i agree = _mm256_setzero_si256();
+    for (int j = 0; j < kUsed; ++j) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + offsets[j]));
+        const __m256i lows = _mm256_and_si256(bytes, halves);
+        const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
+        const __m256i both = _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
+                                              _mm256_shuffle_epi8(high[j], highs));
+        agree = j == 0 ? both : _mm256_and_si256(agree, both);
+    }
+    return agree;
+}
+
+// The places of a block where any bucket agrees, and which buckets, from place `from` on.
+struct Agreement {
+    alignas(32) std::uint8_t lanes[kBlock];
+    unsigned places;
+};
+
+__attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
+                                                  Agreement& agreement) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(agreement.lanes), agree);
+    agreement.places = ~static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
+    if (from > 0) {
+        agreement.places &= ~0u << from;
+    }
+}
+
+template <int kUsed>
+__attribute__((target("avx2"))) void agreementAt(const unsigned char* at, const qsizetype* offsets,
+                                                 const __m256i* low, const __m256i* high,
+                                                 Agreement& agreement) {
+    spell(agreeAt<kUsed>(at, offsets, low, high), 0, agreement);
+}
+
+// The first probe's table, keeping only the buckets `left`.
+__attribute__((target("avx2"))) void keepOnly(__m256i& first, const __m256i& all, unsigned left) {
+    first = _mm256_and_si256(all, _mm256_set1_epi8(static_cast<char>(left)));
+}
+
+}  // namespace
+
 template <int kUsed>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     const unsigned char* text, qsizetype size, Found wanted, const Settled& settled) const {
-    constexpr qsizetype kBlock = 32;
     constexpr qsizetype kPrefetchAhead = 1024;
+    // Each block reads as far past its last place as the last probe lies. The last block
+    // ends there at the end of the text, overlapping the one before; its places already
+    // looked at are left out. The places after it are left to the plain loop.
+    const qsizetype reach = offsets_[static_cast<size_t>(kUsed - 1)];
+    const qsizetype lastBlock = size - kBlock - reach;
     __m256i low[kUsed], high[kUsed];
     for (int j = 0; j < kUsed; ++j) {
         const __m128i lowTable =
@@ -183,67 +240,100 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         low[j] = _mm256_broadcastsi128_si256(lowTable);
         high[j] = _mm256_broadcastsi128_si256(highTable);
     }
-    const __m256i halves = _mm256_set1_epi8(0x0F);
+    // The first probe's table holds only the buckets still looked for.
+    const __m256i firstLow = low[0];
+    low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted)));
+    qsizetype offsets[kUsed];
+    std::copy_n(offsets_.begin(), kUsed, offsets);
     Found found = 0;
-    __m256i wantedLanes = _mm256_set1_epi8(static_cast<char>(wanted));
-    // Each block reads as far past its last place as the last probe lies. The last block
-    // ends there at the end of the text, overlapping the one before; its places already
-    // looked at are left out. The places after it are left to the plain loop.
-    const qsizetype reach = offsets_[static_cast<size_t>(kUsed - 1)];
-    const qsizetype lastBlock = size - kBlock - reach;
-    if (lastBlock < 0) {
-        return foundInTail(text, size, 0, 0, wanted, settled);
-    }
-    qsizetype done = 0;  // every place before this has been looked at
-    std::array<qsizetype, kUsed> offsets;
-    std::copy_n(offsets_.begin(), kUsed, offsets.begin());
-    for (qsizetype at = 0;; at = std::min(at + kBlock, lastBlock)) {
-        // Rows lie side by side, and one is often left early: ask for the bytes a little
-        // ahead, into the next rows, which the hardware does not follow by itself.
-        __builtin_prefetch(text + at + kPrefetchAhead);
-        __m256i agree = wantedLanes;
-        for (int j = 0; j < kUsed; ++j) {
-            const __m256i bytes = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i*>(text + at + offsets[static_cast<size_t>(j)]));
-            const __m256i lows = _mm256_and_si256(bytes, halves);
-            const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
-            agree = _mm256_and_si256(agree, _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
-                                                             _mm256_shuffle_epi8(high[j], highs)));
-        }
-        const qsizetype overlap = done - at;
-        done = at + kBlock;
-        if (!_mm256_testz_si256(agree, agree)) {
-            alignas(32) std::uint8_t lanes[kBlock];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), agree);
-            auto places = ~static_cast<unsigned>(
-                _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
-            if (overlap > 0) {
-                places &= ~0u << overlap;
-            }
-            for (; places != 0; places &= places - 1) {
-                const int i = __builtin_ctz(places);
-                for (unsigned candidates = lanes[i] & ~found; candidates != 0;
-                     candidates &= candidates - 1) {
-                    const int bucket = __builtin_ctz(candidates);
-                    if (verify(bucket, text, size, at + i)) {
-                        found |= 1u << bucket;
-                        if (settled[found] || found == wanted) {
-                            return found;
-                        }
+    // Verifies the agreeing places of a block; true once the text is settled or nothing is
+    // left to look for.
+    const auto verified = [&](qsizetype at, const Agreement& agreement) {
+        for (unsigned places = agreement.places; places != 0; places &= places - 1) {
+            const int i = __builtin_ctz(places);
+            for (unsigned candidates = agreement.lanes[i] & ~found; candidates != 0;
+                 candidates &= candidates - 1) {
+                const int bucket = __builtin_ctz(candidates);
+                if (verify(bucket, text, size, at + i)) {
+                    found |= 1u << bucket;
+                    if (settled[found] || found == wanted) {
+                        return true;
                     }
                 }
             }
-            const Found left = wanted & ~found;
-            if (const int alone = aloneIn(left); alone >= 0) {
+        }
+        return false;
+    };
+    Agreement agreement;
+    // The places left after the last whole block (all of them in a text shorter than a
+    // block), looked at in a copy padded past the text's end; a probe there reads padding,
+    // and a needle lying past the end fails its comparison.
+    const auto foundInRest = [&](qsizetype from) {
+        alignas(32) unsigned char rest[3 * kBlock] = {};
+        const qsizetype count = size - from;
+        std::memcpy(rest, text + from, static_cast<size_t>(count));
+        for (qsizetype at = 0; at < count; at += kBlock) {
+            agreementAt<kUsed>(rest + at, offsets, low, high, agreement);
+            if (count - at < kBlock) {
+                agreement.places &= (1u << (count - at)) - 1;
+            }
+            if (verified(from + at, agreement)) {
+                return found;
+            }
+            keepOnly(low[0], firstLow, wanted & ~found);
+        }
+        return found;
+    };
+    if (lastBlock < 0) {
+        return foundInRest(0);
+    }
+    // Two blocks at a time, asked once whether either has a candidate; then one at a time
+    // up to the last block.
+    qsizetype at = 0;
+    for (; at + kBlock < lastBlock; at += 2 * kBlock) {
+        // Rows lie side by side, and a pass often leaves one early: ask for the bytes a
+        // little ahead, into the next rows, which the hardware does not guess soon enough.
+        __builtin_prefetch(text + at + kPrefetchAhead);
+        __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
+        const __m256i first = agreeAt<kUsed>(text + at, offsets, low, high);
+        const __m256i second = agreeAt<kUsed>(text + at + kBlock, offsets, low, high);
+        const __m256i either = _mm256_or_si256(first, second);
+        if (_mm256_testz_si256(either, either)) {
+            continue;
+        }
+        spell(first, 0, agreement);
+        if (verified(at, agreement)) {
+            return found;
+        }
+        spell(second, 0, agreement);
+        if (verified(at + kBlock, agreement)) {
+            return found;
+        }
+        if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
+            return foundAlone(alone, text, size, at + 2 * kBlock, found);
+        }
+        low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
+    }
+    for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
+        const __m256i agree = agreeAt<kUsed>(text + at, offsets, low, high);
+        const qsizetype overlap = done - at;
+        done = at + kBlock;
+        if (!_mm256_testz_si256(agree, agree)) {
+            spell(agree, overlap, agreement);
+            if (verified(at, agreement)) {
+                return found;
+            }
+            if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
                 return foundAlone(alone, text, size, done, found);
             }
-            wantedLanes = _mm256_set1_epi8(static_cast<char>(left));
+            low[0] =
+                _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
         }
         if (at == lastBlock) {
             break;
         }
     }
-    return foundInTail(text, size, done, found, wanted, settled);
+    return foundInRest(lastBlock + kBlock);
 }
 #endif
 
