@@ -346,6 +346,7 @@ class TestPatternScan : public QObject {
             {"one to three bytes", {"x", "qz", "été", "é", "d n"}, {"OR", "AND", "OR", "AND"}},
             {"two hits in a row", {"thatthat", "that", "tt"}, {"AND", "OR"}},
             {"accents", {"ÉTÉ à", "été", "é", "té à"}, ors.mid(0, 3)},
+            {"accents that must be probed", {"été", "naps by it été", "prefix1"}, ors.mid(0, 2)},
             {"seven sharing a prefix OR",
              {"prefix1", "prefix2", "prefixes", "prefix3", "prefixe", "prefi", "prefix9"},
              ors},

@@ -12,6 +12,16 @@
 
 namespace orlenta::engine {
 
+namespace {
+
+// A byte from 0x80 up is probed only where the needle leaves no other choice: with none,
+// the pass looks up the low halves one step shorter.
+int costOfProbing(unsigned char byte) {
+    return byte < 0x80 ? commonness(byte) : 150;
+}
+
+}  // namespace
+
 NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
     qsizetype shortest = 0;  // of the needles of three bytes or more
     qsizetype longest = 0;
@@ -65,7 +75,7 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
         for (qsizetype at = 0; at + reach < length; ++at) {
             int cost = 0;
             for (int j = 0; j < used; ++j) {
-                cost += commonness(byteAt(bucket, at + offsets_[static_cast<size_t>(j)]));
+                cost += costOfProbing(byteAt(bucket, at + offsets_[static_cast<size_t>(j)]));
             }
             if (cost < bestCost) {
                 bestCost = cost;
@@ -76,6 +86,7 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
         for (int j = 0; j < kProbes; ++j) {
             const auto probe = static_cast<size_t>(j);
             if (j >= used) {
+                plainLows_ = plainLows_ && j >= probes_;
                 unprobed_[probe] |= bit;
                 for (auto& entry : low_[probe]) {
                     entry |= bit;
@@ -86,6 +97,7 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
                 continue;
             }
             const unsigned char byte = byteAt(bucket, bucket.anchor + offsets_[probe]);
+            plainLows_ = plainLows_ && byte < 0x80;
             low_[probe][byte & 0x0F] |= bit;
             high_[probe][byte >> 4] |= bit;
         }
@@ -173,8 +185,10 @@ namespace {
 
 constexpr qsizetype kBlock = 32;
 
-// The buckets whose probed bytes agree at each of the 32 places from `at`.
-template <int kUsed>
+// The buckets whose probed bytes agree at each of the 32 places from `at`. With plain low
+// halves, the byte itself picks its low half's entry: a byte from 0x80 up picks none, which
+// is right where no bucket probes such a byte nor takes any byte.
+template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"), always_inline)) inline __m256i agreeAt(const unsigned char* at,
                                                                       const qsizetype* offsets,
                                                                       const __m256i* low,
@@ -183,7 +197,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i agreeAt(const unsi
     __m256i agree = _mm256_setzero_si256();
     for (int j = 0; j < kUsed; ++j) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + offsets[j]));
-        const __m256i lows = _mm256_and_si256(bytes, halves);
+        const __m256i lows = kPlainLows ? bytes : _mm256_and_si256(bytes, halves);
         const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
         const __m256i both = _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
                                               _mm256_shuffle_epi8(high[j], highs));
@@ -208,11 +222,11 @@ __attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
     }
 }
 
-template <int kUsed>
+template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"))) void agreementAt(const unsigned char* at, const qsizetype* offsets,
                                                  const __m256i* low, const __m256i* high,
                                                  Agreement& agreement) {
-    spell(agreeAt<kUsed>(at, offsets, low, high), 0, agreement);
+    spell(agreeAt<kUsed, kPlainLows>(at, offsets, low, high), 0, agreement);
 }
 
 // The first probe's table, keeping only the buckets `left`.
@@ -222,7 +236,7 @@ __attribute__((target("avx2"))) void keepOnly(__m256i& first, const __m256i& all
 
 }  // namespace
 
-template <int kUsed>
+template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     const unsigned char* text, qsizetype size, Found wanted, const Settled& settled) const {
     constexpr qsizetype kPrefetchAhead = 1024;
@@ -273,7 +287,7 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         const qsizetype count = size - from;
         std::memcpy(rest, text + from, static_cast<size_t>(count));
         for (qsizetype at = 0; at < count; at += kBlock) {
-            agreementAt<kUsed>(rest + at, offsets, low, high, agreement);
+            agreementAt<kUsed, kPlainLows>(rest + at, offsets, low, high, agreement);
             if (count - at < kBlock) {
                 agreement.places &= (1u << (count - at)) - 1;
             }
@@ -295,8 +309,8 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         // little ahead, into the next rows, which the hardware does not guess soon enough.
         __builtin_prefetch(text + at + kPrefetchAhead);
         __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
-        const __m256i first = agreeAt<kUsed>(text + at, offsets, low, high);
-        const __m256i second = agreeAt<kUsed>(text + at + kBlock, offsets, low, high);
+        const __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+        const __m256i second = agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
         const __m256i either = _mm256_or_si256(first, second);
         if (_mm256_testz_si256(either, either)) {
             continue;
@@ -315,7 +329,7 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
     }
     for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
-        const __m256i agree = agreeAt<kUsed>(text + at, offsets, low, high);
+        const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
         const qsizetype overlap = done - at;
         done = at + kBlock;
         if (!_mm256_testz_si256(agree, agree)) {
@@ -348,13 +362,19 @@ NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
     }
 #ifdef ORLENTA_X86_SIMD
     if (avx2Allowed()) {
-        switch (probes_) {
-            case 1:
-                return foundAvx2<1>(text, size, wanted, settled);
+        switch (probes_ * 2 + (plainLows_ ? 1 : 0)) {
             case 2:
-                return foundAvx2<2>(text, size, wanted, settled);
+                return foundAvx2<1, false>(text, size, wanted, settled);
+            case 3:
+                return foundAvx2<1, true>(text, size, wanted, settled);
+            case 4:
+                return foundAvx2<2, false>(text, size, wanted, settled);
+            case 5:
+                return foundAvx2<2, true>(text, size, wanted, settled);
+            case 7:
+                return foundAvx2<kProbes, true>(text, size, wanted, settled);
             default:
-                return foundAvx2<kProbes>(text, size, wanted, settled);
+                return foundAvx2<kProbes, false>(text, size, wanted, settled);
         }
     }
 #endif

@@ -43,7 +43,7 @@ class NeedleSet {
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
                       Found wanted, const Settled& settled) const;
-    template <int kUsed>
+    template <int kUsed, bool kPlainLows>
     Found foundAvx2(const unsigned char* text, qsizetype size, Found wanted,
                     const Settled& settled) const;
     // With only `bucket` left to look for, from the probes' place `from` on.
@@ -74,6 +74,9 @@ class NeedleSet {
     // For each probe: the buckets whose needles it falls beyond, which a text's end does not
     // rule out there.
     std::array<std::uint8_t, kProbes> unprobed_{};
+    // Whether no bucket probes a byte from 0x80 up nor takes any byte at a probe the pass
+    // makes, so that the low halves need no masking.
+    bool plainLows_ = true;
 };
 
 }  // namespace orlenta::engine
