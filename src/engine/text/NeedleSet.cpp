@@ -108,8 +108,11 @@ unsigned char NeedleSet::byteAt(const Bucket& bucket, qsizetype at) {
     return static_cast<unsigned char>(bucket.bytes[static_cast<size_t>(at)]);
 }
 
-bool NeedleSet::verify(int bucket, const unsigned char* text, qsizetype size,
-                       qsizetype anchor) const {
+// Inlined into the vector pass, so that a candidate costs no call that would have it save
+// and restore its tables.
+__attribute__((always_inline)) inline bool NeedleSet::verify(int bucket, const unsigned char* text,
+                                                             qsizetype size,
+                                                             qsizetype anchor) const {
     const Bucket& needle = buckets_[static_cast<size_t>(bucket)];
     const qsizetype start = anchor - needle.anchor;
     const auto length = static_cast<qsizetype>(needle.bytes.size());
@@ -222,19 +225,28 @@ __attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
     }
 }
 
-template <int kUsed, bool kPlainLows>
-__attribute__((target("avx2"))) void agreementAt(const unsigned char* at, const qsizetype* offsets,
-                                                 const __m256i* low, const __m256i* high,
-                                                 Agreement& agreement) {
-    spell(agreeAt<kUsed, kPlainLows>(at, offsets, low, high), 0, agreement);
-}
-
-// The first probe's table, keeping only the buckets `left`.
-__attribute__((target("avx2"))) void keepOnly(__m256i& first, const __m256i& all, unsigned left) {
-    first = _mm256_and_si256(all, _mm256_set1_epi8(static_cast<char>(left)));
-}
-
 }  // namespace
+
+// Inlined into the vector pass, as the comparisons are, so that a candidate costs no call
+// that would have the pass save and restore its tables.
+__attribute__((target("avx2"), always_inline)) inline bool NeedleSet::verifyAgreeing(
+    const unsigned char* text, qsizetype size, qsizetype at, const std::uint8_t* lanes,
+    unsigned places, Found& found, Found wanted, const Settled& settled) const {
+    for (; places != 0; places &= places - 1) {
+        const int i = __builtin_ctz(places);
+        for (unsigned candidates = lanes[i] & ~found; candidates != 0;
+             candidates &= candidates - 1) {
+            const int bucket = __builtin_ctz(candidates);
+            if (verify(bucket, text, size, at + i)) {
+                found |= 1u << bucket;
+                if (settled[found] || found == wanted) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
@@ -260,94 +272,80 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     qsizetype offsets[kUsed];
     std::copy_n(offsets_.begin(), kUsed, offsets);
     Found found = 0;
-    // Verifies the agreeing places of a block; true once the text is settled or nothing is
-    // left to look for.
-    const auto verified = [&](qsizetype at, const Agreement& agreement) {
-        for (unsigned places = agreement.places; places != 0; places &= places - 1) {
-            const int i = __builtin_ctz(places);
-            for (unsigned candidates = agreement.lanes[i] & ~found; candidates != 0;
-                 candidates &= candidates - 1) {
-                const int bucket = __builtin_ctz(candidates);
-                if (verify(bucket, text, size, at + i)) {
-                    found |= 1u << bucket;
-                    if (settled[found] || found == wanted) {
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    };
     Agreement agreement;
     // The places left after the last whole block (all of them in a text shorter than a
-    // block), looked at in a copy padded past the text's end; a probe there reads padding,
-    // and a needle lying past the end fails its comparison.
-    const auto foundInRest = [&](qsizetype from) {
-        alignas(32) unsigned char rest[3 * kBlock] = {};
-        const qsizetype count = size - from;
-        std::memcpy(rest, text + from, static_cast<size_t>(count));
-        for (qsizetype at = 0; at < count; at += kBlock) {
-            agreementAt<kUsed, kPlainLows>(rest + at, offsets, low, high, agreement);
-            if (count - at < kBlock) {
-                agreement.places &= (1u << (count - at)) - 1;
+    // block) are looked at in a copy padded past the text's end; a probe there reads
+    // padding, and a needle lying past the end fails its comparison.
+    qsizetype restFrom = 0;
+    if (lastBlock >= 0) {
+        // Two blocks at a time, asked once whether either has a candidate; then one at a time
+        // up to the last block.
+        qsizetype at = 0;
+        for (; at + kBlock < lastBlock; at += 2 * kBlock) {
+            // Rows lie side by side, and a pass often leaves one early: ask for the bytes a
+            // little ahead, into the next rows, which the hardware does not guess soon enough.
+            __builtin_prefetch(text + at + kPrefetchAhead);
+            __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
+            const __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+            const __m256i second =
+                agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
+            const __m256i either = _mm256_or_si256(first, second);
+            if (_mm256_testz_si256(either, either)) {
+                continue;
             }
-            if (verified(from + at, agreement)) {
+            spell(first, 0, agreement);
+            if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
+                               settled)) {
                 return found;
             }
-            keepOnly(low[0], firstLow, wanted & ~found);
-        }
-        return found;
-    };
-    if (lastBlock < 0) {
-        return foundInRest(0);
-    }
-    // Two blocks at a time, asked once whether either has a candidate; then one at a time
-    // up to the last block.
-    qsizetype at = 0;
-    for (; at + kBlock < lastBlock; at += 2 * kBlock) {
-        // Rows lie side by side, and a pass often leaves one early: ask for the bytes a
-        // little ahead, into the next rows, which the hardware does not guess soon enough.
-        __builtin_prefetch(text + at + kPrefetchAhead);
-        __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
-        const __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
-        const __m256i second = agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
-        const __m256i either = _mm256_or_si256(first, second);
-        if (_mm256_testz_si256(either, either)) {
-            continue;
-        }
-        spell(first, 0, agreement);
-        if (verified(at, agreement)) {
-            return found;
-        }
-        spell(second, 0, agreement);
-        if (verified(at + kBlock, agreement)) {
-            return found;
-        }
-        if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
-            return foundAlone(alone, text, size, at + 2 * kBlock, found);
-        }
-        low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
-    }
-    for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
-        const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
-        const qsizetype overlap = done - at;
-        done = at + kBlock;
-        if (!_mm256_testz_si256(agree, agree)) {
-            spell(agree, overlap, agreement);
-            if (verified(at, agreement)) {
+            spell(second, 0, agreement);
+            if (verifyAgreeing(text, size, at + kBlock, agreement.lanes, agreement.places, found,
+                               wanted, settled)) {
                 return found;
             }
             if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
-                return foundAlone(alone, text, size, done, found);
+                return foundAlone(alone, text, size, at + 2 * kBlock, found);
             }
             low[0] =
                 _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
         }
-        if (at == lastBlock) {
-            break;
+        for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
+            const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+            const qsizetype overlap = done - at;
+            done = at + kBlock;
+            if (!_mm256_testz_si256(agree, agree)) {
+                spell(agree, overlap, agreement);
+                if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
+                                   settled)) {
+                    return found;
+                }
+                if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
+                    return foundAlone(alone, text, size, done, found);
+                }
+                low[0] = _mm256_and_si256(firstLow,
+                                          _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
+            }
+            if (at == lastBlock) {
+                break;
+            }
         }
+        restFrom = lastBlock + kBlock;
     }
-    return foundInRest(lastBlock + kBlock);
+    alignas(32) unsigned char copy[3 * kBlock] = {};
+    const qsizetype count = size - restFrom;
+    std::memcpy(copy, text + restFrom, static_cast<size_t>(count));
+    for (qsizetype at = 0; at < count; at += kBlock) {
+        spell(agreeAt<kUsed, kPlainLows>(copy + at, offsets, low, high), 0, agreement);
+        if (count - at < kBlock) {
+            agreement.places &= (1u << (count - at)) - 1;
+        }
+        if (verifyAgreeing(text, size, restFrom + at, agreement.lanes, agreement.places, found,
+                           wanted, settled)) {
+            return found;
+        }
+        low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
+    }
+    return found;
 }
 #endif
 

@@ -41,6 +41,11 @@ class NeedleSet {
 
   private:
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
+    // Compares the needles of the candidate buckets at the agreeing places of the block at
+    // `at`; true once the text is settled or every wanted needle found.
+    bool verifyAgreeing(const unsigned char* text, qsizetype size, qsizetype at,
+                        const std::uint8_t* lanes, unsigned places, Found& found, Found wanted,
+                        const Settled& settled) const;
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
                       Found wanted, const Settled& settled) const;
     template <int kUsed, bool kPlainLows>
