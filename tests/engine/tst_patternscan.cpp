@@ -153,6 +153,38 @@ void checkQuery(const BookTable& table, const QStringList& terms, const QStringL
     }
 }
 
+struct NamedQuery {
+    const char* name;
+    QStringList terms;
+    QStringList joins;
+};
+
+// Each query as two rows: with the vector scans, and with the plain loops that processors
+// without them take.
+void addRowsBothWays(std::initializer_list<NamedQuery> queries) {
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QStringList>("joins");
+    QTest::addColumn<bool>("vectors");
+    for (const NamedQuery& query : queries) {
+        for (const bool vectors : {true, false}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                QString::fromUtf8(query.name),
+                vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
+                << query.terms << query.joins << vectors;
+        }
+    }
+}
+
+// The fetched query over the table, the scans as the row asks.
+void checkFetchedQuery(const BookTable& table) {
+    QFETCH(QStringList, terms);
+    QFETCH(QStringList, joins);
+    QFETCH(bool, vectors);
+    allowVectorScans(vectors);
+    const auto restore = qScopeGuard([] { allowVectorScans(true); });
+    checkQuery(table, terms, joins);
+}
+
 // Rows longer than a block of the vector pass, each holding one of the texts at its start,
 // at its end (its last bytes past the last whole block) or twice in the middle, with rows of
 // filler alone between them.
@@ -291,14 +323,7 @@ class TestPatternScan : public QObject {
     // query dialog joins them; with the vector scans and with the plain loops that
     // processors without them take.
     void queriesOfPatternTermsMatchTheReference_data() {
-        QTest::addColumn<QStringList>("terms");
-        QTest::addColumn<QStringList>("joins");
-        QTest::addColumn<bool>("vectors");
-        const struct {
-            const char* name;
-            QStringList terms;
-            QStringList joins;
-        } queries[] = {
+        addRowsBothWays({
             {"? and * OR", {"th?t", "th*g", "a?", "*"}, {"OR", "OR", "OR"}},
             {"# AND plain", {"#", "th"}, {"AND"}},
             {"sets", {"[a-c]ab", "[!x]he", "[st]he"}, {"OR", "AND"}},
@@ -307,40 +332,18 @@ class TestPatternScan : public QObject {
             {"plain and patterns mixed",
              {"that", "zz", "[!t]hat", "# th", "the", "ω?ega", "a"},
              {"OR", "OR", "AND", "OR", "AND", "OR"}},
-        };
-        for (const auto& query : queries) {
-            for (const bool vectors : {true, false}) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
-                    QString::fromUtf8(query.name),
-                    vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
-                    << query.terms << query.joins << vectors;
-            }
-        }
+        });
     }
-    void queriesOfPatternTermsMatchTheReference() {
-        QFETCH(QStringList, terms);
-        QFETCH(QStringList, joins);
-        QFETCH(bool, vectors);
-        allowVectorScans(vectors);
-        const auto restore = qScopeGuard([] { allowVectorScans(true); });
-        checkQuery(fixtureBook(), terms, joins);
-    }
+    void queriesOfPatternTermsMatchTheReference() { checkFetchedQuery(fixtureBook()); }
 
     // The one pass over rows longer than a block: terms of one to three bytes among longer
     // ones, found at a row's last bytes, twice in a row, with accents, seven sharing a
     // prefix, and an AND left with one term to look for; with the vector scans and with the
     // plain loops.
     void termsInLongRowsMatchTheReference_data() {
-        QTest::addColumn<QStringList>("terms");
-        QTest::addColumn<QStringList>("joins");
-        QTest::addColumn<bool>("vectors");
         const QStringList ors{"OR", "OR", "OR", "OR", "OR", "OR"};
         const QStringList ands{"AND", "AND", "AND", "AND", "AND", "AND"};
-        const struct {
-            const char* name;
-            QStringList terms;
-            QStringList joins;
-        } queries[] = {
+        addRowsBothWays({
             {"one byte at the end OR", {"x", "lantern", "zzzz"}, ors.mid(0, 2)},
             {"one and two bytes AND", {"x", "qz", "barn"}, ands.mid(0, 2)},
             {"one to three bytes", {"x", "qz", "été", "é", "d n"}, {"OR", "AND", "OR", "AND"}},
@@ -355,24 +358,9 @@ class TestPatternScan : public QObject {
              ands},
             {"one left to look for", {"the", "dark", "cat", "lantern"}, ands.mid(0, 3)},
             {"one left of an OR", {"qqqq", "zzzz", "x"}, {"AND", "OR"}},
-        };
-        for (const auto& query : queries) {
-            for (const bool vectors : {true, false}) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
-                    QString::fromUtf8(query.name),
-                    vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
-                    << query.terms << query.joins << vectors;
-            }
-        }
+        });
     }
-    void termsInLongRowsMatchTheReference() {
-        QFETCH(QStringList, terms);
-        QFETCH(QStringList, joins);
-        QFETCH(bool, vectors);
-        allowVectorScans(vectors);
-        const auto restore = qScopeGuard([] { allowVectorScans(true); });
-        checkQuery(longRowsBook(), terms, joins);
-    }
+    void termsInLongRowsMatchTheReference() { checkFetchedQuery(longRowsBook()); }
 
     // The plain loops that processors without AVX2 take give what the reference gives, over
     // texts long enough for whole blocks, the block that overlaps a text's end and texts
