@@ -1,5 +1,8 @@
 #include "engine/criteria/TermScan.h"
 
+#include <algorithm>
+#include <string>
+
 namespace orlenta::engine {
 
 namespace {
@@ -125,18 +128,38 @@ TermScan::TermScan(Field field, std::vector<const SubstringSearcher*> texts,
     }
 }
 
-bool TermScan::matches(const FoldedText& text) const {
-    return matchesAmong(text, (1u << texts_.size()) - 1);
+NeedleSet TermScan::tunedTo(const FoldedColumn& column, int first, int end) const {
+    // The first byte texts of the rows, as much as is worth studying for the scan of them
+    // all: a little for a few rows, never more than a few pages.
+    constexpr qint64 kLongestSample = 8192;
+    constexpr qint64 kSampleBytesPerRow = 2;
+    const auto wanted = static_cast<size_t>(
+        std::min(kLongestSample, kSampleBytesPerRow * std::max<qint64>(0, end - first)));
+    std::string sample;
+    for (int row = first; row < end && sample.size() < wanted; ++row) {
+        const FoldedText& text = column.texts[static_cast<size_t>(row)];
+        if (text.isNarrow() && !text.isEmpty()) {
+            sample.append(reinterpret_cast<const char*>(text.narrow()),
+                          std::min(static_cast<size_t>(text.size()), wanted - sample.size()));
+        }
+    }
+    return NeedleSet(texts_, ByteSample(reinterpret_cast<const unsigned char*>(sample.data()),
+                                        static_cast<qsizetype>(sample.size())));
 }
 
-bool TermScan::matchesAmong(const FoldedText& text, NeedleSet::Found possible) const {
+bool TermScan::matches(const FoldedText& text) const {
+    return matchesAmong(needles_, text, (1u << texts_.size()) - 1);
+}
+
+bool TermScan::matchesAmong(const NeedleSet& needles, const FoldedText& text,
+                            NeedleSet::Found possible) const {
     // Terms hold or not and are joined by AND and OR only, so if all the possible ones
     // together do not satisfy the criterion, no fewer do.
     if (text.isEmpty() || !satisfied_[possible]) {
         return satisfied_[0];
     }
     if (text.isNarrow()) {
-        return satisfied_[needles_.foundIn(text.narrow(), text.size(), satisfied_, possible)];
+        return satisfied_[needles.foundIn(text.narrow(), text.size(), satisfied_, possible)];
     }
     NeedleSet::Found found = 0;
     for (size_t k = 0; k < texts_.size() && !satisfied_[found]; ++k) {
@@ -148,10 +171,11 @@ bool TermScan::matchesAmong(const FoldedText& text, NeedleSet::Found possible) c
 }
 
 int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
+    const NeedleSet needles = tunedTo(column, first, end);
     for (int row = first; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
         const auto at = static_cast<size_t>(row);
-        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -159,9 +183,10 @@ int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
 }
 
 int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
+    const NeedleSet needles = tunedTo(column, first, end);
     for (int row = end - 1; row >= first; --row) {
         const auto at = static_cast<size_t>(row);
-        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -171,10 +196,11 @@ int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
 std::vector<int> TermScan::allMatches(const FoldedColumn& column) const {
     std::vector<int> rows;
     const auto end = static_cast<int>(column.texts.size());
+    const NeedleSet needles = tunedTo(column, 0, end);
     for (int row = 0; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
         const auto at = static_cast<size_t>(row);
-        if (matchesAmong(column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             rows.push_back(row);
         }
     }

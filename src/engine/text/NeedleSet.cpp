@@ -20,9 +20,13 @@ int costOfProbing(unsigned char byte) {
     return byte < 0x80 ? commonness(byte) : 150;
 }
 
+// A place of the sample where the probes agree outweighs any choice of letters.
+constexpr int kCostOfASampleHit = 1000;
+
 }  // namespace
 
-NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
+NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles,
+                     const ByteSample& sample) {
     qsizetype shortest = 0;  // of the needles of three bytes or more
     qsizetype longest = 0;
     bool pairs = false;
@@ -70,12 +74,18 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
             ++used;
         }
         const qsizetype reach = offsets_[static_cast<size_t>(used - 1)];
-        // Where in the needle the probes begin: where its probed bytes are rarest.
+        // Where in the needle the probes begin: where its probed bytes stand together least
+        // often in the sample of the text, and are rarest as letters go.
         int bestCost = 1 << 30;
         for (qsizetype at = 0; at + reach < length; ++at) {
             int cost = 0;
+            unsigned char probed[kProbes] = {};
             for (int j = 0; j < used; ++j) {
-                cost += costOfProbing(byteAt(bucket, at + offsets_[static_cast<size_t>(j)]));
+                probed[j] = byteAt(bucket, at + offsets_[static_cast<size_t>(j)]);
+                cost += costOfProbing(probed[j]);
+            }
+            if (!sample.isEmpty() && used == kProbes) {
+                cost += kCostOfASampleHit * sample.together(probed, offsets_.data(), used);
             }
             if (cost < bestCost) {
                 bestCost = cost;

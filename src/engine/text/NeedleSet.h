@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/ByteSample.h"
 #include "engine/text/SubstringSearch.h"
 
 #include <QtGlobal>
@@ -28,7 +29,9 @@ class NeedleSet {
 
     // At most kMostNeedles needles, none empty. A needle beyond Latin-1 is never in a
     // byte text and takes no bucket.
-    explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles);
+    // What to probe is chosen by the sample of the text to be scanned, where there is one.
+    explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles,
+                       const ByteSample& sample = {});
 
     // Which of the `wanted` needles the text holds (the others count as absent); stops once
     // what is found settles the text.
