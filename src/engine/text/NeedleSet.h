@@ -17,9 +17,10 @@ namespace orlenta::engine {
 // each needle has a bucket, and three of its bytes, at places the same for all needles, are
 // looked up for 32 places at a time by their halves in small tables, so the pass costs
 // about what one needle's scan costs, however many needles there are. Only where a bucket's
-// three bytes agree is its whole needle compared. A needle of one or two bytes is probed by
-// the bytes it has. Once one needle alone is left to look for, the rest of the text is
-// scanned for it by its own searcher, which runs near memory speed.
+// three bytes agree is its whole needle compared. A needle shorter than the probes' spread
+// is probed by the bytes it has. Which bytes are probed is chosen by how seldom they stand
+// together in a sample of the text. Once one needle alone is left to look for, the rest of
+// the text is scanned for it by its own searcher, which runs near memory speed.
 class NeedleSet {
   public:
     static constexpr int kMostNeedles = 8;
@@ -28,8 +29,8 @@ class NeedleSet {
     using Settled = std::bitset<1u << kMostNeedles>;
 
     // At most kMostNeedles needles, none empty. A needle beyond Latin-1 is never in a
-    // byte text and takes no bucket.
-    // What to probe is chosen by the sample of the text to be scanned, where there is one.
+    // byte text and takes no bucket. Without a sample, the probes are chosen by how common
+    // their letters are in prose.
     explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles,
                        const ByteSample& sample = {});
 
@@ -69,12 +70,16 @@ class NeedleSet {
         std::uint64_t headMask = 0;
     };
     static unsigned char byteAt(const Bucket& bucket, qsizetype at);
+    // The probes that fall within the bucket's needle (the others take any byte).
+    int usedProbes(const Bucket& bucket) const;
+    // Sets the bucket's anchor where its probes cost least; returns that cost.
+    int chooseAnchor(Bucket& bucket, const ByteSample& sample) const;
 
     std::vector<Bucket> buckets_;
     Found all_ = 0;
-    // The probes' places from the first, the same for every needle; a needle of one or two
-    // bytes leaves the probes beyond it taking any byte. With such a needle the second probe
-    // is the first one's neighbour, so that a two-byte needle is probed whole.
+    // The probes' places from the first, the same for every needle; a needle shorter than
+    // them leaves the probes beyond it taking any byte. Without a sample, a two-byte needle
+    // makes the second probe the first one's neighbour, so that it is probed whole.
     std::array<qsizetype, kProbes> offsets_{};
     int probes_ = 0;
     // For each probe: the buckets taking each low and each high half of a byte.
