@@ -131,10 +131,9 @@ TermScan::TermScan(Field field, std::vector<const SubstringSearcher*> texts,
 NeedleSet TermScan::tunedTo(const FoldedColumn& column, int first, int end) const {
     // The first byte texts of the rows, as much as is worth studying for the scan of them
     // all: a little for a few rows, never more than a few pages.
-    constexpr qint64 kLongestSample = 8192;
     constexpr qint64 kSampleBytesPerRow = 2;
     const auto wanted = static_cast<size_t>(
-        std::min(kLongestSample, kSampleBytesPerRow * std::max<qint64>(0, end - first)));
+        std::min<qint64>(ByteSample::kFull, kSampleBytesPerRow * std::max<qint64>(0, end - first)));
     std::string sample;
     for (int row = first; row < end && sample.size() < wanted; ++row) {
         const FoldedText& text = column.texts[static_cast<size_t>(row)];

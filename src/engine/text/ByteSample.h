@@ -13,6 +13,9 @@ namespace orlenta::engine {
 // Lets a scan choose what to probe by the text itself rather than by English letters alone.
 class ByteSample {
   public:
+    // As much as is worth studying for a scan of many rows.
+    static constexpr qsizetype kFull = 8192;
+
     ByteSample() = default;
     ByteSample(const unsigned char* text, qsizetype size) : text_(text), size_(size) {
         for (qsizetype i = 0; i < size; ++i) {
@@ -32,6 +35,7 @@ class ByteSample {
     }
 
     bool isEmpty() const { return size_ == 0; }
+    bool isFull() const { return size_ >= kFull; }
 
     // The places p of the sample where bytes[j] stands at p + offsets[j] for each j < count.
     int together(const unsigned char* bytes, const qsizetype* offsets, int count) const {

@@ -58,10 +58,11 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles,
         probes_ = kProbes;
         offsets_ = {0, pairs ? 1 : spread / 2, spread};
     }
-    if (probes_ == kProbes && !sample.isEmpty()) {
+    if (probes_ == kProbes && sample.isFull()) {
         // The places, as far apart as the longest needle allows, where the needles' probes,
         // each set at its best, agree least often in the sample; a needle shorter than the
-        // places' spread is probed by the bytes it has.
+        // places' spread is probed by the bytes it has. This costs some twenty times what
+        // setting the anchors does, and pays only for a scan of many rows.
         const auto totalCost = [this, &sample] {
             int total = 0;
             for (Bucket& bucket : buckets_) {
