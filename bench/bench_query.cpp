@@ -1,11 +1,12 @@
 // Queries and the finds that do not take the column scan, at each scale:
 //   bench_query [--dir FOLDER] [--scales 1,10,49] [--runs 15] [--only-or N] [--only-and N]
+//               [--only-absent N]
 // The seven-term OR query as the query dialog writes it, against SQLite; a one-term query
 // of a text in nearly every section, against the same query asked row by row; a one-term
 // query, Find Previous over the whole book and a find within a selection, each against the
 // forward whole-book find of the same text. Times are medians after one warm-up run.
 // --only-or runs the OR query N times and nothing else, for a profiler; --only-and the same
-// for the seven-term AND of common words.
+// for the seven-term AND of common words, --only-absent for the OR of absent phrases.
 #include "BenchOptions.h"
 #include "BenchReport.h"
 #include "engine/book/BookFile.h"
@@ -56,7 +57,28 @@ int sqliteCount(const QString& path, const QString& sql, int runs, double& secon
     return rows;
 }
 
-int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
+// `body LIKE '*term*'` for each term, as the query dialog writes them.
+QStringList bodyTerms(std::initializer_list<const char*> terms) {
+    QStringList criteria;
+    for (const char* term : terms) {
+        criteria << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
+    }
+    return criteria;
+}
+
+const std::initializer_list<const char*> kAbsentPhrases = {
+    "the the the",     "qqzzxy",  "h\xc3\xa9ron blanc", "and and and", "of of of",
+    "lantern lantern", "it is is"};
+const std::initializer_list<const char*> kCommonWords = {"the", "and", "that", "with",
+                                                         "not", "is",  "it"};
+
+struct OnlyOne {
+    int orCount = 0;
+    int andCount = 0;
+    int absentCount = 0;
+};
+
+int measure(const QString& path, int scale, int runs, const OnlyOne& only) {
     engine::DataControl data;
     data.setDatabaseName(path);
     if (!data.refresh()) {
@@ -84,25 +106,22 @@ int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
         ours << engine::ContainsCriterion(QStringLiteral("body"), term);
         theirs << QStringLiteral("body LIKE '%%1%'").arg(term);
     }
-    if (onlyAnd > 0) {
-        QStringList common;
-        for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
-            common << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
-        }
-        say(timeText(warmMedianOf(onlyAnd, [&] {
-            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
-                                 common.join(QStringLiteral(" AND ")));
+    // One query asked `count` times and nothing else, for a profiler.
+    const auto askOnly = [&](const QString& where, int count) {
+        say(timeText(warmMedianOf(count, [&] {
+            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") + where);
             data.refresh();
         })));
         return 0;
+    };
+    if (only.andCount > 0) {
+        return askOnly(bodyTerms(kCommonWords).join(QStringLiteral(" AND ")), only.andCount);
     }
-    if (onlyOr > 0) {
-        say(timeText(warmMedianOf(onlyOr, [&] {
-            data.setRecordSource(QStringLiteral("SELECT * FROM tblMain WHERE ") +
-                                 ours.join(QStringLiteral(" OR ")));
-            data.refresh();
-        })));
-        return 0;
+    if (only.absentCount > 0) {
+        return askOnly(bodyTerms(kAbsentPhrases).join(QStringLiteral(" OR ")), only.absentCount);
+    }
+    if (only.orCount > 0) {
+        return askOnly(ours.join(QStringLiteral(" OR ")), only.orCount);
     }
     const double orQuery = query(ours.join(QStringLiteral(" OR ")));
     const int selected = data.recordset().recordCount();
@@ -163,14 +182,8 @@ int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
         plainThat);
 
     // Queries of seven terms against one scan of the book.
-    QStringList absentTerms, commonTerms;
-    for (const char* term : {"the the the", "qqzzxy", "h\xc3\xa9ron blanc", "and and and",
-                             "of of of", "lantern lantern", "it is is"}) {
-        absentTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
-    }
-    for (const char* term : {"the", "and", "that", "with", "not", "is", "it"}) {
-        commonTerms << engine::ContainsCriterion(QStringLiteral("body"), QString::fromUtf8(term));
-    }
+    const QStringList absentTerms = bodyTerms(kAbsentPhrases);
+    const QStringList commonTerms = bodyTerms(kCommonWords);
     const double absentOr = query(absentTerms.join(QStringLiteral(" OR ")));
     const double commonAnd = query(commonTerms.join(QStringLiteral(" AND ")));
     const int commonAndRows = data.recordset().recordCount();
@@ -197,9 +210,10 @@ int measure(const QString& path, int scale, int runs, int onlyOr, int onlyAnd) {
 int main(int argc, char** argv) {
     bench::BenchOptions options(argc, argv, {1, 10, 49});
     const int runs = std::max(1, options.number("--runs", 15));
-    const int onlyOr = options.number("--only-or", 0);
-    const int onlyAnd = options.number("--only-and", 0);
-    return options.forEachSampleBook([&](int scale, const QString& path) {
-        return measure(path, scale, runs, onlyOr, onlyAnd);
-    });
+    OnlyOne only;
+    only.orCount = options.number("--only-or", 0);
+    only.andCount = options.number("--only-and", 0);
+    only.absentCount = options.number("--only-absent", 0);
+    return options.forEachSampleBook(
+        [&](int scale, const QString& path) { return measure(path, scale, runs, only); });
 }

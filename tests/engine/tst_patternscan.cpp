@@ -1,5 +1,6 @@
 // Scans down a column for patterns with wildcards and for queries of many terms give what
 // the plainest matcher, asked row by row, gives.
+#include "QueryCheck.h"
 #include "ReferenceLike.h"
 #include "engine/criteria/Criteria.h"
 #include "engine/text/VectorScan.h"
@@ -9,15 +10,11 @@
 #include <QtTest>
 
 using namespace orlenta::engine;
-using orlenta::testing::referenceLike;
+using namespace orlenta::testing;
 
 namespace {
 
 using Rows = std::vector<int>;
-
-QString likeOf(const QString& field, const QString& pattern) {
-    return field + QStringLiteral(" LIKE ") + QuotedLiteral(pattern, u'\'');
-}
 
 // Sections side by side, so that a scan reads them as one stretch: hits at the start and
 // the end of a text, two in a row, one across the end of a text into the next, accented
@@ -71,85 +68,6 @@ void checkAgainstReference(const BookTable& table, const QString& pattern) {
         const Rows expected = referenceRows(table, pattern, first, end);
         QCOMPARE(criterion.firstMatch(table, first, end), expected.empty() ? -1 : expected.front());
         QCOMPARE(criterion.lastMatch(table, first, end), expected.empty() ? -1 : expected.back());
-    }
-}
-
-QString randomText(QRandomGenerator& random, const QString& letters, int shortest, int longest) {
-    QString text;
-    const int length = random.bounded(shortest, longest + 1);
-    for (int k = 0; k < length; ++k) {
-        text.append(letters[random.bounded(letters.size())]);
-    }
-    return text;
-}
-
-// Sections of random texts over a few letters, one in ten of them NULL.
-BookTable randomBook(QRandomGenerator& random, const QString& letters, int sections, int longest) {
-    std::vector<Section> rows;
-    for (int i = 0; i < sections; ++i) {
-        rows.push_back({i, 3, std::nullopt,
-                        random.bounded(10) == 0
-                            ? std::optional<QString>()
-                            : std::optional<QString>(randomText(random, letters, 0, longest)),
-                        std::nullopt});
-    }
-    return BookTable(std::move(rows));
-}
-
-// Two to seven random terms, and the AND or OR that joins each to the one before.
-void randomQuery(QRandomGenerator& random, const QString& letters, QStringList& terms,
-                 QStringList& joins) {
-    const int count = random.bounded(2, 8);
-    for (int k = 0; k < count; ++k) {
-        terms << randomText(random, letters, 1, 6);
-        if (k > 0) {
-            joins << (random.bounded(2) == 0 ? QStringLiteral("AND") : QStringLiteral("OR"));
-        }
-    }
-}
-
-// The reference for a query of terms joined by AND and OR: each term's LIKE asked of the
-// plainest matcher, then AND before OR, as the query text reads.
-bool referenceQuery(const std::optional<QString>& body, const QStringList& terms,
-                    const QStringList& joins) {
-    if (!body) {
-        return false;
-    }
-    bool any = false;
-    bool all = true;
-    for (int k = 0; k < terms.size(); ++k) {
-        if (k > 0 && joins[k - 1] == QStringLiteral("OR")) {
-            any = any || all;
-            all = true;
-        }
-        all = all && referenceLike(QStringLiteral("*") + terms[k] + QStringLiteral("*"), *body)
-                         .value_or(false);
-    }
-    return any || all;
-}
-
-void checkQuery(const BookTable& table, const QStringList& terms, const QStringList& joins) {
-    QString where = likeOf(QStringLiteral("body"), QStringLiteral("*") + terms[0] + '*');
-    for (int k = 1; k < terms.size(); ++k) {
-        where += u' ' + joins[k - 1] + u' ' +
-                 likeOf(QStringLiteral("BODY"), QStringLiteral("*") + terms[k] + '*');
-    }
-    const Result<Criterion> parsed = Criterion::parse(where);
-    QVERIFY2(parsed.ok(), qPrintable(where));
-    Rows expected;
-    for (int row = 0; row < table.size(); ++row) {
-        if (referenceQuery(table.at(row).body, terms, joins)) {
-            expected.push_back(row);
-        }
-    }
-    const Criterion& criterion = parsed.value();
-    QCOMPARE(criterion.allMatches(table), expected);
-    QCOMPARE(criterion.firstMatch(table, 0, table.size()),
-             expected.empty() ? -1 : expected.front());
-    QCOMPARE(criterion.lastMatch(table, 0, table.size()), expected.empty() ? -1 : expected.back());
-    for (int row = 0; row < table.size(); ++row) {
-        QCOMPARE(criterion.matches(table, row),
-                 std::find(expected.begin(), expected.end(), row) != expected.end());
     }
 }
 
@@ -269,14 +187,7 @@ class TestPatternScan : public QObject {
     // query dialog joins them; with the vector scans and with the plain loops that
     // processors without them take.
     void queriesOfPatternTermsMatchTheReference_data() {
-        QTest::addColumn<QStringList>("terms");
-        QTest::addColumn<QStringList>("joins");
-        QTest::addColumn<bool>("vectors");
-        const struct {
-            const char* name;
-            QStringList terms;
-            QStringList joins;
-        } queries[] = {
+        addRowsBothWays({
             {"? and * OR", {"th?t", "th*g", "a?", "*"}, {"OR", "OR", "OR"}},
             {"# AND plain", {"#", "th"}, {"AND"}},
             {"sets", {"[a-c]ab", "[!x]he", "[st]he"}, {"OR", "AND"}},
@@ -285,24 +196,9 @@ class TestPatternScan : public QObject {
             {"plain and patterns mixed",
              {"that", "zz", "[!t]hat", "# th", "the", "ω?ega", "a"},
              {"OR", "OR", "AND", "OR", "AND", "OR"}},
-        };
-        for (const auto& query : queries) {
-            for (const bool vectors : {true, false}) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
-                    QString::fromUtf8(query.name),
-                    vectors ? QStringLiteral("vectors") : QStringLiteral("plain loops"))))
-                    << query.terms << query.joins << vectors;
-            }
-        }
+        });
     }
-    void queriesOfPatternTermsMatchTheReference() {
-        QFETCH(QStringList, terms);
-        QFETCH(QStringList, joins);
-        QFETCH(bool, vectors);
-        allowVectorScans(vectors);
-        const auto restore = qScopeGuard([] { allowVectorScans(true); });
-        checkQuery(fixtureBook(), terms, joins);
-    }
+    void queriesOfPatternTermsMatchTheReference() { checkFetchedQuery(fixtureBook()); }
 
     // The plain loops that processors without AVX2 take give what the reference gives, over
     // texts long enough for whole blocks, the block that overlaps a text's end and texts

@@ -1,3 +1,4 @@
+#include "engine/text/ByteSample.h"
 #include "engine/text/SubstringSearch.h"
 #include "engine/text/VectorScan.h"
 
@@ -57,6 +58,36 @@ class TestSubstringSearch : public QObject {
         allowVectorScans(false);
         const auto restore = qScopeGuard([] { allowVectorScans(true); });
         agreeOnRandomTexts();
+    }
+
+    // The places of a sample where bytes stand together at given distances, as a plain
+    // count finds them: at the start, at the very end, a rarest byte that is not the first.
+    void sampleCountsBytesTogether_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << QByteArray("the cat") << QByteArray("tez") << 0;
+        QTest::newRow("three apart") << QByteArray("txeyyt the") << QByteArray("tet") << 1;
+        QTest::newRow("last byte at the end") << QByteArray("xa?b??c") << QByteArray("abc") << 1;
+        QTest::newRow("first place") << QByteArray("a?b??c a") << QByteArray("abc") << 1;
+        QTest::newRow("rarest not first, near the start")
+            << QByteArray("zq?x??qz?x") << QByteArray("qxz") << 0;
+        QTest::newRow("repeated") << QByteArray("aaaaaaaa") << QByteArray("aaa") << 3;
+    }
+    void sampleCountsBytesTogether() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        const qsizetype offsets[] = {0, 2, 5};
+        const auto* data = reinterpret_cast<const unsigned char*>(text.constData());
+        const ByteSample sample(data, text.size());
+        const auto* wanted = reinterpret_cast<const unsigned char*>(bytes.constData());
+        int plain = 0;
+        for (qsizetype p = 0; p + offsets[2] < text.size(); ++p) {
+            plain += data[p] == wanted[0] && data[p + 2] == wanted[1] && data[p + 5] == wanted[2];
+        }
+        QCOMPARE(plain, count);
+        QCOMPARE(sample.together(wanted, offsets, 3), count);
     }
 
   private:

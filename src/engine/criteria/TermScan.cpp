@@ -1,5 +1,8 @@
 #include "engine/criteria/TermScan.h"
 
+#include <algorithm>
+#include <string>
+
 namespace orlenta::engine {
 
 namespace {
@@ -79,6 +82,19 @@ void prefetchAhead(const FoldedColumn& column, size_t row) {
 #endif
 }
 
+// The terms no longer than the row's text, which alone it may hold. (The rows' pair
+// signatures would rule out more, but in long rows seldom all of an OR's terms, or one of
+// an AND's, and reading them costs more than the scans they save.)
+NeedleSet::Found fittingTerms(const std::vector<qsizetype>& sizes, const FoldedText& text) {
+    NeedleSet::Found fitting = 0;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        if (text.size() >= sizes[k]) {
+            fitting |= 1u << k;
+        }
+    }
+    return fitting;
+}
+
 }  // namespace
 
 std::optional<TermScan> TermScan::of(const Node& root) {
@@ -106,18 +122,47 @@ std::optional<TermScan> TermScan::of(const Node& root) {
 
 TermScan::TermScan(Field field, std::vector<const SubstringSearcher*> texts,
                    NeedleSet::Settled satisfied)
-    : field_(field), texts_(std::move(texts)), needles_(texts_), satisfied_(satisfied) {}
+    : field_(field), texts_(std::move(texts)), needles_(texts_), satisfied_(satisfied) {
+    for (const SubstringSearcher* text : texts_) {
+        sizes_.push_back(text->size());
+    }
+}
+
+NeedleSet TermScan::tunedTo(const FoldedColumn& column, int first, int end) const {
+    // The first byte texts of the rows, as much as is worth studying for the scan of them
+    // all: a little for a few rows, never more than a few pages.
+    constexpr qint64 kSampleBytesPerRow = 2;
+    const auto wanted = static_cast<size_t>(
+        std::min<qint64>(ByteSample::kFull, kSampleBytesPerRow * std::max<qint64>(0, end - first)));
+    std::string sample;
+    for (int row = first; row < end && sample.size() < wanted; ++row) {
+        const FoldedText& text = column.texts[static_cast<size_t>(row)];
+        if (text.isNarrow() && !text.isEmpty()) {
+            sample.append(reinterpret_cast<const char*>(text.narrow()),
+                          std::min(static_cast<size_t>(text.size()), wanted - sample.size()));
+        }
+    }
+    return NeedleSet(texts_, ByteSample(reinterpret_cast<const unsigned char*>(sample.data()),
+                                        static_cast<qsizetype>(sample.size())));
+}
 
 bool TermScan::matches(const FoldedText& text) const {
-    if (text.isEmpty()) {
+    return matchesAmong(needles_, text, (1u << texts_.size()) - 1);
+}
+
+bool TermScan::matchesAmong(const NeedleSet& needles, const FoldedText& text,
+                            NeedleSet::Found possible) const {
+    // Terms hold or not and are joined by AND and OR only, so if all the possible ones
+    // together do not satisfy the criterion, no fewer do.
+    if (text.isEmpty() || !satisfied_[possible]) {
         return satisfied_[0];
     }
     if (text.isNarrow()) {
-        return satisfied_[needles_.foundIn(text.narrow(), text.size(), satisfied_)];
+        return satisfied_[needles.foundIn(text.narrow(), text.size(), satisfied_, possible)];
     }
     NeedleSet::Found found = 0;
     for (size_t k = 0; k < texts_.size() && !satisfied_[found]; ++k) {
-        if (texts_[k]->find(text) >= 0) {
+        if (((possible >> k) & 1) != 0 && texts_[k]->find(text) >= 0) {
             found |= 1u << k;
         }
     }
@@ -125,9 +170,11 @@ bool TermScan::matches(const FoldedText& text) const {
 }
 
 int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
+    const NeedleSet needles = tunedTo(column, first, end);
     for (int row = first; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -135,8 +182,10 @@ int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
 }
 
 int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
+    const NeedleSet needles = tunedTo(column, first, end);
     for (int row = end - 1; row >= first; --row) {
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             return row;
         }
     }
@@ -146,9 +195,11 @@ int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
 std::vector<int> TermScan::allMatches(const FoldedColumn& column) const {
     std::vector<int> rows;
     const auto end = static_cast<int>(column.texts.size());
+    const NeedleSet needles = tunedTo(column, 0, end);
     for (int row = 0; row < end; ++row) {
         prefetchAhead(column, static_cast<size_t>(row));
-        if (matches(column.texts[static_cast<size_t>(row)])) {
+        const auto at = static_cast<size_t>(row);
+        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
             rows.push_back(row);
         }
     }

@@ -29,9 +29,15 @@ class TermScan {
   private:
     TermScan(Field field, std::vector<const SubstringSearcher*> texts,
              NeedleSet::Settled satisfied);
+    // The same, with only the `possible` texts looked for: the row holds none of the others.
+    bool matchesAmong(const NeedleSet& needles, const FoldedText& text,
+                      NeedleSet::Found possible) const;
+    // The pass over rows [first, end) of the column, its probes chosen by their first texts.
+    NeedleSet tunedTo(const FoldedColumn& column, int first, int end) const;
 
     Field field_;
     std::vector<const SubstringSearcher*> texts_;
+    std::vector<qsizetype> sizes_;  // of each text, in units
     NeedleSet needles_;
     // For each set of texts found, whether the criterion holds: once it does, more found
     // texts cannot undo it.

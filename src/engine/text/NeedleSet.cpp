@@ -12,71 +12,11 @@
 
 namespace orlenta::engine {
 
-NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles) {
-    qsizetype shortest = 0;
-    for (size_t k = 0; k < needles.size() && k < static_cast<size_t>(kMostNeedles); ++k) {
-        Bucket bucket;
-        const SubstringSearcher& needle = *needles[k];
-        if (needle.fitsNarrow() && needle.size() > 0 && !needle.hasGaps()) {
-            for (const char16_t unit : needle.needle()) {
-                bucket.bytes.push_back(static_cast<char>(unit));
-            }
-            all_ |= 1u << k;
-            const size_t headBytes = std::min<size_t>(8, bucket.bytes.size());
-            std::memcpy(&bucket.head, bucket.bytes.data(), headBytes);
-            bucket.headMask =
-                headBytes == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * headBytes)) - 1;
-            shortest = shortest == 0 ? needle.size() : std::min(shortest, needle.size());
-        }
-        buckets_.push_back(std::move(bucket));
-    }
-    // Three places as far apart as the shortest needle allows: neighbours come in common
-    // pairs ("th"), while bytes apart are close to independent.
-    const qsizetype spread = std::min<qsizetype>(shortest - 1, kWidestSpread);
-    probes_ = static_cast<int>(std::min<qsizetype>(shortest, kProbes));
-    offsets_ = {0, spread >= 2 ? spread / 2 : spread, spread};
-    for (size_t k = 0; k < buckets_.size(); ++k) {
-        Bucket& bucket = buckets_[k];
-        if (bucket.bytes.empty()) {
-            continue;
-        }
-        // Where in the needle the probes begin: where its probed bytes are rarest.
-        int bestCost = 1 << 30;
-        for (qsizetype at = 0; at + spread < static_cast<qsizetype>(bucket.bytes.size()); ++at) {
-            int cost = 0;
-            for (int j = 0; j < probes_; ++j) {
-                cost += commonness(byteAt(bucket, at + offsets_[static_cast<size_t>(j)]));
-            }
-            if (cost < bestCost) {
-                bestCost = cost;
-                bucket.anchor = at;
-            }
-        }
-        const auto bit = static_cast<std::uint8_t>(1u << k);
-        for (int j = 0; j < kProbes; ++j) {
-            const auto probe = static_cast<size_t>(j);
-            if (j >= probes_) {
-                for (auto& entry : low_[probe]) {
-                    entry |= bit;
-                }
-                for (auto& entry : high_[probe]) {
-                    entry |= bit;
-                }
-                continue;
-            }
-            const unsigned char byte = byteAt(bucket, bucket.anchor + offsets_[probe]);
-            low_[probe][byte & 0x0F] |= bit;
-            high_[probe][byte >> 4] |= bit;
-        }
-    }
-}
-
-unsigned char NeedleSet::byteAt(const Bucket& bucket, qsizetype at) {
-    return static_cast<unsigned char>(bucket.bytes[static_cast<size_t>(at)]);
-}
-
-bool NeedleSet::verify(int bucket, const unsigned char* text, qsizetype size,
-                       qsizetype anchor) const {
+// Inlined into the vector pass, so that a candidate costs no call that would have it save
+// and restore its tables.
+__attribute__((always_inline)) inline bool NeedleSet::verify(int bucket, const unsigned char* text,
+                                                             qsizetype size,
+                                                             qsizetype anchor) const {
     const Bucket& needle = buckets_[static_cast<size_t>(bucket)];
     const qsizetype start = anchor - needle.anchor;
     const auto length = static_cast<qsizetype>(needle.bytes.size());
@@ -97,12 +37,40 @@ bool NeedleSet::verify(int bucket, const unsigned char* text, qsizetype size,
     return std::memcmp(text + start, needle.bytes.data(), needle.bytes.size()) == 0;
 }
 
-// The places from `from` on, one at a time, as far as the last probe stays in the text.
+namespace {
+
+// The one needle of `left`, if only one is left; -1 otherwise.
+int aloneIn(NeedleSet::Found left) {
+    return left != 0 && (left & (left - 1)) == 0 ? __builtin_ctz(left) : -1;
+}
+
+}  // namespace
+
+NeedleSet::Found NeedleSet::foundAlone(int bucket, const unsigned char* text, qsizetype size,
+                                       qsizetype from, Found found) const {
+    const Bucket& needle = buckets_[static_cast<size_t>(bucket)];
+    const qsizetype start = std::max<qsizetype>(0, from - needle.anchor);
+    return needle.searcher->findNarrow(text, size, start) >= 0 ? found | (1u << bucket) : found;
+}
+
+// The places from `from` on, one at a time; a probe beyond the text's end rules out every
+// needle it falls within.
 NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype size, qsizetype from,
-                                        Found found, const Settled& settled) const {
-    for (qsizetype at = from; at + offsets_[kProbes - 1] < size && (found & all_) != all_; ++at) {
-        unsigned candidates = all_ & ~found;
-        for (size_t j = 0; j < static_cast<size_t>(kProbes) && candidates != 0; ++j) {
+                                        Found found, Found wanted, const Settled& settled) const {
+    for (qsizetype at = from; at < size; ++at) {
+        const Found left = wanted & ~found;
+        if (const int alone = aloneIn(left); alone >= 0) {
+            return foundAlone(alone, text, size, at, found);
+        }
+        if (left == 0) {
+            break;
+        }
+        unsigned candidates = left;
+        for (size_t j = 0; j < static_cast<size_t>(probes_) && candidates != 0; ++j) {
+            if (at + offsets_[j] >= size) {
+                candidates &= unprobed_[j];
+                continue;
+            }
             const unsigned char byte = text[at + offsets_[j]];
             candidates &= low_[j][byte & 0x0F] & high_[j][byte >> 4];
         }
@@ -120,11 +88,81 @@ NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype siz
 }
 
 #ifdef ORLENTA_X86_SIMD
+namespace {
+
+constexpr qsizetype kBlock = 32;
+
+// The buckets whose probed bytes agree at each of the 32 places from `at`. With plain low
+// halves, the byte itself picks its low half's entry: a byte from 0x80 up picks none, which
+// is right where no bucket probes such a byte nor takes any byte.
+template <int kUsed, bool kPlainLows>
+__attribute__((target("avx2"), always_inline)) inline __m256i agreeAt(const unsigned char* at,
+                                                                      const qsizetype* offsets,
+                                                                      const __m256i* low,
+                                                                      const __m256i* high) {
+    const __m256i halves = _mm256_set1_epi8(0x0F);
+    __m256i agree = _mm256_setzero_si256();
+    for (int j = 0; j < kUsed; ++j) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + offsets[j]));
+        const __m256i lows = kPlainLows ? bytes : _mm256_and_si256(bytes, halves);
+        const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
+        const __m256i both = _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
+                                              _mm256_shuffle_epi8(high[j], highs));
+        agree = j == 0 ? both : _mm256_and_si256(agree, both);
+    }
+    return agree;
+}
+
+// The places of a block where any bucket agrees, and which buckets, from place `from` on.
+struct Agreement {
+    alignas(32) std::uint8_t lanes[kBlock];
+    unsigned places;
+};
+
+__attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
+                                                  Agreement& agreement) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(agreement.lanes), agree);
+    agreement.places = ~static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
+    if (from > 0) {
+        agreement.places &= ~0u << from;
+    }
+}
+
+}  // namespace
+
+// Inlined into the vector pass, as the comparisons are, so that a candidate costs no call
+// that would have the pass save and restore its tables.
+__attribute__((target("avx2"), always_inline)) inline bool NeedleSet::verifyAgreeing(
+    const unsigned char* text, qsizetype size, qsizetype at, const std::uint8_t* lanes,
+    unsigned places, Found& found, Found wanted, const Settled& settled) const {
+    for (; places != 0; places &= places - 1) {
+        const int i = __builtin_ctz(places);
+        for (unsigned candidates = lanes[i] & ~found; candidates != 0;
+             candidates &= candidates - 1) {
+            const int bucket = __builtin_ctz(candidates);
+            if (verify(bucket, text, size, at + i)) {
+                found |= 1u << bucket;
+                if (settled[found] || found == wanted) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
-    const unsigned char* text, qsizetype size, const Settled& settled) const {
-    constexpr qsizetype kBlock = 32;
-    __m256i low[kProbes], high[kProbes];
-    for (int j = 0; j < kProbes; ++j) {
+    const unsigned char* text, qsizetype size, Found wanted, const Settled& settled) const {
+    constexpr qsizetype kPrefetchAhead = 1024;
+    // Each block reads as far past its last place as the last probe lies. The last block
+    // ends there at the end of the text, overlapping the one before; its places already
+    // looked at are left out. The places after it are left to the plain loop.
+    const qsizetype reach = offsets_[static_cast<size_t>(kUsed - 1)];
+    const qsizetype lastBlock = size - kBlock - reach;
+    __m256i low[kUsed], high[kUsed];
+    for (int j = 0; j < kUsed; ++j) {
         const __m128i lowTable =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_[static_cast<size_t>(j)].data()));
         const __m128i highTable =
@@ -132,75 +170,117 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
         low[j] = _mm256_broadcastsi128_si256(lowTable);
         high[j] = _mm256_broadcastsi128_si256(highTable);
     }
-    const __m256i halves = _mm256_set1_epi8(0x0F);
+    // The first probe's table holds only the buckets still looked for.
+    const __m256i firstLow = low[0];
+    low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted)));
+    qsizetype offsets[kUsed];
+    std::copy_n(offsets_.begin(), kUsed, offsets);
     Found found = 0;
-    __m256i wanted = _mm256_set1_epi8(static_cast<char>(all_));
-    // Each block reads as far past its last place as the last probe lies. The last block
-    // ends at the end of the text, overlapping the one before; its places already looked at
-    // are left out.
-    const qsizetype lastBlock = size - kBlock - offsets_[kProbes - 1];
-    if (lastBlock < 0) {
-        return foundInTail(text, size, 0, 0, settled);
-    }
-    qsizetype done = 0;  // every place before this has been looked at
-    for (qsizetype at = 0;; at = std::min(at + kBlock, lastBlock)) {
-        __m256i agree = wanted;
-        for (int j = 0; j < kProbes; ++j) {
-            const __m256i bytes = _mm256_loadu_si256(
-                reinterpret_cast<const __m256i*>(text + at + offsets_[static_cast<size_t>(j)]));
-            const __m256i lows = _mm256_and_si256(bytes, halves);
-            const __m256i highs = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), halves);
-            agree = _mm256_and_si256(agree, _mm256_and_si256(_mm256_shuffle_epi8(low[j], lows),
-                                                             _mm256_shuffle_epi8(high[j], highs)));
+    Agreement agreement;
+    // The places left after the last whole block (all of them in a text shorter than a
+    // block) are looked at in a copy padded past the text's end; a probe there reads
+    // padding, and a needle lying past the end fails its comparison.
+    qsizetype restFrom = 0;
+    if (lastBlock >= 0) {
+        // Two blocks at a time, asked once whether either has a candidate; then one at a time
+        // up to the last block.
+        qsizetype at = 0;
+        for (; at + kBlock < lastBlock; at += 2 * kBlock) {
+            // Rows lie side by side, and a pass often leaves one early: ask for the bytes a
+            // little ahead, into the next rows, which the hardware does not guess soon enough.
+            __builtin_prefetch(text + at + kPrefetchAhead);
+            __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
+            const __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+            const __m256i second =
+                agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
+            const __m256i either = _mm256_or_si256(first, second);
+            if (_mm256_testz_si256(either, either)) {
+                continue;
+            }
+            spell(first, 0, agreement);
+            if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
+                               settled)) {
+                return found;
+            }
+            spell(second, 0, agreement);
+            if (verifyAgreeing(text, size, at + kBlock, agreement.lanes, agreement.places, found,
+                               wanted, settled)) {
+                return found;
+            }
+            if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
+                return foundAlone(alone, text, size, at + 2 * kBlock, found);
+            }
+            low[0] =
+                _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
         }
-        const qsizetype overlap = done - at;
-        done = at + kBlock;
-        if (_mm256_testz_si256(agree, agree)) {
+        for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
+            const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+            const qsizetype overlap = done - at;
+            done = at + kBlock;
+            if (!_mm256_testz_si256(agree, agree)) {
+                spell(agree, overlap, agreement);
+                if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
+                                   settled)) {
+                    return found;
+                }
+                if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
+                    return foundAlone(alone, text, size, done, found);
+                }
+                low[0] = _mm256_and_si256(firstLow,
+                                          _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
+            }
             if (at == lastBlock) {
                 break;
             }
-            continue;
         }
-        alignas(32) std::uint8_t lanes[kBlock];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), agree);
-        auto places = ~static_cast<unsigned>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
-        if (overlap > 0) {
-            places &= ~0u << overlap;
+        restFrom = lastBlock + kBlock;
+    }
+    alignas(32) unsigned char copy[3 * kBlock] = {};
+    const qsizetype count = size - restFrom;
+    std::memcpy(copy, text + restFrom, static_cast<size_t>(count));
+    for (qsizetype at = 0; at < count; at += kBlock) {
+        spell(agreeAt<kUsed, kPlainLows>(copy + at, offsets, low, high), 0, agreement);
+        if (count - at < kBlock) {
+            agreement.places &= (1u << (count - at)) - 1;
         }
-        for (; places != 0; places &= places - 1) {
-            const int i = __builtin_ctz(places);
-            for (unsigned candidates = lanes[i] & ~found; candidates != 0;
-                 candidates &= candidates - 1) {
-                const int bucket = __builtin_ctz(candidates);
-                if (verify(bucket, text, size, at + i)) {
-                    found |= 1u << bucket;
-                    if (settled[found] || found == all_) {
-                        return found;
-                    }
-                }
-            }
+        if (verifyAgreeing(text, size, restFrom + at, agreement.lanes, agreement.places, found,
+                           wanted, settled)) {
+            return found;
         }
-        wanted = _mm256_set1_epi8(static_cast<char>(all_ & ~found));
-        if (at == lastBlock) {
-            break;
-        }
+        low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
     }
     return found;
 }
 #endif
 
 NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
-                                    const Settled& settled) const {
-    if (all_ == 0 || settled[0]) {
+                                    const Settled& settled, Found wanted) const {
+    wanted &= all_;
+    if (wanted == 0 || settled[0]) {
         return 0;
+    }
+    if (const int alone = aloneIn(wanted); alone >= 0) {
+        return foundAlone(alone, text, size, 0, 0);
     }
 #ifdef ORLENTA_X86_SIMD
     if (avx2Allowed()) {
-        return foundAvx2(text, size, settled);
+        switch (probes_ * 2 + (plainLows_ ? 1 : 0)) {
+            case 2:
+                return foundAvx2<1, false>(text, size, wanted, settled);
+            case 3:
+                return foundAvx2<1, true>(text, size, wanted, settled);
+            case 4:
+                return foundAvx2<2, false>(text, size, wanted, settled);
+            case 5:
+                return foundAvx2<2, true>(text, size, wanted, settled);
+            case 7:
+                return foundAvx2<kProbes, true>(text, size, wanted, settled);
+            default:
+                return foundAvx2<kProbes, false>(text, size, wanted, settled);
+        }
     }
 #endif
-    return foundInTail(text, size, 0, 0, settled);
+    return foundInTail(text, size, 0, 0, wanted, settled);
 }
 
 }  // namespace orlenta::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/ByteSample.h"
 #include "engine/text/SubstringSearch.h"
 
 #include <QtGlobal>
@@ -16,7 +17,10 @@ namespace orlenta::engine {
 // each needle has a bucket, and three of its bytes, at places the same for all needles, are
 // looked up for 32 places at a time by their halves in small tables, so the pass costs
 // about what one needle's scan costs, however many needles there are. Only where a bucket's
-// three bytes agree is its whole needle compared.
+// three bytes agree is its whole needle compared. A needle shorter than the probes' spread
+// is probed by the bytes it has. Which bytes are probed is chosen by how seldom they stand
+// together in a sample of the text. Once one needle alone is left to look for, the rest of
+// the text is scanned for it by its own searcher, which runs near memory speed.
 class NeedleSet {
   public:
     static constexpr int kMostNeedles = 8;
@@ -25,37 +29,67 @@ class NeedleSet {
     using Settled = std::bitset<1u << kMostNeedles>;
 
     // At most kMostNeedles needles, none empty. A needle beyond Latin-1 is never in a
-    // byte text and takes no bucket.
-    explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles);
+    // byte text and takes no bucket. Without a sample, the probes are chosen by how common
+    // their letters are in prose.
+    explicit NeedleSet(const std::vector<const SubstringSearcher*>& needles,
+                       const ByteSample& sample = {});
 
-    // Which needles the text holds; stops once what is found settles the text.
-    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled) const;
+    // Which of the `wanted` needles the text holds (the others count as absent); stops once
+    // what is found settles the text.
+    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled,
+                  Found wanted) const;
+    Found foundIn(const unsigned char* text, qsizetype size, const Settled& settled) const {
+        return foundIn(text, size, settled, all_);
+    }
+    Found all() const { return all_; }
 
   private:
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
+    // Compares the needles of the candidate buckets at the agreeing places of the block at
+    // `at`; true once the text is settled or every wanted needle found.
+    bool verifyAgreeing(const unsigned char* text, qsizetype size, qsizetype at,
+                        const std::uint8_t* lanes, unsigned places, Found& found, Found wanted,
+                        const Settled& settled) const;
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
-                      const Settled& settled) const;
-    Found foundAvx2(const unsigned char* text, qsizetype size, const Settled& settled) const;
+                      Found wanted, const Settled& settled) const;
+    template <int kUsed, bool kPlainLows>
+    Found foundAvx2(const unsigned char* text, qsizetype size, Found wanted,
+                    const Settled& settled) const;
+    // With only `bucket` left to look for, from the probes' place `from` on.
+    Found foundAlone(int bucket, const unsigned char* text, qsizetype size, qsizetype from,
+                     Found found) const;
 
     static constexpr int kProbes = 3;
     static constexpr qsizetype kWidestSpread = 7;
 
     struct Bucket {
-        std::string bytes;       // empty: the needle lies beyond Latin-1
+        std::string bytes;  // empty: the needle lies beyond Latin-1
+        const SubstringSearcher* searcher = nullptr;
         qsizetype anchor = 0;    // where in the needle the first probe lies
         std::uint64_t head = 0;  // its first eight bytes (fewer: the mask says), as one word
         std::uint64_t headMask = 0;
     };
     static unsigned char byteAt(const Bucket& bucket, qsizetype at);
+    // The probes that fall within the bucket's needle (the others take any byte).
+    int usedProbes(const Bucket& bucket) const;
+    // Sets the bucket's anchor where its probes cost least; returns that cost.
+    int chooseAnchor(Bucket& bucket, const ByteSample& sample) const;
 
     std::vector<Bucket> buckets_;
     Found all_ = 0;
-    // The probes' places from the first, the same for every needle; a needle of one or two
-    // bytes leaves the probes beyond it taking any byte.
+    // The probes' places from the first, the same for every needle; a needle shorter than
+    // them leaves the probes beyond it taking any byte. Without a sample, a two-byte needle
+    // makes the second probe the first one's neighbour, so that it is probed whole.
     std::array<qsizetype, kProbes> offsets_{};
     int probes_ = 0;
     // For each probe: the buckets taking each low and each high half of a byte.
     std::array<std::array<std::uint8_t, 16>, kProbes> low_{}, high_{};
+    // For each probe: the buckets whose needles it falls beyond, which a text's end does not
+    // rule out there.
+    std::array<std::uint8_t, kProbes> unprobed_{};
+    // Whether no bucket probes a byte from 0x80 up nor takes any byte at a probe the pass
+    // makes, so that the low halves need no masking.
+    bool plainLows_ = true;
 };
 
 }  // namespace orlenta::engine
