@@ -6,6 +6,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orlenta::engine {
 
 namespace {
@@ -53,6 +57,15 @@ struct RowFolder::Chunk {
             size += n;
             return room;
         }
+        // Once read: the bytes go back to memory, so that the reader, filling the chunk
+        // anew, need not first take each line from the cache of the core that read it.
+        void letGo() const {
+#if defined(__SSE2__)
+            for (size_t i = 0; i < size; i += 64) {
+                _mm_clflush(data.get() + i);
+            }
+#endif
+        }
     };
     std::vector<Row> rows;
     Bytes bytes;
@@ -62,7 +75,9 @@ struct RowFolder::Chunk {
     std::vector<BigramSignature> pairs;
     bool folded = false;
 
-    bool isFull() const { return rows.size() >= kChunkRows || bytes.size >= kChunkBytes; }
+    bool isFull() const {
+        return rows.size() >= kChunkRows || bytes.size >= kChunkBytes;
+    }
     void clear() {
         rows.clear();
         bytes.size = 0;
@@ -201,6 +216,7 @@ void RowFolder::work(Worker& worker) {
         if (!cancelled_.load(std::memory_order_relaxed)) {
             fold(*chunk, worker);
         }
+        chunk->bytes.letGo();
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             chunk->folded = true;
