@@ -6,8 +6,6 @@
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 using namespace orlenta::engine;
@@ -63,25 +61,6 @@ bool sameText(const FoldedText& a, const FoldedText& b) {
 
 bool samePairs(const BigramSignature& a, const BigramSignature& b) {
     return a.covers(b) && b.covers(a);
-}
-
-// Breaks the chain of overflow pages that holds the long body made of `filler`: the file
-// opens and counts its rows as before, but that body can no longer be read.
-bool breakOverflowChain(const QString& path, char filler) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    constexpr qsizetype kPage = 4096;  // SQLite's default page size
-    const QByteArray overflowContent(kPage - 4, filler);
-    for (qsizetype page = kPage; page + kPage <= bytes.size(); page += kPage) {
-        if (bytes.mid(page + 4, kPage - 4) == overflowContent) {
-            bytes.replace(page, 4, QByteArray("\x7f\xff\xff\xff", 4));  // a page far past the end
-            return file.seek(0) && file.write(bytes) == bytes.size();
-        }
-    }
-    return false;
 }
 
 }  // namespace

@@ -69,9 +69,8 @@ struct RowFolder::Chunk {
     };
     std::vector<Row> rows;
     Bytes bytes;
-    // Folded by a worker: body, roman and note of each row, and the pairs of each of
-    // them that has any, in that order.
-    std::vector<FoldedText> texts;
+    // Folded by a worker: each row's body, and the pairs of each that has any.
+    std::vector<FoldedText> bodies;
     std::vector<BigramSignature> pairs;
     bool folded = false;
 
@@ -81,7 +80,7 @@ struct RowFolder::Chunk {
     void clear() {
         rows.clear();
         bytes.size = 0;
-        texts.clear();
+        bodies.clear();
         pairs.clear();
         folded = false;
     }
@@ -91,10 +90,7 @@ struct RowFolder::Chunk {
 struct RowFolder::Worker {
     explicit Worker(const BodyArenas& book) { arenas.both = book.both; }
     BodyArenas arenas;  // its own folded and extra arenas; bodies keep the book's alive
-    TextArena roman;
-    TextArena note;
     BodyScratch scratch;
-    std::u16string units;
 };
 
 RowFolder::RowFolder(LoadedBook& book, const BodyArenas& arenas, const std::atomic<bool>& cancelled)
@@ -193,12 +189,6 @@ void RowFolder::finish() {
     for (const auto& worker : workers_) {
         arenas_.folded->adopt(*worker->arenas.folded);
         arenas_.extra->adopt(*worker->arenas.extra);
-        if (book_.roman.arena) {
-            book_.roman.arena->adopt(worker->roman);
-        }
-        if (book_.note.arena) {
-            book_.note.arena->adopt(worker->note);
-        }
     }
 }
 
@@ -232,15 +222,6 @@ void RowFolder::fold(Chunk& chunk, Worker& worker) {
         }
         return QString::fromUtf8(chunk.bytes.at(row.at[i]), row.size[i]);
     };
-    const auto add = [&](const FoldedText& text) {
-        chunk.texts.push_back(text);
-        if (FoldedColumn::hasPairs(text)) {
-            chunk.pairs.emplace_back().add(text);
-        }
-    };
-    const auto foldColumn = [&](const std::optional<QString>& text, TextArena& arena) {
-        return text ? foldCompact(*text, arena, worker.units) : FoldedText();
-    };
     for (const Chunk::Row& row : chunk.rows) {
         FoldedText body = row.body;
         if (Section* section = row.unfolded) {
@@ -253,9 +234,10 @@ void RowFolder::fold(Chunk& chunk, Worker& worker) {
             }
             section->note = textOf(row, 2);
         }
-        add(body);
-        add(foldColumn(row.section->roman, worker.roman));
-        add(foldColumn(row.section->note, worker.note));
+        chunk.bodies.push_back(body);
+        if (FoldedColumn::hasPairs(body)) {
+            chunk.pairs.emplace_back().add(body);
+        }
     }
 }
 
@@ -286,24 +268,17 @@ void RowFolder::join() {
 }
 
 void RowFolder::append(const Chunk& chunk) {
-    // Made on the first row, as a column folding its own texts makes its arena.
-    for (FoldedColumn* column : {&book_.roman, &book_.note}) {
-        if (!column->arena && !chunk.rows.empty()) {
-            column->arena = std::make_shared<TextArena>();
-        }
-    }
+    // The roman and note columns are short: folded here, into the columns' own arenas.
     size_t pairs = 0;
-    const auto take = [&](FoldedColumn& column, const FoldedText& text) {
-        if (FoldedColumn::hasPairs(text)) {
-            column.appendFolded(text, chunk.pairs[pairs++]);
-        } else {
-            column.appendFolded(text);
-        }
-    };
     for (size_t i = 0; i < chunk.rows.size(); ++i) {
-        take(book_.body, chunk.texts[3 * i]);
-        take(book_.roman, chunk.texts[3 * i + 1]);
-        take(book_.note, chunk.texts[3 * i + 2]);
+        const FoldedText& body = chunk.bodies[i];
+        if (FoldedColumn::hasPairs(body)) {
+            book_.body.appendFolded(body, chunk.pairs[pairs++]);
+        } else {
+            book_.body.appendFolded(body);
+        }
+        book_.roman.append(chunk.rows[i].section->roman, units_);
+        book_.note.append(chunk.rows[i].section->note, units_);
     }
 }
 

@@ -10,15 +10,17 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace orlenta::engine {
 
-// The folding half of reading a book: the rows the reader passes on, in order, are folded
-// and summarised on several workers at once, a chunk of rows each, into arenas of their
-// own; one more thread appends each chunk's folded texts and pairs to the book's columns in
-// the order the rows were read. The reader thus does little more than step SQLite.
+// The folding half of reading a book: the rows the reader passes on, in order, have their
+// bodies folded and summarised on several workers at once, a chunk of rows each, into
+// arenas of their own; one more thread appends each chunk to the book's columns in the
+// order the rows were read, folding the short roman and note texts as it goes. The reader
+// thus does little more than step SQLite.
 class RowFolder {
   public:
     // Folds into `book`'s columns; bodies are kept alive by `arenas`, which take over the
@@ -66,6 +68,7 @@ class RowFolder {
     std::vector<std::unique_ptr<Worker>> workers_;
     std::vector<std::thread> threads_;
     std::thread joiner_;
+    std::u16string units_;  // the appending thread's
 };
 
 }  // namespace orlenta::engine
