@@ -3,8 +3,10 @@
 // The reader's actions that bench_wait times on a book once it is loaded: every find mode,
 // every shape of query, the headers index, note search, the notes list, the wizard's topic
 // and the navigator's Next and Last. Each is pressed as the reader presses it, and a dialog
-// it opens is answered or closed as soon as it is up.
+// it opens is answered or closed as soon as it is up. And the jumps it presses while the book
+// is still loading: the scroll bar, the division list and a bookmark.
 #include "app/frmMain.h"
+#include "notes/BookMarkMenu.h"
 #include "notes/frmNoteSearch.h"
 #include "notes/frmYourNotes.h"
 #include "reader/DataNavigator.h"
@@ -17,12 +19,14 @@
 #include "wizard/frmFeast.h"
 #include "wizard/frmFeastSelect.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <functional>
@@ -155,6 +159,32 @@ inline std::vector<ReaderAction> readerActions() {
          [](app::frmMain& main) {
              main.famMove->datMain->button(reader::DataNavigator::Next)->click();
          }},
+    };
+}
+
+// The jumps that bench_wait presses at once after the first page, while the rest of the book
+// is loading, each to a place far beyond the rows at hand. The bookmark is slot 0, which the
+// run points at the book's last section.
+struct LoadJump {
+    const char* name;
+    std::function<void(app::frmMain&)> press;
+};
+
+inline std::vector<LoadJump> jumpsDuringLoad() {
+    return {
+        {"scroll bar to its last page",
+         [](app::frmMain& main) {
+             main.famMove->hsbMain->triggerAction(QAbstractSlider::SliderToMaximum);
+         }},
+        {"division list, the last division",
+         [](app::frmMain& main) {
+             QComboBox* divisions = main.famGoTo->cmbGoto;
+             const int last = divisions->count() - 1;
+             divisions->setCurrentIndex(last);
+             emit divisions->activated(last);
+         }},
+        {"bookmark to the last section",
+         [](app::frmMain& main) { main.mnuBookMark[notes::BookMarkMenu::FirstSlot]->trigger(); }},
     };
 }
 

@@ -158,16 +158,39 @@ void measureStartUp(const QString& self, const QString& path) {
     const QStringList resumedPageRun{QStringLiteral("page"), resumedFile};
     run({QStringLiteral("book"), QStringLiteral("--page-out"), resumedFile}, nullptr);
     run(resumedPageRun, nullptr);
-    Times resumedPage, resumed;
+    // A run closed as a reader closes it keeps the section's place in the file; without it
+    // (the first resumed start, or the book written by another program since) the rows
+    // before the section are counted.
+    run({QStringLiteral("book"), QStringLiteral("--close-after")}, nullptr);
+    QFile placeFile(home.filePath(QStringLiteral(".cache/orlenta/resume-place")));
+    if (!placeFile.open(QIODevice::ReadOnly)) {
+        say(QStringLiteral("the closed run kept no place to resume from"));
+        std::exit(1);
+    }
+    const QByteArray place = placeFile.readAll();
+    placeFile.close();
+    Times resumedPage, resumed, counted;
     for (int i = 0; i < 21; ++i) {
         run(resumedPageRun, &resumedPage);
+        placeFile.remove();
+        run(bookRun, &counted);
+        if (!placeFile.open(QIODevice::WriteOnly) || placeFile.write(place) != place.size()) {
+            say(QStringLiteral("the place to resume from could not be put back"));
+            std::exit(1);
+        }
+        placeFile.close();
         run(bookRun, &resumed);
     }
-    const double resumedPainted = median(resumed.painted);
     const double resumedPeer = median(resumedPage.painted);
-    row(QStringLiteral("start-up resumed at section %1, first page painted").arg(farOff),
-        timeText(resumedPainted), QStringLiteral("bare Qt text box, same page"),
-        timeText(resumedPeer), resumedPainted / resumedPeer);
+    for (const auto& [times, how] :
+         {std::pair{&resumed, "its place kept"}, std::pair{&counted, "its place counted"}}) {
+        const double painted = median(times->painted);
+        row(QStringLiteral("start-up resumed at section %1, %2, first page painted")
+                .arg(farOff)
+                .arg(QLatin1String(how)),
+            timeText(painted), QStringLiteral("bare Qt text box, same page"), timeText(resumedPeer),
+            painted / resumedPeer);
+    }
 }
 
 // The peak of the process's resident memory so far, in bytes (VmHWM).

@@ -1,6 +1,8 @@
 // One start-up, up to its first window painted: bench_startup bare | book [--page-out FILE] |
-// page FILE. "book" starts the program as its main does (the book is looked for in its usual
-// places) and with --page-out keeps its first page, the text box's size and font in FILE;
+// page FILE | book --close-after. "book" starts the program as its main does (the book is
+// looked for in its usual places) and with --page-out keeps its first page, the text box's
+// size and font in FILE; with --close-after it waits for the whole book and closes as a
+// reader does, keeping what the next start resumes from;
 // "bare" shows a Qt window with a one-line text box; "page" shows a bare Qt text box holding
 // that kept page, at that size and in that font, so what the program adds to Qt's own cost
 // of drawing the page can be told apart. bench_book times them, whole processes side by side.
@@ -57,7 +59,8 @@ KeptPage keptPage(const QString& path) {
     return page;
 }
 
-int startOnce(int argc, char** argv, const QByteArray& mode, const QString& pageFile) {
+int startOnce(int argc, char** argv, const QByteArray& mode, const QString& pageFile,
+              bool closeAfter) {
     QApplication application(argc, argv);
     // Prints when the first paint event arrives (before anything is drawn) and when the
     // whole window has been painted and flushed, on the clock the parent started from; the
@@ -126,7 +129,14 @@ int startOnce(int argc, char** argv, const QByteArray& mode, const QString& page
         return 1;
     }
     const auto termination = app::CloseOnTermination(*main);
-    if (!pageFile.isEmpty()) {
+    if (closeAfter) {
+        // As a reader ends a run: once the whole book is in, the window is closed, which
+        // keeps the settings and the place of the page's section for the next start.
+        spy.afterPainted = [&main] {
+            main->data().file()->table().complete();
+            main->close();
+        };
+    } else if (!pageFile.isEmpty()) {
         // Kept once the window is painted, so the page is the one the reader sees.
         spy.afterPainted = [&main, pageFile] {
             if (!keepPage(*main, pageFile)) {
@@ -153,5 +163,6 @@ int main(int argc, char** argv) {
     } else if (mode == "book" && argc > 3 && QByteArray(argv[2]) == "--page-out") {
         pageFile = QString::fromLocal8Bit(argv[3]);
     }
-    return startOnce(argc, argv, mode, pageFile);
+    const bool closeAfter = mode == "book" && argc > 2 && QByteArray(argv[2]) == "--close-after";
+    return startOnce(argc, argv, mode, pageFile, closeAfter);
 }

@@ -9,10 +9,14 @@
 // system delivers it; the longest any of them waits to be handled is the input held.
 // A third kind starts the program on the book with notes, waits for the load, and presses
 // each of the reader's actions in turn (WaitActions.h), giving the longest step of each.
+// A fourth presses one jump at once after the first page (WaitActions.h), keys sent as for
+// the find, until its page is shown.
 // Times are medians; every row ends with its ratio.
 #include "BenchOptions.h"
 #include "BenchReport.h"
+#include "BenchSqlite.h"
 #include "WaitActions.h"
+#include "WaitProbes.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "core/AppCore.h"
@@ -57,95 +61,6 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Answers every message at once, as a reader who reads nothing.
-class SilentMessages : public platform::MessageBoxes {
-  public:
-    // Called as a message is shown: a find's miss is its answer.
-    std::function<void()> onShow;
-    platform::MessageAnswer show(QWidget*, const QString&, const QString&, platform::MessageIcon,
-                                 platform::MessageButtons buttons) override {
-        if (onShow) {
-            onShow();
-        }
-        return buttons == platform::MessageButtons::YesNo ||
-                       buttons == platform::MessageButtons::YesNoCancel
-                   ? platform::MessageAnswer::No
-                   : platform::MessageAnswer::Ok;
-    }
-};
-
-// The longest time between two turns of the GUI thread's event loop, from a start.
-class StallProbe {
-  public:
-    explicit StallProbe(Clock::time_point start) : last_(start) {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
-    }
-    void tick() {
-        const auto now = Clock::now();
-        longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
-        last_ = now;
-    }
-    // Counts what ran since the last tick as a step, and starts again.
-    double takeLongest() {
-        tick();
-        const double longest = longest_;
-        longest_ = 0;
-        return longest;
-    }
-
-  private:
-    QTimer timer_;
-    Clock::time_point last_;
-    double longest_ = 0;
-};
-
-// Keys sent to a window as the window system sends them, and the longest any waited
-// before the program handled it. Shift, which changes nothing the reader sees.
-class InputProbe : public QObject {
-  public:
-    explicit InputProbe(QWindow* window) : window_(window) {
-        qApp->installEventFilter(this);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { send(); });
-        timer_.start(5);
-    }
-    void stop() { timer_.stop(); }
-    double longest() const {
-        double longest = longest_;
-        for (const Clock::time_point sent : sent_) {
-            longest = std::max(longest, std::chrono::duration<double>(Clock::now() - sent).count());
-        }
-        return longest;
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift && !sent_.empty()) {
-            longest_ = std::max(
-                longest_, std::chrono::duration<double>(Clock::now() - sent_.front()).count());
-            sent_.erase(sent_.begin());
-        }
-        return false;
-    }
-
-  private:
-    void send() {
-        sent_.push_back(Clock::now());
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window_, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window_, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    }
-
-    QWindow* window_;
-    QTimer timer_;
-    std::vector<Clock::time_point> sent_;
-    double longest_ = 0;
-};
-
 // Lets the event loop run for a while, the probe ticking.
 void settle(int ms) {
     QEventLoop loop;
@@ -183,6 +98,14 @@ void timeActions(app::frmMain& main, StallProbe& probe) {
     }
 }
 
+// Runs the event loop until the run is over, then ends it, before anything the run's
+// handlers use goes out of scope.
+[[noreturn]] void runToTheEnd() {
+    QApplication::exec();
+    std::fflush(stdout);
+    std::_Exit(0);  // nothing to tidy; the book is only read
+}
+
 // Runs `then` on the GUI thread as soon as the whole book is in, then ends the run.
 [[noreturn]] void runOnceLoaded(const engine::BookTable& table, const std::function<void()>& then) {
     QTimer poll;
@@ -195,9 +118,7 @@ void timeActions(app::frmMain& main, StallProbe& probe) {
         QCoreApplication::quit();
     });
     poll.start(2);
-    QApplication::exec();
-    std::fflush(stdout);
-    std::_Exit(0);  // nothing to tidy; the book is only read
+    runToTheEnd();
 }
 
 // One start-up on the book at `path`; prints "name seconds" lines for the parent.
@@ -213,7 +134,20 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
     platform::QtBeeper beeper;
     platform::QtClipboard clipboard;
     platform::Platform platform{messages, dialogs, pointer, beeper, clipboard};
-    platform::IniSettingsStore settings(home.filePath(QStringLiteral("tavi.ini")));
+    const QString ini = home.filePath(QStringLiteral("tavi.ini"));
+    if (mode.startsWith("jump")) {
+        // Slot 0 points at the book's last section, for the bookmark jump.
+        const qint64 last = Sqlite(path, false).number("SELECT max(ID) FROM tblMain");
+        QFile file(ini);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QStringLiteral("[Settings]\nBookMarkText0=Last\nBookMarkSection0=X\n"
+                                      "BookMarkPage0=206\nBookMarkID0=%1\n")
+                           .arg(last)
+                           .toUtf8()) < 0) {
+            return 1;
+        }
+    }
+    platform::IniSettingsStore settings(ini);
     core::AppCore core(platform, settings, {home.path(), QString(), home.path()});
 
     StallProbe probe(start);
@@ -240,7 +174,37 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
             timeActions(*main, probe);
         });
     }
-    if (mode == "at-once") {
+    if (mode.startsWith("jump")) {
+        const std::vector<LoadJump> jumps = jumpsDuringLoad();
+        const auto k = static_cast<size_t>(mode.mid(4).toInt());
+        if (k >= jumps.size()) {
+            return 1;
+        }
+        std::unique_ptr<InputProbe> input;
+        const engine::BookTable& table = main->data().file()->table();
+        const qint64 from = main->data().recordset().current()->id;
+        QTimer shown;
+        // Its page is shown once the record set stands elsewhere and nothing waits.
+        QObject::connect(&shown, &QTimer::timeout, [&] {
+            const engine::Section* at = main->data().recordset().current();
+            if (!table.isLoaded() || main->findChild<core::WaitNotice*>() || !at ||
+                at->id == from) {
+                return;
+            }
+            shown.stop();
+            print("jumpShown", secondsSince(start));
+            input->stop();
+            print("jumpHeld", input->longest());
+            print("longestStep", probe.takeLongest());
+            QCoreApplication::quit();
+        });
+        QTimer::singleShot(0, [&] {
+            input = std::make_unique<InputProbe>(main->windowHandle());
+            shown.start(1);
+            jumps[k].press(*main);
+        });
+        runToTheEnd();
+    } else if (mode == "at-once") {
         std::unique_ptr<InputProbe> input;
         const auto answered = [&] {
             print("answer", secondsSince(start));
@@ -260,6 +224,7 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
             input = std::make_unique<InputProbe>(main->windowHandle());
             find();
         });
+        runToTheEnd();
     } else {
         runOnceLoaded(main->data().file()->table(), [&] {
             print("loaded", secondsSince(start));
@@ -276,9 +241,6 @@ int runOnce(int argc, char** argv, const QString& path, const QByteArray& mode) 
             print("warmFind", warm[warm.size() / 2]);
         });
     }
-    QApplication::exec();
-    std::fflush(stdout);
-    std::_Exit(0);  // nothing to tidy; the book is only read
 }
 
 double median(std::vector<double> values) {
@@ -371,6 +333,23 @@ int main(int argc, char** argv) {
         row(QStringLiteral("find at once: start to its answer"),
             runs.median(QStringLiteral("answer")), QStringLiteral("start to whole book in"),
             runs.median(QStringLiteral("loaded")));
+        const std::vector<LoadJump> jumps = jumpsDuringLoad();
+        for (size_t k = 0; k < jumps.size(); ++k) {
+            Runs jumped;
+            for (int i = 0; i < count; ++i) {
+                if (!runChild(self, path, QStringLiteral("jump%1").arg(k), jumped)) {
+                    return 1;
+                }
+            }
+            const QString name = QString::fromUtf8(jumps[k].name);
+            row(QStringLiteral("longest a key waits, %1 at once (median of runs)").arg(name),
+                jumped.median(QStringLiteral("jumpHeld")), QStringLiteral("goal"), goal);
+            row(QStringLiteral("longest a key waits, %1 at once (worst run)").arg(name),
+                jumped.longest(QStringLiteral("jumpHeld")), QStringLiteral("goal"), goal);
+            row(QStringLiteral("%1 at once: start to its page").arg(name),
+                jumped.median(QStringLiteral("jumpShown")),
+                QStringLiteral("start to whole book in"), runs.median(QStringLiteral("loaded")));
+        }
         const std::vector<ReaderAction> actions = readerActions();
         for (size_t k = 0; k < actions.size(); ++k) {
             const QString figure = QStringLiteral("action%1").arg(k);

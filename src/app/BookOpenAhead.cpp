@@ -2,10 +2,12 @@
 
 namespace orlenta::app {
 
-BookOpenAhead::BookOpenAhead(const QString& path, std::optional<qint64> lastSection)
-    : path_(path), opener_([this, lastSection] {
+BookOpenAhead::BookOpenAhead(const QString& path, std::optional<qint64> lastSection,
+                             std::optional<engine::KnownPlace> knownPlace)
+    : path_(path), opener_([this, lastSection, knownPlace] {
           engine::BookOpening opening;
           opening.load.startAt = lastSection;
+          opening.load.knownPlace = knownPlace;
           outcome_ = engine::BookFile::open(path_, engine::BookFile::defaultBusyTimeoutMs, opening);
       }) {}
 

@@ -13,10 +13,12 @@ namespace orlenta::app {
 
 // Opens the book on a thread of its own while the splash and the main window are made, so
 // the first page need not wait for SQLite and the first rows after the window is up. The
-// first rows read are those from the section the reader left off at, when there is one.
+// first rows read are those from the section the reader left off at, when there is one, at
+// the place kept for it when that still holds.
 class BookOpenAhead {
   public:
-    explicit BookOpenAhead(const QString& path, std::optional<qint64> lastSection = {});
+    explicit BookOpenAhead(const QString& path, std::optional<qint64> lastSection = {},
+                           std::optional<engine::KnownPlace> knownPlace = {});
     ~BookOpenAhead();
     BookOpenAhead(const BookOpenAhead&) = delete;
     BookOpenAhead& operator=(const BookOpenAhead&) = delete;

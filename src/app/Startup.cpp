@@ -3,6 +3,7 @@
 #include "app/BookOpenAhead.h"
 #include "app/DatabaseLocation.h"
 #include "app/OldFormatBook.h"
+#include "app/ResumePlace.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/frmMain.h"
@@ -26,11 +27,15 @@ std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
     LoadSettings(core);
     FinishInterruptedConversion(core);
     // Where the main window will find the book; the window itself tells when it is nowhere,
-    // and an old-format book is first converted or kept read-only, as the reader says.
+    // and an old-format book is first converted or kept read-only, as the reader says. It
+    // starts opening before anything here measures a font, so that loading the system's
+    // font configuration (the splash's first twips) overlaps it.
     std::optional<BookOpenAhead> ahead;
     if (const std::optional<QString> found = LocateDatabase(core.roots);
         found && !engine::isAccessFormatFile(*found)) {
-        ahead.emplace(*found, core.LastSection);
+        ahead.emplace(*found, core.LastSection,
+                      core.LastSection ? ResumePlace(core.roots).read(*found, *core.LastSection)
+                                       : std::nullopt);
     }
 
     auto splash = std::make_unique<frmSplash>(core.twips);

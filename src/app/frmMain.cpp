@@ -203,6 +203,7 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     };
     // The page it opens on is read first, at its place in the book.
     opening.load.startAt = core_.LastSection;
+    opening.load.knownPlace = KnownPlaceOfLastSection();
     std::optional<engine::Error> failedAhead;
     if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
         auto outcome = ahead->take();
@@ -262,24 +263,6 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             this, [this, file] { TellWhatTheBookHolds(file); }, Qt::QueuedConnection);
     });
     return true;
-}
-
-void frmMain::StandOnLastSection() {
-    engine::RecordSet& records = datMain_.recordset();
-    const engine::BookTable& table = datMain_.file()->table();
-    // A section among the first rows needs none of the rest of the book.
-    const std::optional<int> atHand = table.rowOfIdAtHand(*core_.LastSection);
-    const int row = atHand ? *atHand : table.rowOfId(*core_.LastSection);
-    if (const std::optional<engine::Bookmark> there = records.bookmarkOfRow(row)) {
-        records.setBookmark(*there);
-    }
-}
-
-void frmMain::KeepLastSection() {
-    const engine::Section* first = datMain_.recordset().current();
-    if (first && first->id >= 0 && first->id <= std::numeric_limits<qint32>::max()) {
-        core_.LastSection = static_cast<qint32>(first->id);
-    }
 }
 
 void frmMain::TellWhatTheBookHolds(const engine::BookFile* loaded) {
@@ -384,6 +367,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         KeepLastSection();
         SaveSettings(core_);
         settingsSaved_ = true;
+        KeepResumePlace();
     }
     event->accept();
     // The other windows close with the main window, without any handling of their own.

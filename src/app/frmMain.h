@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PageDisplay.h"
+#include "engine/book/BookFileState.h"
 #include "engine/records/RecordSet.h"
 #include "notes/BookMarkMenu.h"
 #include "platform/Clock.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -199,6 +201,10 @@ class frmMain : public QMainWindow, public core::PageDisplay {
     void StandOnLastSection();
     // At exit, the section that begins the page, for the next start.
     void KeepLastSection();
+    // Where that section stands in the book file, kept for the next start when the whole
+    // book was read; the next start then need not count the rows before it.
+    void KeepResumePlace();
+    std::optional<engine::KnownPlace> KnownPlaceOfLastSection() const;
     void TellWhatTheBookHolds(const engine::BookFile* loaded);
 
     core::AppCore& core_;

@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
         {QDir::homePath(),
          orlenta::app::InstalledDataDir(QCoreApplication::applicationDirPath(),
                                         orlenta::app::ConfiguredInstallLayout()),
-         QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME")});
+         QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME"),
+         qEnvironmentVariable("XDG_CACHE_HOME")});
     std::unique_ptr<orlenta::app::frmMain> main = orlenta::app::StartOrlenta(core);
     if (!main) {
         return 1;

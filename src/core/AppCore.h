@@ -24,6 +24,8 @@ struct LocationRoots {
     QString currentDir;
     // Where the program keeps its own data ($XDG_DATA_HOME); empty for home/.local/share.
     QString dataHome = QString();
+    // Where it keeps what only saves time ($XDG_CACHE_HOME); empty for home/.cache.
+    QString cacheHome = QString();
 };
 
 // The seams the windows reach the desktop through, and the fixed facts of the run.

@@ -21,4 +21,10 @@ struct DisplaySettings {
     bool ViewNote = false;
 };
 
+// How many records past the one a page begins with its composition reads: the rest of its
+// sections, and one more, which tells whether the book ends there.
+inline int RecordsReadPastPageStart(const DisplaySettings& settings) {
+    return settings.ParagraphsPerPage > 1 ? settings.ParagraphsPerPage : 1;
+}
+
 }  // namespace orlenta::core

@@ -3,9 +3,12 @@
 #include "core/RestOfBookArrival.h"
 #include "core/WaitNotice.h"
 
+#include "engine/book/BookFile.h"
+#include "engine/records/RecordSet.h"
 #include "engine/table/BookTable.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QPushButton>
 
 #include <chrono>
@@ -18,10 +21,39 @@ namespace {
 // How often a waiting step looks whether the reader has moved on.
 constexpr int kMoveCheckMs = 50;
 
+// The steps waiting now, the GUI thread's alone.
+QList<QPointer<PendingStep>>& waitingSteps() {
+    static QList<QPointer<PendingStep>> steps;
+    return steps;
+}
+
 }  // namespace
 
 QString LookingThroughTheRest() {
     return QCoreApplication::translate("PendingStep", "Looking through the rest of the book...");
+}
+
+std::optional<engine::Result<void>> FindFirstAtHand(engine::RecordSet& records,
+                                                    const QString& criterion,
+                                                    const DisplaySettings& settings) {
+    const engine::Result<engine::RecordSet::AtHand> found = records.findAtHand(
+        engine::RecordSet::FindKind::First, criterion, RecordsReadPastPageStart(settings));
+    if (!found) {
+        return engine::Result<void>(found.error());
+    }
+    if (found.value() == engine::RecordSet::AtHand::Answered) {
+        return engine::Result<void>();
+    }
+    if (const engine::BookFile* file = records.file(); file && RestOfBookWithin(file->table())) {
+        return records.findFirst(criterion);
+    }
+    return std::nullopt;
+}
+
+std::function<bool()> StillWhereAsked(const engine::DataControl& data) {
+    return [&data, source = data.recordSource(), on = data.recordset().bookmark()] {
+        return data.recordSource() == source && data.recordset().bookmark() == on;
+    };
 }
 
 bool RestOfBookWithin(const engine::BookTable& table, int graceMs) {
@@ -39,9 +71,16 @@ PendingStep::PendingStep(const engine::BookTable& table, QWidget* window,
                          platform::Pointer& pointer, const QString& text,
                          std::function<void()> step, std::function<void()> cancelled,
                          std::function<bool()> stillWanted)
-    : notice_(new WaitNotice(window, pointer, text)),
-      cancelled_(std::move(cancelled)),
-      stillWanted_(std::move(stillWanted)) {
+    : window_(window), cancelled_(std::move(cancelled)), stillWanted_(std::move(stillWanted)) {
+    QList<QPointer<PendingStep>>& steps = waitingSteps();
+    steps.removeAll(nullptr);
+    for (const QPointer<PendingStep>& earlier : QList<QPointer<PendingStep>>(steps)) {
+        if (earlier && earlier->window_ == window) {
+            earlier->cancel();  // its owner drops it
+        }
+    }
+    steps.append(this);
+    notice_ = new WaitNotice(window, pointer, text);
     connect(notice_->cmdCancel, &QPushButton::clicked, this, &PendingStep::cancel);
     arrival_ = std::make_unique<RestOfBookArrival>(table, [this, step = std::move(step)] {
         if (stillWanted_ && !stillWanted_()) {
@@ -70,6 +109,7 @@ void PendingStep::cancel() {
 }
 
 PendingStep::~PendingStep() {
+    waitingSteps().removeAll(this);
     endNotice();
 }
 

@@ -1,7 +1,9 @@
 #include "notes/Bookmarks.h"
 
 #include "core/AppCore.h"
+#include "core/PendingStep.h"
 #include "core/SettingsTable.h"
+#include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "notes/BookmarkValues.h"
 #include "notes/frmAddBookMark.h"
@@ -138,9 +140,19 @@ void Bookmarks::Follow(int slot) {
     }
     // A section outside the current selection is a failed find, which the reposition
     // handling reports like any other.
+    FindSection(*criterion);
+}
+
+void Bookmarks::FindSection(const QString& criterion) {
+    waiting_.reset();  // the reader has asked again
     const core::JumpScope jump(core_.history, data_.recordset());
-    const engine::Result<void> found = data_.recordset().findFirst(*criterion);
-    Q_UNUSED(found);
+    if (!core::FindFirstAtHand(data_.recordset(), criterion, core_.displaySettings)) {
+        // The section the slot named when chosen, whatever the slots hold by then.
+        waiting_ = std::make_unique<core::PendingStep>(
+            data_.file()->table(), &window_, core_.platform.pointer, core::LookingThroughTheRest(),
+            [this, criterion] { FindSection(criterion); }, [this] { waiting_.reset(); },
+            core::StillWhereAsked(data_));
+    }
 }
 
 }  // namespace orlenta::notes

@@ -5,13 +5,15 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QWidget;
 
 namespace orlenta::core {
 class AppCore;
-}
+class PendingStep;
+}  // namespace orlenta::core
 namespace orlenta::engine {
 class DataControl;
 }
@@ -23,7 +25,10 @@ class frmBookMark;
 
 // The BookMark menu: its two dialogs, the nine bookmark items and following them. A
 // bookmark confirmed in either dialog is written to the settings store at once, so that
-// it outlives a program that never reaches its exit.
+// it outlives a program that never reaches its exit. While the rest of the book is loading,
+// a bookmark whose page the rows at hand cannot show waits for the rest without holding the
+// window, under the hourglass and a Cancel; Cancel, another bookmark, or a move of the
+// reader's own meanwhile drops it.
 class Bookmarks {
   public:
     // items are the BookMark menu's entries; window is the main window, which the dialogs
@@ -41,6 +46,7 @@ class Bookmarks {
     void ShowAddDialog();
     void ShowEditDialog();
     void Follow(int slot);
+    void FindSection(const QString& criterion);
     void Added(int slot);
     void StoreNow();
 
@@ -50,6 +56,7 @@ class Bookmarks {
     QWidget& window_;
     QPointer<frmAddBookMark> addDialog_;
     QPointer<frmBookMark> editDialog_;
+    std::unique_ptr<core::PendingStep> waiting_;  // a bookmark followed into the rest
 };
 
 }  // namespace orlenta::notes

@@ -124,12 +124,11 @@ bool frmNoteSearch::Search(int index, const QString& text) {
         records.findAtHand(index == FindFirst  ? engine::RecordSet::FindKind::First
                            : index == FindNext ? engine::RecordSet::FindKind::Next
                                                : engine::RecordSet::FindKind::Previous,
-                           criterion);
+                           criterion, core::RecordsReadPastPageStart(core_.displaySettings));
     if (!searched) {
         return false;
     }
     if (searched.value() == engine::RecordSet::AtHand::NeedsRest) {
-        const QString source = data_.recordSource();
         waiting_ = std::make_unique<core::PendingStep>(
             data_.file()->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this, index] {
@@ -140,10 +139,7 @@ bool frmNoteSearch::Search(int index, const QString& text) {
                 waiting_.reset();
                 txtNoteSearch->setFocus();
             },
-            // A search belongs where it was asked.
-            [this, before, source] {
-                return data_.recordSource() == source && data_.recordset().bookmark() == before;
-            });
+            core::StillWhereAsked(data_));
         return true;
     }
 

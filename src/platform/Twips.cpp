@@ -29,9 +29,17 @@ Twips Twips::forPrimaryScreen() {
 }
 
 Twips Twips::forPrimaryScreen(const QFont& controlFont) {
-    const Twips screen = forPrimaryScreen();
-    const QSizeF growth = fontGrowth(controlFont, screen.dpiY_);
-    return Twips(screen.dpiX_, screen.dpiY_, growth);
+    Twips screen = forPrimaryScreen();
+    screen.unmeasured_ = std::make_shared<const QFont>(controlFont);
+    return screen;
+}
+
+const QSizeF& Twips::growth() const {
+    if (unmeasured_) {
+        growth_ = fontGrowth(*unmeasured_, dpiY_);
+        unmeasured_.reset();
+    }
+    return growth_;
 }
 
 QSizeF fontGrowth(const QFont& font, double logicalDpiY) {
@@ -49,11 +57,11 @@ QSizeF fontGrowth(const QFont& font, double logicalDpiY) {
 }
 
 double Twips::layoutDpiX() const {
-    return usableDpi(dpiX_) * growth_.width();
+    return usableDpi(dpiX_) * growth().width();
 }
 
 double Twips::layoutDpiY() const {
-    return usableDpi(dpiY_) * growth_.height();
+    return usableDpi(dpiY_) * growth().height();
 }
 
 int Twips::toPixelsX(double twips) const {

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSizeF>
 
+#include <memory>
+
 class QFont;
 
 namespace orlenta::platform {
@@ -18,6 +20,9 @@ class Twips {
     static Twips forPrimaryScreen();
     // The same, grown by how much wider and taller the controls' font is than the 8 pt
     // font the twips were drawn for, so that a larger desktop font gets larger controls.
+    // The font is measured when the first length is converted: the first use of any font
+    // loads the system's font configuration, and whoever makes the twips early (the
+    // program's core) need not wait for that yet.
     static Twips forPrimaryScreen(const QFont& controlFont);
 
     int toPixelsX(double twips) const;
@@ -32,10 +37,13 @@ class Twips {
   private:
     double layoutDpiX() const;
     double layoutDpiY() const;
+    const QSizeF& growth() const;
 
     double dpiX_;
     double dpiY_;
-    QSizeF growth_;
+    mutable QSizeF growth_;
+    // The controls' font while it is not yet measured; growth_ holds its measure after.
+    mutable std::shared_ptr<const QFont> unmeasured_;
 };
 
 // How many times wider and taller than the 8 pt design font this font sets text, never

@@ -97,8 +97,7 @@ bool DataNavigator::settledAtHand(Button which) const {
         case Last:
             return records.isComplete();
     }
-    // Composing the page walks its sections and one more, to learn whether the book ends.
-    const int sections = std::max<int>(1, core_.displaySettings.ParagraphsPerPage);
+    const int sections = core::RecordsReadPastPageStart(core_.displaySettings);
     for (int pos = target; pos <= target + sections; ++pos) {
         if (!records.isAtHand(pos)) {
             return false;
@@ -108,19 +107,13 @@ bool DataNavigator::settledAtHand(Button which) const {
 }
 
 void DataNavigator::waitThenPress(Button which) {
-    const engine::Bookmark pressedOn = data_.recordset().bookmark();
-    const QString source = data_.recordSource();
     waiting_ = std::make_unique<core::PendingStep>(
         data_.file()->table(), window(), core_.platform.pointer, core::LookingThroughTheRest(),
         [this, which] {
             waiting_.reset();
             move(which);
         },
-        [this] { waiting_.reset(); },
-        // A press belongs where it was made.
-        [this, pressedOn, source] {
-            return data_.recordSource() == source && data_.recordset().bookmark() == pressedOn;
-        });
+        [this] { waiting_.reset(); }, core::StillWhereAsked(data_));
 }
 
 void DataNavigator::move(Button which) {

@@ -2,6 +2,8 @@
 
 #include "core/AppCore.h"
 #include "core/FlagScope.h"
+#include "core/PendingStep.h"
+#include "engine/book/BookFile.h"
 #include "engine/records/RecordSet.h"
 #include "platform/TwipGeometry.h"
 #include "reader/DivisionHeadings.h"
@@ -41,6 +43,8 @@ PageNavigation::PageNavigation(core::AppCore& core, engine::DataControl& data, M
                      [this](int index) { cmbGoto_Click(index); });
 }
 
+PageNavigation::~PageNavigation() = default;
+
 void PageNavigation::hsbMain_Scroll(int value) {
     QPushButton* locate = &cmdLocate_;
     const platform::Twips& twips = core_.twips;
@@ -62,6 +66,7 @@ void PageNavigation::hsbMain_Change(int value) {
     if (data_.file() == nullptr) {
         return;  // the range is set while the window loads, before the book is open
     }
+    waiting_.reset();  // the reader has asked again
     const core::FlagScope seeking(core_.SeekingPage);
     if (data_.recordSource() != engine::kWholeTable) {
         // The box takes the mouse button's release; without this the held arrow would go on
@@ -76,9 +81,18 @@ void PageNavigation::hsbMain_Change(int value) {
             "before using this tool."));
         return;
     }
-    if (!FindFirstOnPage(core_, data_.recordset(), value)) {
+    const std::optional<bool> found = FindFirstOnPageAtHand(core_, data_.recordset(), value);
+    if (!found) {
+        waitThen([this, value] { hsbMain_Change(value); });
+    } else if (!*found) {
         FindFirstOnFollowingPages(core_, data_.recordset(), value);
     }
+}
+
+void PageNavigation::waitThen(std::function<void()> again) {
+    waiting_ = std::make_unique<core::PendingStep>(
+        data_.file()->table(), &window_, core_.platform.pointer, core::LookingThroughTheRest(),
+        std::move(again), [this] { waiting_.reset(); }, core::StillWhereAsked(data_));
 }
 
 void PageNavigation::FillDivisionList() {
@@ -95,6 +109,7 @@ void PageNavigation::cmbGoto_Click(int index) {
     if (core_.FillingCombo) {
         return;
     }
+    waiting_.reset();  // the reader has asked again
     if (core_.InQuery) {
         core_.message(
             QCoreApplication::translate(
@@ -105,8 +120,12 @@ void PageNavigation::cmbGoto_Click(int index) {
     }
     const QString title = cmbGoto_.itemText(index).trimmed();
     const core::JumpScope jump(core_.history, data_.recordset());
-    data_.recordset().findFirst(QStringLiteral("ROMAN = ") +
-                                engine::QuotedLiteral(title, QLatin1Char('\'')));
+    if (!core::FindFirstAtHand(
+            data_.recordset(),
+            QStringLiteral("ROMAN = ") + engine::QuotedLiteral(title, QLatin1Char('\'')),
+            core_.displaySettings)) {
+        waitThen([this, index] { cmbGoto_Click(index); });
+    }
 }
 
 void PageNavigation::ShowGotoDialog() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace orlenta::core {
 class AppCore;
 }
@@ -17,6 +19,11 @@ inline constexpr int kFurtherPages = 10;
 // Makes the first section that begins on this book page current; true when there is one.
 // Meant to run while SeekingPage is set, so that a miss is silent and moves nothing.
 bool FindFirstOnPage(core::AppCore& core, engine::RecordSet& records, int page);
+
+// The same without waiting (core::FindFirstAtHand): nothing when only the rest of the book
+// can tell, and then nothing has moved. A miss is told only once the whole book is in.
+std::optional<bool> FindFirstOnPageAtHand(core::AppCore& core, engine::RecordSet& records,
+                                          int page);
 
 // After a miss on this page: the following pages, nearest first, until one has a section.
 bool FindFirstOnFollowingPages(core::AppCore& core, engine::RecordSet& records, int page);

@@ -114,12 +114,20 @@ void frmGoto::GoToTypedPage() {
         return;
     }
     waiting_.reset();  // the reader has asked again
-    if (const engine::BookFile* file = data_.file();
-        file && !core::RestOfBookWithin(file->table())) {
+    engine::RecordSet& records = data_.recordset();
+    const core::JumpScope jump(core_.history, records);
+    core::FlagScope seeking(core_.SeekingPage);
+    std::optional<bool> found;
+    {
+        const platform::WaitCursor wait(core_.platform.pointer);
+        found = FindFirstOnPageAtHand(core_, records, page);
+    }
+    if (!found) {
         // The page may lie anywhere in the book: the rest is waited for over this window,
         // which keeps taking keys; Cancel leaves the reader where they are.
+        seeking.release();
         waiting_ = std::make_unique<core::PendingStep>(
-            file->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
+            data_.file()->table(), this, core_.platform.pointer, core::LookingThroughTheRest(),
             [this] {
                 waiting_.reset();
                 GoToTypedPage();
@@ -127,15 +135,7 @@ void frmGoto::GoToTypedPage() {
             [this] { waiting_.reset(); });
         return;
     }
-    engine::RecordSet& records = data_.recordset();
-    const core::JumpScope jump(core_.history, records);
-    core::FlagScope seeking(core_.SeekingPage);
-    bool found = false;
-    {
-        const platform::WaitCursor wait(core_.platform.pointer);
-        found = FindFirstOnPage(core_, records, page);
-    }
-    if (!found) {
+    if (!*found) {
         FindFirstOnFollowingPages(core_, records, page);
     }
     seeking.release();

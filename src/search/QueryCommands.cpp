@@ -56,19 +56,13 @@ void QueryCommands::ShowHeaders() {
     }
     waitingHeaders_.reset();  // asked again: once is enough
     if (!HeadersAtHand() && !core::RestOfBookWithin(data_.file()->table())) {
-        const engine::Bookmark askedOn = data_.recordset().bookmark();
-        const QString source = data_.recordSource();
         waitingHeaders_ = std::make_unique<core::PendingStep>(
             data_.file()->table(), &window_, core_.platform.pointer, core::LookingThroughTheRest(),
             [this] {
                 waitingHeaders_.reset();
                 ShowHeaders();
             },
-            [this] { waitingHeaders_.reset(); },
-            // The index belongs to the page it was asked on.
-            [this, askedOn, source] {
-                return data_.recordSource() == source && data_.recordset().bookmark() == askedOn;
-            });
+            [this] { waitingHeaders_.reset(); }, core::StillWhereAsked(data_));
         return;
     }
     headers_ = new frmHeaders(core_, data_, window_);

@@ -136,7 +136,8 @@ void TextFind::findInRecordSet(int index, const QString& text, const engine::Boo
     engine::RecordSet& records = data_.recordset();
     data_.setAccentRule(core_.accentRule());
     const engine::Result<engine::RecordSet::AtHand> found =
-        records.findAtHand(findKindOf(index), BodyContainsCriterion(text));
+        records.findAtHand(findKindOf(index), BodyContainsCriterion(text),
+                           core::RecordsReadPastPageStart(core_.displaySettings));
     if (found && found.value() == engine::RecordSet::AtHand::NeedsRest) {
         waitForRestThenFind(index, text, saved);
         return;

@@ -32,6 +32,7 @@ constexpr int kSections = 300;
 // Among the first ten rows, at hand at once.
 constexpr qint64 kCandleId = 3;
 constexpr qint64 kEarlyId = 6;
+constexpr qint64 kLateId = 9;  // at hand, but not the rest of its page
 constexpr qint64 kLampId = 250;
 // The longest a reader's key may wait to be handled.
 constexpr qint64 kInputBoundMs = 100;
@@ -50,6 +51,7 @@ class FindDuringLoadTest : public QObject {
         std::vector<FixtureRow> rows = simpleRows(kSections);
         rows[kCandleId - 1].body = QStringLiteral("A candle in the window.");
         rows[kEarlyId - 1].body = QStringLiteral("An early lamp.");
+        rows[kLateId - 1].body = QStringLiteral("A rushlight by the door.");
         rows[kLampId - 1].body = QStringLiteral("The lamp at the far end.");
         QVERIFY(app_->startWith(rows));
         QVERIFY(activate(&app_->window()));
@@ -120,6 +122,8 @@ class FindDuringLoadTest : public QObject {
         QTest::newRow("Next, beyond")
             << "far end" << int(search::FindButton::Next) << kLampId << false;
         QTest::newRow("Last") << "lamp" << int(search::FindButton::Last) << kLampId << false;
+        QTest::newRow("Next, hit at hand, its page beyond")
+            << "rushlight" << int(search::FindButton::Next) << kLateId << false;
         QTest::newRow("Next, nowhere")
             << "nowhere" << int(search::FindButton::Next) << qint64(1) << true;
     }

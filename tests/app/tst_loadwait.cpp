@@ -2,9 +2,9 @@
 // the reader's own that waits without holding the input, waits for it with the window alive:
 // it keeps painting, the reader's keys, clicks and close requests wait until the operation
 // has run, and the operation sees the whole book. (Finds, queries, the navigator, the headers
-// index and the wizard's topic do not hold the reader's input: tst_findduringload,
-// tst_readeractionsduringload.) The rest is held back after the first rows until the test
-// lets it go.
+// index, the wizard's topic, the scroll bar, the division list and the bookmarks do not hold
+// the reader's input: tst_findduringload, tst_readeractionsduringload, tst_jumpsduringload.)
+// The rest is held back after the first rows until the test lets it go.
 #include "AppHarness.h"
 #include "GatedLoad.h"
 #include "LoadGate.h"
@@ -222,13 +222,18 @@ class TestLoadWait : public QObject {
         QCOMPARE(app_->scripted.pointer.depth, 0);
     }
 
-    // A scroll arrow held down steps once, and that step waits: the arrow's repeat waits
-    // with the reader's input instead of stepping again inside the wait.
-    void aHeldScrollArrowStepsOnceWhileWaiting() {
+    // A scroll arrow held down while an operation waits does not step inside the wait: the
+    // arrow's repeat waits with the reader's input. (Its own step is taken at once, its page
+    // being among the rows at hand.)
+    void aHeldScrollArrowStepsNotWhileWaiting() {
         app::frmMain& w = app_->window();
         QScrollBar* bar = w.famMove->hsbMain;
         const int page = bar->value();
         const QPoint arrow(bar->width() - 3, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QCOMPARE(bar->value(), page + 1);
+        QCOMPARE(app_->records().current()->page, std::optional<qint64>(page + 1));
+        QCOMPARE(app_->scripted.pointer.depth, 0);
         int depth = 0;
         int value = 0;
         // Past the arrow's first repeat, half a second after the press.
@@ -237,13 +242,12 @@ class TestLoadWait : public QObject {
             value = bar->value();
             gate_->open();
         });
-        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        QCOMPARE(app_->records().recordCount(), kSections);  // needs the whole book
         QCOMPARE(depth, 1);
         QCOMPARE(value, page + 1);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
         QVERIFY(table().isComplete());
         QCOMPARE(app_->scripted.pointer.depth, 0);
-        QCOMPARE(app_->records().current()->page, std::optional<qint64>(bar->value()));
     }
 
     // When the program is ending, its event loops are over: the wait then blocks until the

@@ -111,28 +111,18 @@ class ReaderActionsDuringLoadTest : public QObject {
         QVERIFY(!w.findChild<search::frmHeaders*>());
 
         // The reader types a note while the load is held; the key is handled at once.
-        QPlainTextEdit* note = w.famHidden->txtNoteEditor;
-        note->setFocus();
-        note->moveCursor(QTextCursor::End);
-        const QString noteBefore = note->toPlainText();
-        QElapsedTimer sent;
-        sent.start();
-        sendKey(w.windowHandle(), Qt::Key_K, QStringLiteral("k"));
-        QTRY_COMPARE(note->toPlainText(), noteBefore + QStringLiteral("k"));
-        QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
+        QString noteBefore;
+        typeIntoNoteWithin(w, kInputBoundMs, noteBefore);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVERIFY(!table().isLoaded());
         QVERIFY(notice && notice->isVisible());
 
-        if (cancel) {
-            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
-            QCOMPARE(app_->scripted.pointer.depth, 0);
-            QTRY_VERIFY(!notice);
+        letTheRestIn(*app_, *gate_, notice, cancel);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        gate_->open();
-        QTRY_VERIFY(table().isLoaded());
-        QTRY_VERIFY(!notice);
-        QTest::qWait(50);  // the rest's arrival is handled
-        QCOMPARE(app_->scripted.pointer.depth, 0);
         auto* headers = w.findChild<search::frmHeaders*>();
         if (cancel) {
             QCOMPARE(app_->currentId(), from);
@@ -277,15 +267,7 @@ class ReaderActionsDuringLoadTest : public QObject {
         QVERIFY2(sent.elapsed() <= kInputBoundMs, qPrintable(QString::number(sent.elapsed())));
         QVERIFY(!table().isLoaded());
         typedIn->setText(before);
-        if (cancel) {
-            QTest::mouseClick(notice->cmdCancel, Qt::LeftButton);
-            QCOMPARE(app_->scripted.pointer.depth, 0);
-        }
-        gate_->open();
-        QTRY_VERIFY(table().isLoaded());
-        QTRY_VERIFY(!notice);
-        QTest::qWait(50);  // the rest's arrival is handled
-        QCOMPARE(app_->scripted.pointer.depth, 0);
+        letTheRestIn(*app_, *gate_, notice, cancel);
     }
     void press(reader::DataNavigator::Button which) {
         QTest::mouseClick(app_->window().famMove->datMain->button(which), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "FileContent.h"
 #include "GatedCopy.h"
 #include "LoadGate.h"
+#include "SqliteBook.h"
 
 #include "engine/book/BookFile.h"
 #include "reader/DataNavigator.h"
@@ -200,6 +201,65 @@ class ResumeTest : public QObject {
         QCOMPARE(app.currentId(), 200);
         QCOMPARE(app.records().position(), 199);
         QVERIFY(app.scripted.messages.shown.isEmpty());
+    }
+
+    // At exit the section's place in the book file is kept, after the last note is in,
+    // and the next start reads from there without counting the rows before it. A file
+    // written by another program since, or a kept place that makes no sense, is counted
+    // again; a place told wrong against a file left as it was is told, never taken for a
+    // whole book.
+    void thePlaceKeptAtExit_data() {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<int>("rowNextTime");  // -1: the places cannot all hold
+        QTest::addColumn<bool>("told");
+        QTest::newRow("left as it was") << QString() << 299 << false;
+        QTest::newRow("a section taken out since") << QStringLiteral("delete") << 298 << false;
+        QTest::newRow("the kept place garbled") << QStringLiteral("garble") << 299 << false;
+        QTest::newRow("the kept place told wrong") << QStringLiteral("forge") << -1 << true;
+    }
+    void thePlaceKeptAtExit() {
+        QFETCH(QString, between);
+        QFETCH(int, rowNextTime);
+        QFETCH(bool, told);
+        AppHarness app;
+        QVERIFY(testing::startActive(app, book(400), QByteArray("[Settings]\nLastSection=300\n")));
+        QPlainTextEdit* pane = app.window().famHidden->txtNoteEditor;
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+        QTest::keyClicks(pane, QStringLiteral("written last"));
+        QVERIFY(app.window().close());
+
+        const QString keptFile = app.home + QStringLiteral("/.cache/orlenta/resume-place");
+        QByteArray kept = testing::readFile(keptFile);
+        QVERIFY2(kept.contains("\nsection=300\nrow=299\n"), kept.constData());
+        {
+            auto opened = engine::BookFile::open(app.bookPath);
+            auto* file = std::get_if<std::unique_ptr<engine::BookFile>>(&opened);
+            QVERIFY(file);
+            const std::optional<engine::BookFileState> state = (*file)->currentState();
+            QVERIFY(state);
+            QVERIFY(kept.contains("\ncounter=" + QByteArray::number(state->changeCounter) + "\n"));
+        }
+        if (between == QStringLiteral("delete")) {
+            testing::OtherConnection other(app.bookPath);
+            QVERIFY(other.exec("DELETE FROM tblMain WHERE ID = 5"));
+        } else if (between == QStringLiteral("garble")) {
+            kept.replace("row=299", "row=-2x");
+        } else if (between == QStringLiteral("forge")) {
+            kept.replace("row=299", "row=280");
+        }
+        QFile rewrite(keptFile);
+        QVERIFY(rewrite.open(QIODevice::WriteOnly) && rewrite.write(kept) == kept.size());
+        rewrite.close();
+
+        QVERIFY(app.restart());
+        QCOMPARE(app.currentId(), 300);
+        QCOMPARE(app.noteText(), QStringLiteral("written last"));
+        app.window().data().file()->table().complete();
+        if (rowNextTime >= 0) {
+            QCOMPARE(app.window().data().file()->table().rowOfId(300), rowNextTime);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(!app.scripted.messages.shown.isEmpty(), told);
     }
 
     // The rows before the section left off cannot be read: the book stops short of the

@@ -4,6 +4,10 @@
 #include "BookFileFixture.h"
 #include "LoadGate.h"
 #include "RecordSetFixture.h"
+#include "SqliteBook.h"
+#include "engine/book/BookFileState.h"
+
+#include <sqlite3.h>
 
 using namespace orlenta::engine;
 using namespace orlenta::testing;
@@ -13,6 +17,18 @@ namespace {
 constexpr int kSections = 300;
 constexpr int kFirstRows = 10;
 constexpr qint64 kMissing = 150;  // the book holds no section of this ID
+
+// The book file's state as another connection reads it.
+std::optional<BookFileState> stateOfFile(const QString& path) {
+    sqlite3* db = nullptr;
+    std::optional<BookFileState> state;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        state = currentStateOf(db);
+    }
+    sqlite3_close(db);
+    return state;
+}
 
 }  // namespace
 
@@ -96,29 +112,36 @@ class TestLoadingFromSection : public QObject {
         QTest::addColumn<QString>("criteria");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<qint64>("landsOn");
+        QTest::addColumn<int>("shownPast");  // records after the hit that must be at hand
         using Kind = RecordSet::FindKind;
-        QTest::newRow("next, among them") << int(Kind::Next) << lamp << true << qint64(205);
+        QTest::newRow("next, among them") << int(Kind::Next) << lamp << true << qint64(205) << 0;
+        // The hit is on row 203, the last row at hand 207.
+        QTest::newRow("next, its page among them")
+            << int(Kind::Next) << lamp << true << qint64(205) << 4;
+        QTest::newRow("next, its page beyond them")
+            << int(Kind::Next) << lamp << false << qint64(200) << 5;
         QTest::newRow("next, beyond them")
             << int(Kind::Next) << QStringLiteral("body LIKE '*Section 290.*'") << false
-            << qint64(200);
+            << qint64(200) << 0;
         QTest::newRow("first: the rows before may hold it")
             << int(Kind::First) << QStringLiteral("body LIKE '*Section 201.*'") << false
-            << qint64(200);
+            << qint64(200) << 0;
         QTest::newRow("previous, before them")
-            << int(Kind::Previous) << lamp << false << qint64(200);
-        QTest::newRow("last") << int(Kind::Last) << lamp << false << qint64(200);
+            << int(Kind::Previous) << lamp << false << qint64(200) << 0;
+        QTest::newRow("last") << int(Kind::Last) << lamp << false << qint64(200) << 0;
     }
     void findsAtHandInTheMiddle() {
         QFETCH(int, kind);
         QFETCH(QString, criteria);
         QFETCH(bool, answered);
         QFETCH(qint64, landsOn);
+        QFETCH(int, shownPast);
         open(200);
         RecordSet& records = data_->recordset();
         QVERIFY(records.setBookmark(*records.bookmarkOfRow(198)).ok());
         QCOMPARE(records.position(), 198);
         const Result<RecordSet::AtHand> done =
-            records.findAtHand(static_cast<RecordSet::FindKind>(kind), criteria);
+            records.findAtHand(static_cast<RecordSet::FindKind>(kind), criteria, shownPast);
         QVERIFY(done.ok());
         QCOMPARE(done.value() == RecordSet::AtHand::Answered, answered);
         QCOMPARE(records.current()->id, landsOn);
@@ -137,11 +160,81 @@ class TestLoadingFromSection : public QObject {
         QCOMPARE(data_->recordset().current()->id, 200);
     }
 
+    // The place kept from the last reading stands in for counting the rows before the
+    // section, but only while the file is as it was: any write since, and the rows are
+    // counted again. A place told wrong against an unchanged file is not hidden either.
+    void aKnownPlaceIsTrustedOnlyWhileTheFileIsAsItWas_data() {
+        QTest::addColumn<qint64>("knownSection");
+        QTest::addColumn<int>("knownRow");
+        QTest::addColumn<int>("changed");  // 0: nothing; 1: counter; 2: size; 3: modified
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<bool>("readThrough");
+        QTest::newRow("as it was") << qint64(200) << 198 << 0 << 198 << true;
+        QTest::newRow("as it was, told wrong") << qint64(200) << 150 << 0 << 150 << false;
+        QTest::newRow("written since") << qint64(200) << 150 << 1 << 198 << true;
+        QTest::newRow("grown since") << qint64(200) << 150 << 2 << 198 << true;
+        QTest::newRow("touched since") << qint64(200) << 150 << 3 << 198 << true;
+        QTest::newRow("kept for another section") << qint64(201) << 150 << 0 << 198 << true;
+    }
+    void aKnownPlaceIsTrustedOnlyWhileTheFileIsAsItWas() {
+        QFETCH(qint64, knownSection);
+        QFETCH(int, knownRow);
+        QFETCH(int, changed);
+        QFETCH(int, firstRow);
+        QFETCH(bool, readThrough);
+        const std::optional<BookFileState> now = stateOfFile(path_);
+        QVERIFY(now);
+        BookFileState kept = *now;
+        kept.changeCounter -= changed == 1 ? 1 : 0;
+        kept.size -= changed == 2 ? 4096 : 0;
+        kept.modifiedNs -= changed == 3 ? 1 : 0;
+        QStringList failures;
+        open(200, KnownPlace{knownSection, size_t(knownRow), kept}, &failures);
+        const BookTable& table = data_->file()->table();
+        QCOMPARE(table.firstRowAtHand(), firstRow);
+        QCOMPARE(table.at(firstRow).id, 200);
+        table.complete();
+        QCOMPARE(table.isReadThrough(), readThrough);
+        QCOMPARE(failures.size(), readThrough ? 0 : 1);  // told, never taken for whole
+        if (readThrough) {
+            QCOMPARE(table.size(), kSections - 1);
+            QCOMPARE(table.rowOfId(200), 198);
+        }
+    }
+
+    // The state moves with every write to the file and with nothing else; a book kept in
+    // write-ahead-log mode, whose counter stands still, has none.
+    void theStateMovesWithEveryWrite() {
+        auto opened = BookFile::open(path_);
+        QVERIFY(std::holds_alternative<std::unique_ptr<BookFile>>(opened));
+        const auto& file = std::get<std::unique_ptr<BookFile>>(opened);
+        file->table().complete();
+        const std::optional<BookFileState> before = file->currentState();
+        QVERIFY(before);
+        QCOMPARE(file->currentState(), before);
+        QCOMPARE(stateOfFile(path_), before);
+        QVERIFY(file->writeNote(0, QStringLiteral("a note")).ok());
+        const std::optional<BookFileState> after = file->currentState();
+        QVERIFY(after && after->changeCounter != before->changeCounter);
+        QCOMPARE(stateOfFile(path_), after);
+
+        OtherConnection other(path_);
+        QVERIFY(other.exec("PRAGMA journal_mode=WAL"));
+        QVERIFY(!stateOfFile(path_));
+    }
+
   private:
-    void open(qint64 startAt) {
+    void open(qint64 startAt, std::optional<KnownPlace> known = std::nullopt,
+              QStringList* failures = nullptr) {
         BookOpening opening;
         opening.load.firstRows = kFirstRows;
         opening.load.startAt = startAt;
+        opening.load.knownPlace = known;
+        if (failures) {
+            opening.watch.onFailure = [failures](const QString& failure) {
+                failures->append(failure);
+            };
+        }
         LoadGate* gate = gate_.get();
         opening.load.afterFirstRows = [gate] { gate->waitAtMost(); };
         opening.watch.onWait = [this, gate](bool waiting) {

@@ -54,6 +54,27 @@ class TestTwips : public QObject {
         QCOMPARE(twips.toPixelsX(1440), qRound(screen->logicalDotsPerInchX()));
         QCOMPARE(twips.toPixelsY(1440), qRound(screen->logicalDotsPerInchY()));
     }
+
+    // The controls' font is measured on the first conversion, by each copy alike: a copy
+    // taken before that and one taken after grow the lengths as a measure taken at once.
+    void theControlsFontGrowsEveryCopyAlike() {
+        QFont large = QGuiApplication::font();
+        large.setPointSize(16);
+        const Twips screen = Twips::forPrimaryScreen();
+        const double dpiY = screen.toPixelsY(1440);
+        const Twips atOnce(screen.toPixelsX(1440), dpiY,
+                           orlenta::platform::fontGrowth(large, dpiY));
+        const Twips grown = Twips::forPrimaryScreen(large);
+        const Twips before = grown;
+        const QRect expected = atOnce.toPixels(225, 525, 11400, 8775);
+        QVERIFY(expected.width() > screen.toPixelsX(11400));  // 16 pt is past the design font
+        QCOMPARE(grown.toPixels(225, 525, 11400, 8775), expected);
+        const Twips after = grown;
+        QCOMPARE(before.toPixels(225, 525, 11400, 8775), expected);
+        QCOMPARE(after.toPixels(225, 525, 11400, 8775), expected);
+        QCOMPARE(after.fromPixelsX(expected.width()), atOnce.fromPixelsX(expected.width()));
+        QCOMPARE(grown.withoutFontGrowth().toPixelsX(11400), screen.toPixelsX(11400));
+    }
 };
 
 QTEST_MAIN(TestTwips)

@@ -74,6 +74,11 @@ class BookFile {
                            LockWait wait = LockWait::Wait);
     // The row of the section with this row identity, or -1.
     int rowOfRowId(qint64 rowId) const;
+    // The file's state now, after every note written to it: what a place found in it is
+    // known by in the next run. Nothing for a book read from the old format.
+    std::optional<BookFileState> currentState() const {
+        return oldFormat_ ? std::nullopt : currentStateOf(db_);
+    }
 
     // A book opened read-only whose file and folder can now be written is opened again for
     // writing; the rows read at open stay. True when the book is writable afterwards. A book

@@ -187,6 +187,20 @@ int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<S
     return read == limit ? SQLITE_ROW : code;
 }
 
+std::optional<size_t> BookLoader::placeOfStartAt(Reading& reading, sqlite3_stmt* count) {
+    const std::optional<KnownPlace>& known = options_.knownPlace;
+    if (known && known->section == *options_.startAt &&
+        stateInReadTransaction(reading.db) == known->state) {
+        // The snapshot holds the file as it was: the rows before the section are the same.
+        return known->row;
+    }
+    // Counting walks every leaf of the table before the section: the cost of not knowing.
+    if (sqlite3_step(count) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(sqlite3_column_int64(count, 0));
+}
+
 bool BookLoader::readFromStartAt(Reading& reading) {
     const qint64 from = *options_.startAt;
     // Everything before the section, as ORDER BY ID puts it: NULL first, then lower IDs,
@@ -211,11 +225,12 @@ bool BookLoader::readFromStartAt(Reading& reading) {
     }
     sqlite3_stmt* const count = statements[0];
     sqlite3_stmt* const after = statements[1];
-    if (!prepared || sqlite3_step(count) != SQLITE_ROW) {
+    const std::optional<size_t> known = prepared ? placeOfStartAt(reading, count) : std::nullopt;
+    if (!known) {
         finalize();
         return false;
     }
-    const auto place = static_cast<size_t>(sqlite3_column_int64(count, 0));
+    const size_t place = *known;
     if (place == 0) {
         finalize();
         return false;  // the section is at the book's start: read in order

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/book/BookFileState.h"
 #include "engine/table/BookTable.h"
 
 #include <QByteArray>
@@ -29,6 +30,9 @@ struct LoadOptions {
     // The section the first page begins with: its rows are handed over first, at their
     // places in the book, and the rows before it are read behind them.
     std::optional<qint64> startAt;
+    // Where startAt stood when the book was last read, so that its place need not be counted
+    // again; used only while the file is still in the state it was then.
+    std::optional<KnownPlace> knownPlace;
 };
 
 // Why SQLite stopped reading: its result code and its own words.
@@ -69,6 +73,9 @@ class BookLoader : public PendingBook {
     // The rows from the section asked for on, then those before it, then the rest; false
     // when the book cannot be read so and is to be read from its start instead.
     bool readFromStartAt(Reading& reading);
+    // The place of the section asked for: as known from the last reading while the file is
+    // as it was then, else counted. Nothing when it cannot be told.
+    std::optional<size_t> placeOfStartAt(Reading& reading, sqlite3_stmt* count);
     // Steps the statement to its end, or over `limit` rows, reading into `rows`: the rows
     // from `place` on in the book. The result code it ended with.
     int readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows, size_t place,

@@ -208,7 +208,8 @@ Result<void> RecordSet::findKind(FindKind kind, const QString& criteria) {
     return findLast(criteria);
 }
 
-Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& criteria) {
+Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& criteria,
+                                                int shownPast) {
     // A selection was made from the whole book, which is therefore in.
     if (file_ == nullptr || !wholeTable_ || file_->table().isLoaded()) {
         if (Result<void> done = findKind(kind, criteria); !done) {
@@ -248,6 +249,9 @@ Result<RecordSet::AtHand> RecordSet::findAtHand(FindKind kind, const QString& cr
     }
     if (found >= 0) {
         found += first;
+        for (int pos = found + 1; pos <= found + shownPast && settled; ++pos) {
+            settled = table.isRowAtHand(pos);
+        }
     }
     if (!settled) {
         return AtHand::NeedsRest;

@@ -75,9 +75,11 @@ class RecordSet {
     // back, nothing before the current record holds it) it ends as the find itself would,
     // and says Answered; when the answer may lie beyond them, nothing moves, no notification
     // is raised, and it says NeedsRest. Once the whole book is in, it is the find itself.
+    // A hit counts as settled only when the `shownPast` records after it are at hand too:
+    // the page composed there walks them.
     enum class FindKind { First, Next, Previous, Last };
     enum class AtHand { Answered, NeedsRest };
-    Result<AtHand> findAtHand(FindKind kind, const QString& criteria);
+    Result<AtHand> findAtHand(FindKind kind, const QString& criteria, int shownPast = 0);
 
     Bookmark bookmark() const;
     // A bookmark of another record set, or of no record, is refused with an error.

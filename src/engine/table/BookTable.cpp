@@ -172,6 +172,7 @@ void BookTable::complete() const {
             foldedNote_ = std::move(rest.note);
         }
         failure = std::move(rest.failure);
+        endedShort_ = failure.has_value();
         pagesNotWhole_ = std::move(rest.pagesNotWhole);
     }
     if (waits && watch.onWait) {

@@ -126,6 +126,8 @@ class BookTable {
     bool isComplete() const { return !pending_; }
     // Whether the rest has arrived, so that completing would not wait.
     bool isLoaded() const { return !pending_ || pending_->isDone(); }
+    // Whether every row of the book is in: complete, and its reading met no failure.
+    bool isReadThrough() const { return !pending_ && !endedShort_; }
     // Waits for the rest of the book, when it is still arriving.
     void complete() const;
     // The rows at hand, served without waiting: rowsAtHand() of them from firstRowAtHand()
@@ -185,6 +187,7 @@ class BookTable {
     mutable FoldedColumn plainRoman_, plainBody_, plainNote_;  // accents folded away too
     mutable std::shared_ptr<PendingBook> pending_;
     mutable PagesNotWhole pagesNotWhole_;
+    mutable bool endedShort_ = false;  // the reading of the rest stopped at a failure
     LoadWatch watch_;
 };
 
