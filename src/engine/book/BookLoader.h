@@ -44,9 +44,9 @@ struct ReadFailure {
 // Reads tblMain on a worker, with its own read-only connection and one statement, so the
 // whole book is one consistent snapshot. The first rows are handed over as soon as they
 // are read; the rest, with the folded body, roman and note columns, when all is done. The
-// rest is folded behind the reader on workers of its own (RowFolder), straight from
-// SQLite's bytes into arenas which the compact bodies and the folded column share. The worker
-// touches nothing but its own rows: no visible state changes off the GUI thread.
+// rest is folded behind the reader on workers of its own (RowFolder), from a copy of
+// SQLite's bytes into arenas which the compact bodies and the folded column share. The
+// worker touches nothing but its own rows: no visible state changes off the GUI thread.
 class BookLoader : public PendingBook {
   public:
     using Describe = std::function<QString(const ReadFailure&, int rowsRead)>;
