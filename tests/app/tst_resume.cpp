@@ -29,31 +29,13 @@
 
 using namespace orlenta;
 using testing::AppHarness;
+using testing::breakOverflowChain;
 using testing::FixtureRow;
 
 namespace {
 
 std::vector<FixtureRow> book(int sections) {
     return testing::simpleRows(sections);
-}
-
-// Breaks the chain of overflow pages that holds the long body made of `filler`: the file
-// opens and counts its rows as before, but that body can no longer be read.
-bool breakOverflowChain(const QString& path, char filler) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        return false;
-    }
-    QByteArray bytes = file.readAll();
-    constexpr qsizetype kPage = 4096;  // SQLite's default page size
-    const QByteArray overflowContent(kPage - 4, filler);
-    for (qsizetype page = kPage; page + kPage <= bytes.size(); page += kPage) {
-        if (bytes.mid(page + 4, kPage - 4) == overflowContent) {
-            bytes.replace(page, 4, QByteArray("\x7f\xff\xff\xff", 4));  // a page far past the end
-            return file.seek(0) && file.write(bytes) == bytes.size();
-        }
-    }
-    return false;
 }
 
 }  // namespace

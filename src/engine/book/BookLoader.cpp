@@ -1,5 +1,6 @@
 #include "engine/book/BookLoader.h"
 
+#include "engine/book/RowFolder.h"
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
 
@@ -29,6 +30,15 @@ FoldedBody bodyColumn(sqlite3_stmt* statement, int column, const BodyArenas& are
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return foldBody(text, sqlite3_column_bytes(statement, column), arenas, scratch);
+}
+
+// The column's text as SQLite's bytes, valid until the next step; a null view for NULL.
+QByteArrayView bytesColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return {text ? text : "", sqlite3_column_bytes(statement, column)};
 }
 
 std::optional<qint64> integerColumn(sqlite3_stmt* statement, int column) {
@@ -111,45 +121,22 @@ LoadedBook BookLoader::take() {
     return std::move(result_);
 }
 
-void BookLoader::passOn(std::vector<Passed>& batch, bool last) {
-    {
-        const std::lock_guard<std::mutex> lock(passMutex_);
-        toFold_.insert(toFold_.end(), batch.begin(), batch.end());
-        allPassed_ = last;
-    }
-    batch.clear();
-    passed_.notify_one();
-}
-
-void BookLoader::foldPassedRows() {
-    std::u16string scratch;
-    std::vector<Passed> batch;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(passMutex_);
-            passed_.wait(lock, [this] { return !toFold_.empty() || allPassed_; });
-            if (toFold_.empty() || cancelled_.load(std::memory_order_relaxed)) {
-                return;  // everything passed on is folded, or nobody wants it any more
-            }
-            batch.swap(toFold_);
-        }
-        for (const Passed& row : batch) {
-            result_.body.appendFolded(row.body);
-            result_.roman.append(row.section->roman, scratch);
-            result_.note.append(row.section->note, scratch);
-        }
-        batch.clear();
-    }
-}
-
 // What one reading of the book shares between its steps.
 struct BookLoader::Reading {
     sqlite3* db = nullptr;
     QByteArray columns;  // the select list: the row's own identity, then the fields
     BodyArenas arenas;
     BodyScratch scratch;
-    std::vector<Passed> batch;
+    std::vector<Passed> batch;  // whole rows, not yet passed on to the folder
+    RowFolder* folder = nullptr;
     bool handedOver = false;
+
+    void passOn() {
+        for (const Passed& row : batch) {
+            folder->addFolded(row.section, row.body);
+        }
+        batch.clear();
+    }
 };
 
 int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows,
@@ -168,21 +155,28 @@ int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<S
         if (!isNullOrWholeNumber(statement, 2)) {
             result_.pagesNotWhole.add(section.id);
         }
+        ++read;
+        if (reading.handedOver && !heldBack) {
+            // Behind the first page: the folder makes the texts from a copy of the bytes.
+            const QByteArrayView roman = bytesColumn(statement, 3);
+            const QByteArrayView body = bytesColumn(statement, 4);
+            const QByteArrayView note = bytesColumn(statement, 5);
+            rows.push_back(std::move(section));
+            reading.passOn();
+            reading.folder->addBytes(&rows.back(), roman, body, note);
+            continue;
+        }
         section.roman = textColumn(statement, 3);
         FoldedBody body = bodyColumn(statement, 4, reading.arenas, reading.scratch);
         section.body = std::move(body.body);
         section.note = textColumn(statement, 5);
         rows.push_back(std::move(section));
-        ++read;
         if (heldBack) {
             heldBack->push_back(body.folded);  // folded once the rows before them are
             continue;
         }
         reading.batch.push_back({&rows.back(), body.folded});
-        if (reading.batch.size() == 64) {
-            passOn(reading.batch, false);
-        }
-        if (!reading.handedOver && rows.size() == static_cast<size_t>(options_.firstRows)) {
+        if (rows.size() == static_cast<size_t>(options_.firstRows)) {
             handOverFirstRows(rows, {}, std::nullopt);
             reading.handedOver = true;
             if (options_.afterFirstRows) {
@@ -287,10 +281,13 @@ void BookLoader::run() {
     std::deque<Section>& rows = result_.rows;
     Reading reading;
     result_.body.arena = reading.arenas.folded;
-    std::thread folder([this] { foldPassedRows(); });
+    RowFolder folder(result_, reading.arenas, cancelled_);
+    reading.folder = &folder;
     std::optional<ReadFailure> failure;
 
-    int code = sqlite3_open_v2(nativePath_.constData(), &reading.db, SQLITE_OPEN_READONLY, nullptr);
+    // The connection is the worker's alone: no mutex need guard each of its calls.
+    int code = sqlite3_open_v2(nativePath_.constData(), &reading.db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3* db = reading.db;
     sqlite3_stmt* statement = nullptr;
     bool read = false;
@@ -322,8 +319,8 @@ void BookLoader::run() {
     sqlite3_finalize(statement);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db);
-    passOn(reading.batch, true);
-    folder.join();
+    reading.passOn();
+    folder.finish();
 
     if (!reading.handedOver) {
         // The book is shorter than the first page's rows, or could not be read at all:

@@ -43,10 +43,10 @@ struct ReadFailure {
 
 // Reads tblMain on a worker, with its own read-only connection and one statement, so the
 // whole book is one consistent snapshot. The first rows are handed over as soon as they
-// are read; the rest, with the folded body, roman and note columns, when all is done. Bodies
-// are folded straight from SQLite's bytes into one arena, which the compact bodies and
-// the folded column share. The worker touches nothing but its own rows: no visible state
-// changes off the GUI thread.
+// are read; the rest, with the folded body, roman and note columns, when all is done. The
+// rest is folded behind the reader on workers of its own (RowFolder), from a copy of
+// SQLite's bytes into arenas which the compact bodies and the folded column share. The
+// worker touches nothing but its own rows: no visible state changes off the GUI thread.
 class BookLoader : public PendingBook {
   public:
     using Describe = std::function<QString(const ReadFailure&, int rowsRead)>;
@@ -80,16 +80,11 @@ class BookLoader : public PendingBook {
     // from `place` on in the book. The result code it ended with.
     int readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows, size_t place,
                  size_t limit, std::vector<FoldedText>* heldBack);
-    // The folding half of the pipeline, on a thread of its own: folds the rows the reader
-    // has passed on, while the reader goes on reading.
-    void foldPassedRows();
     // A row read, with its body folded already by the reader.
     struct Passed {
         const Section* section;
         FoldedText body;
     };
-    void passOn(std::vector<Passed>& batch, bool last);
-
     QByteArray nativePath_;
     int busyTimeoutMs_;
     LoadOptions options_;
@@ -100,12 +95,6 @@ class BookLoader : public PendingBook {
     bool firstRowsHandedOver_ = false;
     FirstRows firstRows_;
     LoadedBook result_;
-    // Rows read but not yet folded; the sections live in the reader's deque, which never
-    // moves an element, so the folder reads them through these pointers alone.
-    std::mutex passMutex_;
-    std::condition_variable passed_;
-    std::vector<Passed> toFold_;
-    bool allPassed_ = false;
 
     std::atomic<bool> cancelled_{false};
     std::thread worker_;

@@ -47,6 +47,19 @@ void FoldedColumn::appendFolded(const FoldedText& folded) {
     sign(texts.size() - 1);
 }
 
+void FoldedColumn::appendFolded(const FoldedText& folded, const BigramSignature& pairs) {
+    texts.push_back(folded);
+    if (!hasPairs(folded)) {
+        signatureAt_.push_back(kNoSignature);
+        return;
+    }
+    if (signatures_.use_count() > 1) {
+        signatures_ = std::make_shared<std::vector<BigramSignature>>(*signatures_);
+    }
+    signatureAt_.push_back(static_cast<std::uint32_t>(signatures_->size()));
+    signatures_->push_back(pairs);
+}
+
 void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {
     std::u16string scratch;
     texts[row] = text ? foldCompact(*text, *arena, scratch) : FoldedText();
@@ -56,7 +69,7 @@ void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {
 void FoldedColumn::sign(size_t row) {
     const FoldedText& text = texts[row];
     std::uint32_t& at = signatureAt_[row];
-    if (text.size() < 2) {
+    if (!hasPairs(text)) {
         at = kNoSignature;  // a signature it had stays unused: notes change seldom
         return;
     }

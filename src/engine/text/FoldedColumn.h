@@ -43,6 +43,10 @@ struct FoldedColumn {
     void append(const std::optional<QString>& text, std::u16string& scratch);
     // One more text, folded already into this column's arena.
     void appendFolded(const FoldedText& folded);
+    // One more text, folded already into an arena this column holds, with its pairs made
+    // already when it has any (hasPairs): a text folded on another thread.
+    void appendFolded(const FoldedText& folded, const BigramSignature& pairs);
+    static bool hasPairs(const FoldedText& text) { return text.size() >= 2; }
     // A text that changed: folded into the arena beside the others.
     void replace(size_t row, const std::optional<QString>& text);
 

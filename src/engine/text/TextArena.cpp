@@ -80,6 +80,15 @@ void TextArena::shrink(void* taken, size_t bytes, size_t kept) {
     }
 }
 
+void TextArena::adopt(TextArena& other) {
+    blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+    reserved_ += other.reserved_;
+    other.blocks_.clear();
+    other.next_ = nullptr;
+    other.left_ = 0;
+    other.reserved_ = 0;
+}
+
 TextArena::~TextArena() {
     for (void* block : blocks_) {
         std::free(block);

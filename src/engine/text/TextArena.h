@@ -22,6 +22,9 @@ class TextArena {
     void giveBack(void* taken, size_t bytes);
     // Keeps only the first `kept` bytes of the latest allocate.
     void shrink(void* taken, size_t bytes, size_t kept);
+    // Takes over every block of `other`, which is left empty: texts stored apart, on
+    // another thread say, then live as long as this arena.
+    void adopt(TextArena& other);
     // Bytes taken from the system so far.
     size_t reserved() const { return reserved_; }
 

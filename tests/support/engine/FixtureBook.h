@@ -28,4 +28,9 @@ std::optional<std::optional<QString>> readNoteFromFile(const QString& path, qint
 // n rows, IDs 1..n, page = 3 + (i-1) / sectionsPerPage, body "Section i.", notes NULL.
 std::vector<FixtureRow> simpleRows(int n, int sectionsPerPage = 1);
 
+// Breaks the chain of overflow pages that holds the long body made of `filler` (a body of
+// a few pages of that one byte): the file opens and counts its rows as before, but that
+// body can no longer be read. False when no such page is found.
+bool breakOverflowChain(const QString& path, char filler);
+
 }  // namespace orlenta::testing
