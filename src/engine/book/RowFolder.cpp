@@ -50,7 +50,9 @@ struct RowFolder::Chunk {
             if (size + n > capacity) {
                 capacity = std::max({2 * capacity, size + n, kChunkBytes + (kChunkBytes >> 3)});
                 auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-                std::memcpy(larger.get(), data.get(), size);
+                if (size > 0) {
+                    std::memcpy(larger.get(), data.get(), size);
+                }
                 data = std::move(larger);
             }
             char* room = data.get() + size;

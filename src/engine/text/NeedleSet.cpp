@@ -124,7 +124,9 @@ __attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
     _mm256_store_si256(reinterpret_cast<__m256i*>(agreement.lanes), agree);
     agreement.places = ~static_cast<unsigned>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
-    if (from > 0) {
+    if (from >= kBlock) {
+        agreement.places = 0;  // the whole block lies before the place asked for
+    } else if (from > 0) {
         agreement.places &= ~0u << from;
     }
 }
@@ -213,7 +215,11 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
             low[0] =
                 _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
         }
-        for (qsizetype done = at;; at = std::min(at + kBlock, lastBlock)) {
+        // The pairs may have passed the last block: it is read where it lies, never past
+        // the text's end, with the places already looked at left out.
+        qsizetype done = at;
+        at = std::min(at, lastBlock);
+        for (;; at = std::min(at + kBlock, lastBlock)) {
             const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
             const qsizetype overlap = done - at;
             done = at + kBlock;
