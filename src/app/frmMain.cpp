@@ -203,9 +203,9 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
     };
     // The page it opens on is read first, at its place in the book.
     opening.load.startAt = core_.LastSection;
-    opening.load.knownPlace = KnownPlaceOfLastSection();
     std::optional<engine::Error> failedAhead;
-    if (ahead && !datMain_.file() && ahead->path() == datMain_.databaseName()) {
+    const bool openedAhead = ahead && !datMain_.file() && ahead->path() == datMain_.databaseName();
+    if (openedAhead) {
         auto outcome = ahead->take();
         if (auto* file = std::get_if<std::unique_ptr<engine::BookFile>>(&outcome)) {
             (*file)->setLoadWatch(opening.watch);
@@ -214,6 +214,9 @@ bool frmMain::OpenBook(BookOpenAhead* ahead) {
             // Opening again would only wait as long again for a locked file.
             failedAhead = engine::Error{std::get<engine::OpenError>(outcome).message};
         }
+    }
+    if (!openedAhead) {
+        opening.load.knownPlace = KnownPlaceOfLastSection();  // the opening ahead had its own
     }
     datMain_.setOpening(std::move(opening));
     datMain_.setRecordSource(engine::kWholeTable);
