@@ -1,6 +1,7 @@
 #include "app/ResumePlace.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/XdgFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,8 @@ QString bookKey(const QString& bookPath) {
 }  // namespace
 
 ResumePlace::ResumePlace(const core::LocationRoots& roots) {
-    QString base = roots.cacheHome;
-    // A relative base is invalid for XDG and would depend on the current folder.
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        base = roots.home + QStringLiteral("/.cache");
-    }
-    path_ = QDir::cleanPath(base + QStringLiteral("/orlenta/resume-place"));
+    path_ = platform::XdgPath(roots.cacheHome, roots.home, QStringLiteral("/.cache"),
+                              QStringLiteral("orlenta/resume-place"));
 }
 
 std::optional<engine::KnownPlace> ResumePlace::read(const QString& bookPath, qint64 section) const {

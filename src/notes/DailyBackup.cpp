@@ -2,6 +2,7 @@
 
 #include "engine/book/BookBackup.h"
 #include "platform/AtomicFile.h"
+#include "platform/XdgFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,10 +66,8 @@ class BackupFolderLock {
 
 DailyBackup::DailyBackup(const QString& dataHome, const QString& home, std::function<QDate()> today)
     : today_(std::move(today)) {
-    const QString base = dataHome.isEmpty() || QDir::isRelativePath(dataHome)
-                             ? home + QStringLiteral("/.local/share")
-                             : dataHome;
-    folder_ = QDir::cleanPath(base + QStringLiteral("/tavi/backups"));
+    folder_ = platform::XdgPath(dataHome, home, QStringLiteral("/.local/share"),
+                                QStringLiteral("tavi/backups"));
 }
 
 QString DailyBackup::fileNameFor(const QDate& day) {

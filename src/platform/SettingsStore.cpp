@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/XdgFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,12 +89,8 @@ IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(fileP
 }
 
 QString IniSettingsStore::defaultPath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // A relative base is invalid for XDG and would depend on the current folder.
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        base = QDir::homePath() + QStringLiteral("/.config");
-    }
-    return QDir::cleanPath(base + QStringLiteral("/tavi/tavi.ini"));
+    return XdgPath(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath(),
+                   QStringLiteral("/.config"), QStringLiteral("tavi/tavi.ini"));
 }
 
 void IniSettingsStore::load() {

@@ -53,22 +53,12 @@ class FindDuringLoadTest : public QObject {
         rows[kEarlyId - 1].body = QStringLiteral("An early lamp.");
         rows[kLateId - 1].body = QStringLiteral("A rushlight by the door.");
         rows[kLampId - 1].body = QStringLiteral("The lamp at the far end.");
-        QVERIFY(app_->startWith(rows));
-        QVERIFY(activate(&app_->window()));
         gate_ = std::make_unique<LoadGate>();
-        copy_ = reopenBehindGate(*app_, *gate_);
+        copy_ = startHeldBehindGate(*app_, rows, *gate_);
         QVERIFY(!copy_.isEmpty());
-        QVERIFY(!table().isLoaded());
-        QCOMPARE(app_->currentId(), 1);
         app_->window().famTextToLookFor->optFind[1]->setChecked(true);  // Any Part
     }
-    void cleanup() {
-        if (gate_) {
-            gate_->open();
-        }
-        app_.reset();
-        gate_.reset();
-    }
+    void cleanup() { endHeldLoad(app_, gate_); }
 
     // Where the rows at hand settle it, the find is answered at once, the load still held.
     void aFindSettledByTheRowsAtHandIsAnsweredAtOnce_data() {

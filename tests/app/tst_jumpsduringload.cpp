@@ -54,22 +54,12 @@ class JumpsDuringLoadTest : public QObject {
             "[Settings]\nParagraphsPerPage=4\n"
             "BookMarkText0=Far\nBookMarkSection0= \nBookMarkPage0=242\nBookMarkID0=240\n"
             "BookMarkText1=Near\nBookMarkSection1= \nBookMarkPage1=7\nBookMarkID1=5\n");
-        QVERIFY(app_->startWith(rows));
-        QVERIFY(activate(&app_->window()));
         gate_ = std::make_unique<LoadGate>();
-        copy_ = reopenBehindGate(*app_, *gate_, kRowsAtHand);
+        copy_ = startHeldBehindGate(*app_, rows, *gate_, kRowsAtHand);
         QVERIFY(!copy_.isEmpty());
-        QVERIFY(!table().isLoaded());
-        QCOMPARE(app_->currentId(), 1);
         app_->scripted.messages.clear();
     }
-    void cleanup() {
-        if (gate_) {
-            gate_->open();
-        }
-        app_.reset();
-        gate_.reset();
-    }
+    void cleanup() { endHeldLoad(app_, gate_); }
 
     // What the rows at hand settle, the page it shows among them too, is done at once.
     void aJumpSettledByTheRowsAtHandIsTakenAtOnce_data() {

@@ -70,23 +70,12 @@ class TestLoadWait : public QObject {
         app_ = std::make_unique<AppHarness>();
         std::vector<FixtureRow> rows = simpleRows(kSections);
         rows[kLampId - 1].body = QStringLiteral("The lamp at the far end.");
-        QVERIFY(app_->startWith(rows));
-        QVERIFY(activate(&app_->window()));
-
         // The same book again, from a copy whose rest waits at the gate.
         gate_ = std::make_unique<Gate>();
-        copy_ = reopenBehindGate(*app_, *gate_);
+        copy_ = startHeldBehindGate(*app_, rows, *gate_);
         QVERIFY(!copy_.isEmpty());
-        QVERIFY(!table().isLoaded());
-        QCOMPARE(app_->currentId(), 1);
     }
-    void cleanup() {
-        if (gate_) {
-            gate_->open();
-        }
-        app_.reset();
-        gate_.reset();
-    }
+    void cleanup() { endHeldLoad(app_, gate_); }
 
     void inputDuringTheWaitWaitsForTheOperation_data() {
         QTest::addColumn<QString>("operation");

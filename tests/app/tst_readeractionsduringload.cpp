@@ -51,21 +51,11 @@ class ReaderActionsDuringLoadTest : public QObject {
         app_ = std::make_unique<AppHarness>();
         std::vector<FixtureRow> rows = simpleRows(kSections);
         rows[kNoteId - 1].note = QStringLiteral("A far note");
-        QVERIFY(app_->startWith(rows));
-        QVERIFY(activate(&app_->window()));
         gate_ = std::make_unique<LoadGate>();
-        copy_ = reopenBehindGate(*app_, *gate_, kRowsAtHand);
+        copy_ = startHeldBehindGate(*app_, rows, *gate_, kRowsAtHand);
         QVERIFY(!copy_.isEmpty());
-        QVERIFY(!table().isLoaded());
-        QCOMPARE(app_->currentId(), 1);
     }
-    void cleanup() {
-        if (gate_) {
-            gate_->open();
-        }
-        app_.reset();
-        gate_.reset();
-    }
+    void cleanup() { endHeldLoad(app_, gate_); }
 
     // Next with its whole page among the rows at hand moves at once, the load still held.
     void aStepWithinTheRowsAtHandIsTakenAtOnce() {

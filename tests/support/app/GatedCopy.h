@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace orlenta::testing {
 
@@ -38,6 +40,30 @@ inline QString copyToOpenBehindGate(AppHarness& app, LoadGate& gate, int firstRo
 inline QString reopenBehindGate(AppHarness& app, LoadGate& gate, int firstRows = 10) {
     const QString copy = copyToOpenBehindGate(app, gate, firstRows);
     return !copy.isEmpty() && app.window().data().refresh().ok() ? copy : QString();
+}
+
+// The start the load-wait tests share: the program on these rows with its window active,
+// then the book opened again from a copy whose rest waits at the gate, still on the first
+// section. Returns the copy's path, or nothing when any of it did not come about.
+inline QString startHeldBehindGate(AppHarness& app, const std::vector<FixtureRow>& rows,
+                                   LoadGate& gate, int firstRows = 10) {
+    if (!app.startWith(rows) || !activate(&app.window())) {
+        return QString();
+    }
+    const QString copy = reopenBehindGate(app, gate, firstRows);
+    const bool held =
+        !copy.isEmpty() && !app.window().data().file()->table().isLoaded() && app.currentId() == 1;
+    return held ? copy : QString();
+}
+
+// Lets a held load go before the program closes, so that a test that failed never leaves
+// the worker waiting at the gate.
+inline void endHeldLoad(std::unique_ptr<AppHarness>& app, std::unique_ptr<LoadGate>& gate) {
+    if (gate) {
+        gate->open();
+    }
+    app.reset();
+    gate.reset();
 }
 
 }  // namespace orlenta::testing
