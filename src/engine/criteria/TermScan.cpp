@@ -1,6 +1,7 @@
 #include "engine/criteria/TermScan.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace orlenta::engine {
@@ -64,22 +65,6 @@ bool holds(const Node& node, const std::vector<const Node*>& terms, NeedleSet::F
         }
     }
     return false;
-}
-
-void prefetchAhead(const FoldedColumn& column, size_t row) {
-#if defined(__GNUC__)
-    // Rows are mostly settled near their start, so the pass jumps from row to row: ask for
-    // the start of a row a few ahead, which the hardware cannot guess.
-    constexpr size_t kRowsAhead = 6;
-    if (row + kRowsAhead < column.texts.size()) {
-        const FoldedText& next = column.texts[row + kRowsAhead];
-        __builtin_prefetch(next.isNarrow() ? static_cast<const void*>(next.narrow())
-                                           : static_cast<const void*>(next.wide()));
-    }
-#else
-    (void)column;
-    (void)row;
-#endif
 }
 
 // The terms no longer than the row's text, which alone it may hold. (The rows' pair
@@ -169,16 +154,64 @@ bool TermScan::matchesAmong(const NeedleSet& needles, const FoldedText& text,
     return satisfied_[found];
 }
 
-int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
+template <typename Take>
+void TermScan::forEachRow(const FoldedColumn& column, int first, int end, Take take) const {
     const NeedleSet needles = tunedTo(column, first, end);
-    for (int row = first; row < end; ++row) {
-        prefetchAhead(column, static_cast<size_t>(row));
-        const auto at = static_cast<size_t>(row);
-        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
-            return row;
+    // Byte rows lying side by side go to the pass together, which reads on from one into the
+    // next rather than stop at each row's end; the first batches are short, so that a row
+    // found among the first costs little.
+    constexpr size_t kFirstBatch = 8;
+    constexpr size_t kLongestBatch = 256;
+    std::array<NeedleSet::Row, kLongestBatch> rows;
+    std::array<NeedleSet::Found, kLongestBatch> found;
+    size_t batch = kFirstBatch;
+    int row = first;
+    while (row < end) {
+        const int from = row;
+        size_t count = 0;
+        const unsigned char* reach = nullptr;  // the end of the last row's text in the batch
+        for (; row < end && count < batch; ++row) {
+            const FoldedText& text = column.texts[static_cast<size_t>(row)];
+            if (text.isEmpty()) {
+                rows[count++] = {};
+                continue;
+            }
+            // Byte texts may end in one byte of padding, which keeps the next aligned.
+            if (!text.isNarrow() ||
+                (reach && text.narrow() != reach && text.narrow() != reach + 1)) {
+                break;
+            }
+            const NeedleSet::Found possible = fittingTerms(sizes_, text);
+            rows[count++] = {text.narrow(), text.size(), satisfied_[possible] ? possible : 0};
+            reach = text.narrow() + text.size();
         }
+        needles.foundInRows(rows.data(), count, reach, satisfied_, found.data());
+        for (size_t k = 0; k < count; ++k) {
+            if (!take(from + static_cast<int>(k), satisfied_[found[k]])) {
+                return;
+            }
+        }
+        if (count == 0) {
+            // A row of wide text, or one of bytes apart from the batch before.
+            const FoldedText& text = column.texts[static_cast<size_t>(row)];
+            if (!take(row, matchesAmong(needles, text, fittingTerms(sizes_, text)))) {
+                return;
+            }
+            ++row;
+        }
+        batch = std::min(batch * 2, kLongestBatch);
     }
-    return -1;
+}
+
+int TermScan::firstMatch(const FoldedColumn& column, int first, int end) const {
+    int match = -1;
+    forEachRow(column, first, end, [&match](int row, bool matches) {
+        if (matches) {
+            match = row;
+        }
+        return !matches;
+    });
+    return match;
 }
 
 int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
@@ -194,15 +227,12 @@ int TermScan::lastMatch(const FoldedColumn& column, int first, int end) const {
 
 std::vector<int> TermScan::allMatches(const FoldedColumn& column) const {
     std::vector<int> rows;
-    const auto end = static_cast<int>(column.texts.size());
-    const NeedleSet needles = tunedTo(column, 0, end);
-    for (int row = 0; row < end; ++row) {
-        prefetchAhead(column, static_cast<size_t>(row));
-        const auto at = static_cast<size_t>(row);
-        if (matchesAmong(needles, column.texts[at], fittingTerms(sizes_, column.texts[at]))) {
+    forEachRow(column, 0, static_cast<int>(column.texts.size()), [&rows](int row, bool matches) {
+        if (matches) {
             rows.push_back(row);
         }
-    }
+        return true;
+    });
     return rows;
 }
 

@@ -34,6 +34,10 @@ class TermScan {
                       NeedleSet::Found possible) const;
     // The pass over rows [first, end) of the column, its probes chosen by their first texts.
     NeedleSet tunedTo(const FoldedColumn& column, int first, int end) const;
+    // Hands each of rows [first, end), in order, with whether it satisfies the criterion, to
+    // `take`, which returns whether to go on.
+    template <typename Take>
+    void forEachRow(const FoldedColumn& column, int first, int end, Take take) const;
 
     Field field_;
     std::vector<const SubstringSearcher*> texts_;

@@ -91,6 +91,19 @@ NeedleSet::Found NeedleSet::foundInTail(const unsigned char* text, qsizetype siz
 namespace {
 
 constexpr qsizetype kBlock = 32;
+// One needle left is handed to its own searcher only with this much of the text ahead: its
+// start costs more than the pass's few blocks over a short rest.
+constexpr qsizetype kWorthScanningAlone = 16384;
+
+// The places of a block before `count` (all of them for 32 or more, none for 0 or fewer).
+__attribute__((target("avx2"))) inline __m256i placesBefore(qsizetype count) {
+    alignas(32) static constexpr std::uint8_t kFirstThenNone[2 * kBlock] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const qsizetype taken = std::clamp<qsizetype>(count, 0, kBlock);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kFirstThenNone + kBlock - taken));
+}
 
 // The buckets whose probed bytes agree at each of the 32 places from `at`. With plain low
 // halves, the byte itself picks its low half's entry: a byte from 0x80 up picks none, which
@@ -113,41 +126,45 @@ __attribute__((target("avx2"), always_inline)) inline __m256i agreeAt(const unsi
     return agree;
 }
 
-// The places of a block where any bucket agrees, and which buckets, from place `from` on.
-struct Agreement {
-    alignas(32) std::uint8_t lanes[kBlock];
-    unsigned places;
-};
-
-__attribute__((target("avx2"))) inline void spell(__m256i agree, qsizetype from,
-                                                  Agreement& agreement) {
-    _mm256_store_si256(reinterpret_cast<__m256i*>(agreement.lanes), agree);
-    agreement.places = ~static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_cmpeq_epi8(agree, _mm256_setzero_si256())));
-    if (from >= kBlock) {
-        agreement.places = 0;  // the whole block lies before the place asked for
-    } else if (from > 0) {
-        agreement.places &= ~0u << from;
-    }
+// The places of a block from `from` on.
+__attribute__((target("avx2"))) inline __m256i placesFrom(__m256i agree, qsizetype from) {
+    return _mm256_andnot_si256(placesBefore(from), agree);
 }
 
 }  // namespace
 
 // Inlined into the vector pass, as the comparisons are, so that a candidate costs no call
-// that would have the pass save and restore its tables.
+// that would have the pass save and restore its tables. Each bucket that agrees anywhere in
+// the two blocks is compared at its places in turn, up to its first hit: a needle found
+// costs one comparison, however often it stands in the blocks.
+template <typename Vector>
 __attribute__((target("avx2"), always_inline)) inline bool NeedleSet::verifyAgreeing(
-    const unsigned char* text, qsizetype size, qsizetype at, const std::uint8_t* lanes,
-    unsigned places, Found& found, Found wanted, const Settled& settled) const {
-    for (; places != 0; places &= places - 1) {
-        const int i = __builtin_ctz(places);
-        for (unsigned candidates = lanes[i] & ~found; candidates != 0;
-             candidates &= candidates - 1) {
-            const int bucket = __builtin_ctz(candidates);
-            if (verify(bucket, text, size, at + i)) {
+    const unsigned char* text, qsizetype size, qsizetype at, Vector first, Vector second,
+    Found& found, Found wanted, const Settled& settled) const {
+    const __m256i either = _mm256_or_si256(first, second);
+    __m128i any = _mm_or_si128(_mm256_castsi256_si128(either), _mm256_extracti128_si256(either, 1));
+    any = _mm_or_si128(any, _mm_srli_si128(any, 8));
+    any = _mm_or_si128(any, _mm_srli_si128(any, 4));
+    any = _mm_or_si128(any, _mm_srli_si128(any, 2));
+    any = _mm_or_si128(any, _mm_srli_si128(any, 1));
+    for (unsigned buckets = static_cast<unsigned>(_mm_cvtsi128_si32(any)) & 0xFFu & ~found;
+         buckets != 0; buckets &= buckets - 1) {
+        const int bucket = __builtin_ctz(buckets);
+        // The bucket's bit, moved to the top of each byte, which the mask gathers.
+        const __m128i shift = _mm_cvtsi32_si128(7 - bucket);
+        auto places =
+            static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_sll_epi16(first, shift)))) |
+            static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_sll_epi16(second, shift))))
+                << 32;
+        for (; places != 0; places &= places - 1) {
+            if (verify(bucket, text, size, at + __builtin_ctzll(places))) {
                 found |= 1u << bucket;
                 if (settled[found] || found == wanted) {
                     return true;
                 }
+                break;
             }
         }
     }
@@ -156,13 +173,18 @@ __attribute__((target("avx2"), always_inline)) inline bool NeedleSet::verifyAgre
 
 template <int kUsed, bool kPlainLows>
 __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
-    const unsigned char* text, qsizetype size, Found wanted, const Settled& settled) const {
-    constexpr qsizetype kPrefetchAhead = 1024;
-    // Each block reads as far past its last place as the last probe lies. The last block
-    // ends there at the end of the text, overlapping the one before; its places already
-    // looked at are left out. The places after it are left to the plain loop.
+    const unsigned char* text, qsizetype size, qsizetype readable, Found wanted,
+    const Settled& settled) const {
+    constexpr qsizetype kPrefetchAhead = 2048;
+    // Each block reads as far past its last place as the last probe lies. With the next
+    // rows' bytes behind the text, the pairs of blocks run to its end and read into them,
+    // their places there left out. Without, the last block ends where the text does,
+    // overlapping the one before; its places already looked at are left out, and the places
+    // after it are left to a padded copy.
     const qsizetype reach = offsets_[static_cast<size_t>(kUsed - 1)];
+    const bool open = size - 1 + 2 * kBlock + reach <= readable;
     const qsizetype lastBlock = size - kBlock - reach;
+    const qsizetype pairsEnd = open ? size : lastBlock - kBlock;
     __m256i low[kUsed], high[kUsed];
     for (int j = 0; j < kUsed; ++j) {
         const __m128i lowTable =
@@ -178,54 +200,52 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     qsizetype offsets[kUsed];
     std::copy_n(offsets_.begin(), kUsed, offsets);
     Found found = 0;
-    Agreement agreement;
     // The places left after the last whole block (all of them in a text shorter than a
     // block) are looked at in a copy padded past the text's end; a probe there reads
     // padding, and a needle lying past the end fails its comparison.
     qsizetype restFrom = 0;
-    if (lastBlock >= 0) {
+    if (open || lastBlock >= 0) {
         // Two blocks at a time, asked once whether either has a candidate; then one at a time
         // up to the last block.
         qsizetype at = 0;
-        for (; at + kBlock < lastBlock; at += 2 * kBlock) {
+        for (; at < pairsEnd; at += 2 * kBlock) {
             // Rows lie side by side, and a pass often leaves one early: ask for the bytes a
             // little ahead, into the next rows, which the hardware does not guess soon enough.
             __builtin_prefetch(text + at + kPrefetchAhead);
             __builtin_prefetch(text + at + kPrefetchAhead + kBlock);
-            const __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
-            const __m256i second =
-                agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
+            __m256i first = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
+            __m256i second = agreeAt<kUsed, kPlainLows>(text + at + kBlock, offsets, low, high);
+            if (open && at + 2 * kBlock > size) {
+                first = _mm256_and_si256(first, placesBefore(size - at));
+                second = _mm256_and_si256(second, placesBefore(size - at - kBlock));
+            }
             const __m256i either = _mm256_or_si256(first, second);
             if (_mm256_testz_si256(either, either)) {
                 continue;
             }
-            spell(first, 0, agreement);
-            if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
-                               settled)) {
+            if (verifyAgreeing(text, size, at, first, second, found, wanted, settled)) {
                 return found;
             }
-            spell(second, 0, agreement);
-            if (verifyAgreeing(text, size, at + kBlock, agreement.lanes, agreement.places, found,
-                               wanted, settled)) {
-                return found;
-            }
-            if (const int alone = aloneIn(wanted & ~found); alone >= 0) {
+            if (const int alone = aloneIn(wanted & ~found);
+                alone >= 0 && size - at - 2 * kBlock >= kWorthScanningAlone) {
                 return foundAlone(alone, text, size, at + 2 * kBlock, found);
             }
             low[0] =
                 _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
+        }
+        if (open) {
+            return found;
         }
         // The pairs may have passed the last block: it is read where it lies, never past
         // the text's end, with the places already looked at left out.
         qsizetype done = at;
         at = std::min(at, lastBlock);
         for (;; at = std::min(at + kBlock, lastBlock)) {
-            const __m256i agree = agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high);
-            const qsizetype overlap = done - at;
+            const __m256i agree =
+                placesFrom(agreeAt<kUsed, kPlainLows>(text + at, offsets, low, high), done - at);
             done = at + kBlock;
             if (!_mm256_testz_si256(agree, agree)) {
-                spell(agree, overlap, agreement);
-                if (verifyAgreeing(text, size, at, agreement.lanes, agreement.places, found, wanted,
+                if (verifyAgreeing(text, size, at, agree, _mm256_setzero_si256(), found, wanted,
                                    settled)) {
                     return found;
                 }
@@ -245,12 +265,10 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     const qsizetype count = size - restFrom;
     std::memcpy(copy, text + restFrom, static_cast<size_t>(count));
     for (qsizetype at = 0; at < count; at += kBlock) {
-        spell(agreeAt<kUsed, kPlainLows>(copy + at, offsets, low, high), 0, agreement);
-        if (count - at < kBlock) {
-            agreement.places &= (1u << (count - at)) - 1;
-        }
-        if (verifyAgreeing(text, size, restFrom + at, agreement.lanes, agreement.places, found,
-                           wanted, settled)) {
+        const __m256i agree = _mm256_and_si256(
+            agreeAt<kUsed, kPlainLows>(copy + at, offsets, low, high), placesBefore(count - at));
+        if (verifyAgreeing(text, size, restFrom + at, agree, _mm256_setzero_si256(), found, wanted,
+                           settled)) {
             return found;
         }
         low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted & ~found)));
@@ -260,6 +278,28 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
 #endif
 
 NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
+                                    const Settled& settled, Found wanted) const {
+    return foundIn(text, size, size, settled, wanted);
+}
+
+void NeedleSet::foundInRows(const Row* rows, size_t count, const unsigned char* end,
+                            const Settled& settled, Found* found) const {
+    for (size_t i = 0; i < count; ++i) {
+#if defined(__GNUC__)
+        // A row is mostly settled near its start, so the pass jumps from row to row: ask for
+        // the start of one a few ahead, which the hardware cannot guess.
+        constexpr size_t kRowsAhead = 6;
+        if (i + kRowsAhead < count) {
+            __builtin_prefetch(rows[i + kRowsAhead].text);
+        }
+#endif
+        const Row& row = rows[i];
+        found[i] =
+            row.wanted == 0 ? 0 : foundIn(row.text, row.size, end - row.text, settled, row.wanted);
+    }
+}
+
+NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size, qsizetype readable,
                                     const Settled& settled, Found wanted) const {
     wanted &= all_;
     if (wanted == 0 || settled[0]) {
@@ -272,17 +312,17 @@ NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
     if (avx2Allowed()) {
         switch (probes_ * 2 + (plainLows_ ? 1 : 0)) {
             case 2:
-                return foundAvx2<1, false>(text, size, wanted, settled);
+                return foundAvx2<1, false>(text, size, readable, wanted, settled);
             case 3:
-                return foundAvx2<1, true>(text, size, wanted, settled);
+                return foundAvx2<1, true>(text, size, readable, wanted, settled);
             case 4:
-                return foundAvx2<2, false>(text, size, wanted, settled);
+                return foundAvx2<2, false>(text, size, readable, wanted, settled);
             case 5:
-                return foundAvx2<2, true>(text, size, wanted, settled);
+                return foundAvx2<2, true>(text, size, readable, wanted, settled);
             case 7:
-                return foundAvx2<kProbes, true>(text, size, wanted, settled);
+                return foundAvx2<kProbes, true>(text, size, readable, wanted, settled);
             default:
-                return foundAvx2<kProbes, false>(text, size, wanted, settled);
+                return foundAvx2<kProbes, false>(text, size, readable, wanted, settled);
         }
     }
 #endif

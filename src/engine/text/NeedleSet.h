@@ -43,17 +43,33 @@ class NeedleSet {
     }
     Found all() const { return all_; }
 
+    // One of many rows lying side by side in memory, and the needles wanted in it.
+    struct Row {
+        const unsigned char* text = nullptr;
+        qsizetype size = 0;
+        Found wanted = 0;  // none: the row is not read
+    };
+    // foundIn for each of `count` rows, in order, into `found`. The rows' bytes lie in one
+    // piece of memory, each row's after the last one's, up to `end`: the pass reads on past
+    // a row's end into the next ones' bytes rather than stop at it, but finds nothing there.
+    void foundInRows(const Row* rows, size_t count, const unsigned char* end,
+                     const Settled& settled, Found* found) const;
+
   private:
+    // The same, with `readable` bytes from `text` on that may be read (at least `size`).
+    Found foundIn(const unsigned char* text, qsizetype size, qsizetype readable,
+                  const Settled& settled, Found wanted) const;
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
-    // Compares the needles of the candidate buckets at the agreeing places of the block at
-    // `at`; true once the text is settled or every wanted needle found.
-    bool verifyAgreeing(const unsigned char* text, qsizetype size, qsizetype at,
-                        const std::uint8_t* lanes, unsigned places, Found& found, Found wanted,
-                        const Settled& settled) const;
+    // Compares the needles of the buckets agreeing in the two blocks of places from `at` (a
+    // bucket's bit in a place's byte); true once the text is settled or every wanted needle
+    // found. The vectors are passed as the pass holds them, where no other code sees them.
+    template <typename Vector>
+    bool verifyAgreeing(const unsigned char* text, qsizetype size, qsizetype at, Vector first,
+                        Vector second, Found& found, Found wanted, const Settled& settled) const;
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
                       Found wanted, const Settled& settled) const;
     template <int kUsed, bool kPlainLows>
-    Found foundAvx2(const unsigned char* text, qsizetype size, Found wanted,
+    Found foundAvx2(const unsigned char* text, qsizetype size, qsizetype readable, Found wanted,
                     const Settled& settled) const;
     // With only `bucket` left to look for, from the probes' place `from` on.
     Found foundAlone(int bucket, const unsigned char* text, qsizetype size, qsizetype from,
