@@ -171,10 +171,10 @@ __attribute__((target("avx2"), always_inline)) inline bool NeedleSet::verifyAgre
     return false;
 }
 
-template <int kUsed, bool kPlainLows>
-__attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
+template <int kUsed, bool kPlainLows, typename Vector>
+__attribute__((target("avx2"), always_inline)) inline NeedleSet::Found NeedleSet::foundAvx2(
     const unsigned char* text, qsizetype size, qsizetype readable, Found wanted,
-    const Settled& settled) const {
+    const Settled& settled, const Vector* tables, const qsizetype* offsets) const {
     constexpr qsizetype kPrefetchAhead = 2048;
     // Each block reads as far past its last place as the last probe lies. With the next
     // rows' bytes behind the text, the pairs of blocks run to its end and read into them,
@@ -185,20 +185,12 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     const bool open = size - 1 + 2 * kBlock + reach <= readable;
     const qsizetype lastBlock = size - kBlock - reach;
     const qsizetype pairsEnd = open ? size : lastBlock - kBlock;
-    __m256i low[kUsed], high[kUsed];
-    for (int j = 0; j < kUsed; ++j) {
-        const __m128i lowTable =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_[static_cast<size_t>(j)].data()));
-        const __m128i highTable =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(high_[static_cast<size_t>(j)].data()));
-        low[j] = _mm256_broadcastsi128_si256(lowTable);
-        high[j] = _mm256_broadcastsi128_si256(highTable);
-    }
+    __m256i low[kUsed];
+    const __m256i* high = tables + kUsed;
+    std::copy_n(tables, kUsed, low);
     // The first probe's table holds only the buckets still looked for.
     const __m256i firstLow = low[0];
     low[0] = _mm256_and_si256(firstLow, _mm256_set1_epi8(static_cast<char>(wanted)));
-    qsizetype offsets[kUsed];
-    std::copy_n(offsets_.begin(), kUsed, offsets);
     Found found = 0;
     // The places left after the last whole block (all of them in a text shorter than a
     // block) are looked at in a copy padded past the text's end; a probe there reads
@@ -275,58 +267,86 @@ __attribute__((target("avx2"))) NeedleSet::Found NeedleSet::foundAvx2(
     }
     return found;
 }
+
+template <int kUsed, bool kPlainLows>
+__attribute__((target("avx2"))) void NeedleSet::foundInRowsAvx2(const Row* rows, size_t count,
+                                                                const unsigned char* end,
+                                                                const Settled& settled,
+                                                                Found* found) const {
+    // The tables, set once for all the rows: each probe's for the low halves, then each
+    // one's for the high halves.
+    __m256i tables[2 * kUsed];
+    for (int j = 0; j < kUsed; ++j) {
+        const auto probe = static_cast<size_t>(j);
+        tables[j] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(low_[probe].data())));
+        tables[kUsed + j] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(high_[probe].data())));
+    }
+    qsizetype offsets[kUsed];
+    std::copy_n(offsets_.begin(), kUsed, offsets);
+    for (size_t i = 0; i < count; ++i) {
+        // A row is mostly settled near its start, so the pass jumps from row to row: ask for
+        // the start of one ahead, which the hardware cannot guess.
+        constexpr size_t kRowsAhead = 2;
+        constexpr int kLinesAhead = 12;
+        if (i + kRowsAhead < count) {
+            for (int line = 0; line < kLinesAhead; ++line) {
+                __builtin_prefetch(rows[i + kRowsAhead].text + 64 * line);
+            }
+        }
+        const Row& row = rows[i];
+        const Found wanted = row.wanted & all_;
+        if (wanted == 0 || settled[0]) {
+            found[i] = 0;
+        } else if (const int alone = aloneIn(wanted); alone >= 0) {
+            found[i] = foundAlone(alone, row.text, row.size, 0, 0);
+        } else {
+            found[i] = foundAvx2<kUsed, kPlainLows>(row.text, row.size, end - row.text, wanted,
+                                                    settled, tables, offsets);
+        }
+    }
+}
 #endif
 
 NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size,
                                     const Settled& settled, Found wanted) const {
-    return foundIn(text, size, size, settled, wanted);
+    const Row row{text, size, wanted};
+    Found found = 0;
+    foundInRows(&row, 1, text + size, settled, &found);
+    return found;
 }
 
 void NeedleSet::foundInRows(const Row* rows, size_t count, const unsigned char* end,
                             const Settled& settled, Found* found) const {
-    for (size_t i = 0; i < count; ++i) {
-#if defined(__GNUC__)
-        // A row is mostly settled near its start, so the pass jumps from row to row: ask for
-        // the start of one a few ahead, which the hardware cannot guess.
-        constexpr size_t kRowsAhead = 6;
-        if (i + kRowsAhead < count) {
-            __builtin_prefetch(rows[i + kRowsAhead].text);
-        }
-#endif
-        const Row& row = rows[i];
-        found[i] =
-            row.wanted == 0 ? 0 : foundIn(row.text, row.size, end - row.text, settled, row.wanted);
-    }
-}
-
-NeedleSet::Found NeedleSet::foundIn(const unsigned char* text, qsizetype size, qsizetype readable,
-                                    const Settled& settled, Found wanted) const {
-    wanted &= all_;
-    if (wanted == 0 || settled[0]) {
-        return 0;
-    }
-    if (const int alone = aloneIn(wanted); alone >= 0) {
-        return foundAlone(alone, text, size, 0, 0);
-    }
 #ifdef ORLENTA_X86_SIMD
     if (avx2Allowed()) {
         switch (probes_ * 2 + (plainLows_ ? 1 : 0)) {
             case 2:
-                return foundAvx2<1, false>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<1, false>(rows, count, end, settled, found);
             case 3:
-                return foundAvx2<1, true>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<1, true>(rows, count, end, settled, found);
             case 4:
-                return foundAvx2<2, false>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<2, false>(rows, count, end, settled, found);
             case 5:
-                return foundAvx2<2, true>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<2, true>(rows, count, end, settled, found);
             case 7:
-                return foundAvx2<kProbes, true>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<kProbes, true>(rows, count, end, settled, found);
             default:
-                return foundAvx2<kProbes, false>(text, size, readable, wanted, settled);
+                return foundInRowsAvx2<kProbes, false>(rows, count, end, settled, found);
         }
     }
 #endif
-    return foundInTail(text, size, 0, 0, wanted, settled);
+    for (size_t i = 0; i < count; ++i) {
+        const Found wanted = rows[i].wanted & all_;
+        if (wanted == 0 || settled[0]) {
+            found[i] = 0;
+        } else if (const int alone = aloneIn(wanted); alone >= 0) {
+            found[i] = foundAlone(alone, rows[i].text, rows[i].size, 0, 0);
+        } else {
+            found[i] = foundInTail(rows[i].text, rows[i].size, 0, 0, wanted, settled);
+        }
+    }
 }
 
 }  // namespace orlenta::engine

@@ -56,9 +56,6 @@ class NeedleSet {
                      const Settled& settled, Found* found) const;
 
   private:
-    // The same, with `readable` bytes from `text` on that may be read (at least `size`).
-    Found foundIn(const unsigned char* text, qsizetype size, qsizetype readable,
-                  const Settled& settled, Found wanted) const;
     bool verify(int bucket, const unsigned char* text, qsizetype size, qsizetype anchor) const;
     // Compares the needles of the buckets agreeing in the two blocks of places from `at` (a
     // bucket's bit in a place's byte); true once the text is settled or every wanted needle
@@ -69,8 +66,13 @@ class NeedleSet {
     Found foundInTail(const unsigned char* text, qsizetype size, qsizetype from, Found found,
                       Found wanted, const Settled& settled) const;
     template <int kUsed, bool kPlainLows>
+    void foundInRowsAvx2(const Row* rows, size_t count, const unsigned char* end,
+                         const Settled& settled, Found* found) const;
+    // One text, with `readable` bytes from it on (at least `size`), by the probes' tables
+    // (each probe's for the low halves, then for the high ones).
+    template <int kUsed, bool kPlainLows, typename Vector>
     Found foundAvx2(const unsigned char* text, qsizetype size, qsizetype readable, Found wanted,
-                    const Settled& settled) const;
+                    const Settled& settled, const Vector* tables, const qsizetype* offsets) const;
     // With only `bucket` left to look for, from the probes' place `from` on.
     Found foundAlone(int bucket, const unsigned char* text, qsizetype size, qsizetype from,
                      Found found) const;
