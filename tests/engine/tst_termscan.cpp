@@ -36,6 +36,44 @@ BookTable longRowsBook() {
     return BookTable(std::move(rows));
 }
 
+// Many short rows side by side, of every length up to a few blocks of the pass, which reads
+// on from one row into the next: each row starts with the end of a term and ends with the
+// start of one, so that a term runs across nearly every row end; some rows hold a whole
+// term at their start, at their end or twice, the last one at the column's very end. NULL,
+// empty and wide rows (beyond Latin-1) break the rows lying side by side.
+BookTable sideBySideBook() {
+    const QString filler = QStringLiteral("the barn and mill, whose cat naps by it; ");
+    const QStringList starts{"tern", "té ", "z", "n ", "ntern", "x", "TÉ"};
+    const QStringList ends{"lan", " é", "q", " d", "lante", "été", "d"};
+    const QStringList whole{"lantern", "qz", "x", "d n", "été"};
+    std::vector<Section> rows;
+    qint64 id = 1;
+    const auto add = [&rows, &id](std::optional<QString> body) {
+        rows.push_back({id++, 3, std::nullopt, std::move(body), std::nullopt});
+    };
+    constexpr int kRows = 700;
+    for (int i = 0; i < kRows; ++i) {
+        QString body = starts[i % starts.size()] + filler.repeated(4).left(i % 150);
+        if (i % 13 == 0) {
+            body = whole[(i / 13) % whole.size()] + body;
+        } else if (i % 17 == 0) {
+            body += whole[(i / 17) % whole.size()];
+        } else if (i % 19 == 0) {
+            body.insert(body.size() / 2, whole[(i / 19) % whole.size()].repeated(2));
+        }
+        body += ends[(i / 3) % ends.size()];
+        if (i % 97 == 50) {
+            add(std::nullopt);
+            add(QString());
+        } else if (i % 89 == 40) {
+            body += QStringLiteral("Ω");
+        }
+        add(body);
+    }
+    add(filler + QStringLiteral("lantern"));
+    return BookTable(std::move(rows));
+}
+
 }  // namespace
 
 class TestTermScan : public QObject {
@@ -67,6 +105,52 @@ class TestTermScan : public QObject {
         });
     }
     void termsInLongRowsMatchTheReference() { checkFetchedQuery(longRowsBook()); }
+
+    // Many rows in one pass that reads across their ends: a term split by a row end is in
+    // neither row; terms of one to three bytes, at a row's last bytes and twice in one row,
+    // with accents kept and ignored; an AND whose terms are absent from some rows only.
+    void rowsSideBySideMatchTheReference_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("joins");
+        QTest::addColumn<bool>("ignoreAccents");
+        const struct {
+            const char* name;
+            QStringList terms;
+            QStringList joins;
+        } queries[] = {
+            {"split by a row end", {"lantern", "qz", "lanter"}, {"OR", "OR"}},
+            {"split and whole", {"lantern", "ntern"}, {"AND"}},
+            {"one to three bytes", {"x", "qz", "d n", "z"}, {"OR", "AND", "OR"}},
+            {"accents", {"été", "é", "té"}, {"OR", "AND"}},
+            {"absent from some rows AND",
+             {"the", "barn", "naps", "lantern", "it"},
+             {"AND", "AND", "AND", "AND"}},
+            {"common words AND",
+             {"the", "and", "cat", "by", "it", "mill", "n"},
+             {"AND", "AND", "AND", "AND", "AND", "AND"}},
+            {"twice in a row", {"qzqz", "xx", "d nd n", "lanternlantern"}, {"OR", "OR", "OR"}},
+        };
+        for (const auto& query : queries) {
+            for (const bool ignore : {false, true}) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, accents %2")
+                        .arg(QString::fromUtf8(query.name),
+                             ignore ? QStringLiteral("ignored") : QStringLiteral("kept"))))
+                    << query.terms << query.joins << ignore;
+            }
+        }
+    }
+    void rowsSideBySideMatchTheReference() {
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, joins);
+        QFETCH(bool, ignoreAccents);
+        const BookTable table = sideBySideBook();
+        for (const bool vectors : {true, false}) {
+            allowVectorScans(vectors);
+            const auto restore = qScopeGuard([] { allowVectorScans(true); });
+            checkQuery(table, terms, joins, ignoreAccents ? AccentRule::Ignored : AccentRule::Kept);
+        }
+    }
 
     // A scan of many rows studies their first texts in full to choose the places it probes,
     // which then need not suit every term: with the vector scans and the plain loops.

@@ -50,7 +50,7 @@ void randomQuery(QRandomGenerator& random, const QString& letters, QStringList& 
 }
 
 bool referenceQuery(const std::optional<QString>& body, const QStringList& terms,
-                    const QStringList& joins) {
+                    const QStringList& joins, AccentRule rule) {
     if (!body) {
         return false;
     }
@@ -61,23 +61,25 @@ bool referenceQuery(const std::optional<QString>& body, const QStringList& terms
             any = any || all;
             all = true;
         }
-        all = all && referenceLike(QStringLiteral("*") + terms[k] + QStringLiteral("*"), *body)
-                         .value_or(false);
+        all =
+            all && referenceLike(QStringLiteral("*") + terms[k] + QStringLiteral("*"), *body, rule)
+                       .value_or(false);
     }
     return any || all;
 }
 
-void checkQuery(const BookTable& table, const QStringList& terms, const QStringList& joins) {
+void checkQuery(const BookTable& table, const QStringList& terms, const QStringList& joins,
+                AccentRule rule) {
     QString where = likeOf(QStringLiteral("body"), QStringLiteral("*") + terms[0] + '*');
     for (int k = 1; k < terms.size(); ++k) {
         where += u' ' + joins[k - 1] + u' ' +
                  likeOf(QStringLiteral("BODY"), QStringLiteral("*") + terms[k] + '*');
     }
-    const Result<Criterion> parsed = Criterion::parse(where);
+    const Result<Criterion> parsed = Criterion::parse(where, rule);
     QVERIFY2(parsed.ok(), qPrintable(where));
     std::vector<int> expected;
     for (int row = 0; row < table.size(); ++row) {
-        if (referenceQuery(table.at(row).body, terms, joins)) {
+        if (referenceQuery(table.at(row).body, terms, joins, rule)) {
             expected.push_back(row);
         }
     }
@@ -86,6 +88,13 @@ void checkQuery(const BookTable& table, const QStringList& terms, const QStringL
     QCOMPARE(criterion.firstMatch(table, 0, table.size()),
              expected.empty() ? -1 : expected.front());
     QCOMPARE(criterion.lastMatch(table, 0, table.size()), expected.empty() ? -1 : expected.back());
+    constexpr size_t kEachEnd = 5;
+    for (size_t k = 0; k < expected.size(); ++k) {
+        if (k < kEachEnd || k + kEachEnd >= expected.size()) {
+            QCOMPARE(criterion.firstMatch(table, expected[k] + 1, table.size()),
+                     k + 1 < expected.size() ? expected[k + 1] : -1);
+        }
+    }
     for (int row = 0; row < table.size(); ++row) {
         QCOMPARE(criterion.matches(table, row),
                  std::find(expected.begin(), expected.end(), row) != expected.end());

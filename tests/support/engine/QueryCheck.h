@@ -24,10 +24,12 @@ void randomQuery(QRandomGenerator& random, const QString& letters, QStringList& 
 // The reference for a query of terms joined by AND and OR: each term's LIKE asked of the
 // plainest matcher, then AND before OR, as the query text reads.
 bool referenceQuery(const std::optional<QString>& body, const QStringList& terms,
-                    const QStringList& joins);
-// The query of `body LIKE '*term*'` over the table, asked every way a criterion is asked,
-// against the reference.
-void checkQuery(const engine::BookTable& table, const QStringList& terms, const QStringList& joins);
+                    const QStringList& joins, engine::AccentRule rule = engine::AccentRule::Kept);
+// The query of `body LIKE '*term*'` over the table, asked every way a criterion is asked
+// (the first match also from just past each of the first and last few matches), against
+// the reference.
+void checkQuery(const engine::BookTable& table, const QStringList& terms, const QStringList& joins,
+                engine::AccentRule rule = engine::AccentRule::Kept);
 
 struct NamedQuery {
     const char* name;
