@@ -37,8 +37,10 @@ class ByteSample {
     bool isEmpty() const { return size_ == 0; }
     bool isFull() const { return size_ >= kFull; }
 
-    // The places p of the sample where bytes[j] stands at p + offsets[j] for each j < count.
-    int together(const unsigned char* bytes, const qsizetype* offsets, int count) const {
+    // The places p of the sample where bytes[j] stands at p + offsets[j] for each j < count,
+    // counted up to `enough`.
+    int together(const unsigned char* bytes, const qsizetype* offsets, int count,
+                 int enough = 1 << 30) const {
         int rarest = 0;
         for (int j = 1; j < count; ++j) {
             if (frequency(bytes[j]) < frequency(bytes[rarest])) {
@@ -47,7 +49,8 @@ class ByteSample {
         }
         const qsizetype last = offsets[count - 1];
         int found = 0;
-        for (std::uint32_t k = begin_[bytes[rarest]]; k < begin_[bytes[rarest] + 1u]; ++k) {
+        for (std::uint32_t k = begin_[bytes[rarest]];
+             k < begin_[bytes[rarest] + 1u] && found < enough; ++k) {
             const qsizetype p = places_[k] - offsets[rarest];
             if (p < 0 || p + last >= size_) {
                 continue;

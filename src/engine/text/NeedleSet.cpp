@@ -290,9 +290,10 @@ __attribute__((target("avx2"))) void NeedleSet::foundInRowsAvx2(const Row* rows,
         // the start of one ahead, which the hardware cannot guess.
         constexpr size_t kRowsAhead = 2;
         constexpr int kLinesAhead = 12;
-        if (i + kRowsAhead < count) {
+        if (const unsigned char* ahead =
+                i + kRowsAhead < count ? rows[i + kRowsAhead].text : nullptr) {
             for (int line = 0; line < kLinesAhead; ++line) {
-                __builtin_prefetch(rows[i + kRowsAhead].text + 64 * line);
+                __builtin_prefetch(ahead + 64 * line);
             }
         }
         const Row& row = rows[i];

@@ -19,8 +19,11 @@ namespace orlenta::engine {
 // about what one needle's scan costs, however many needles there are. Only where a bucket's
 // three bytes agree is its whole needle compared. A needle shorter than the probes' spread
 // is probed by the bytes it has. Which bytes are probed is chosen by how seldom they stand
-// together in a sample of the text. Once one needle alone is left to look for, the rest of
-// the text is scanned for it by its own searcher, which runs near memory speed.
+// together in a sample of the text. A needle found is compared once, however often its
+// bytes agree in the blocks, and is no longer probed in that text. Once one needle alone is
+// left to look for in a long rest of the text, that rest is scanned for it by its own
+// searcher, which runs near memory speed. Rows lying side by side are scanned in one call,
+// the pass reading on into the next rows at each row's end instead of stopping there.
 class NeedleSet {
   public:
     static constexpr int kMostNeedles = 8;

@@ -63,19 +63,20 @@ NeedleSet::NeedleSet(const std::vector<const SubstringSearcher*>& needles,
         // each set at its best, agree least often in the sample; a needle shorter than the
         // places' spread is probed by the bytes it has. This costs some twenty times what
         // setting the anchors does, and pays only for a scan of many rows.
-        const auto totalCost = [this, &sample] {
+        // A total past the best so far need not be counted out.
+        const auto totalCost = [this, &sample](int enough) {
             int total = 0;
-            for (Bucket& bucket : buckets_) {
-                total += bucket.bytes.empty() ? 0 : chooseAnchor(bucket, sample);
+            for (size_t k = 0; k < buckets_.size() && total < enough; ++k) {
+                total += buckets_[k].bytes.empty() ? 0 : chooseAnchor(buckets_[k], sample);
             }
             return total;
         };
-        int bestTotal = totalCost();
+        int bestTotal = totalCost(1 << 30);
         std::array<qsizetype, kProbes> best = offsets_;
         for (qsizetype last = 2; last <= std::min<qsizetype>(longest - 1, kWidestSpread); ++last) {
             for (qsizetype middle = 1; middle < last; ++middle) {
                 offsets_ = {0, middle, last};
-                if (const int total = totalCost(); total < bestTotal) {
+                if (const int total = totalCost(bestTotal); total < bestTotal) {
                     bestTotal = total;
                     best = offsets_;
                 }
@@ -136,8 +137,10 @@ int NeedleSet::chooseAnchor(Bucket& bucket, const ByteSample& sample) const {
             probed[j] = byteAt(bucket, at + offsets_[static_cast<size_t>(j)]);
             cost += costOfProbing(probed[j]);
         }
-        if (!sample.isEmpty()) {
-            cost += kCostOfASampleHit * sample.together(probed, offsets_.data(), used);
+        if (!sample.isEmpty() && cost < bestCost) {
+            // Only as many hits as could still leave the cost below the best are counted.
+            const int enough = (bestCost - cost + kCostOfASampleHit - 1) / kCostOfASampleHit;
+            cost += kCostOfASampleHit * sample.together(probed, offsets_.data(), used, enough);
         }
         if (cost < bestCost) {
             bestCost = cost;
