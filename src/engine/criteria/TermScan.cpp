@@ -192,7 +192,7 @@ void TermScan::forEachRow(const FoldedColumn& column, int first, int end, Take t
             }
         }
         if (count == 0) {
-            // A row of wide text, or one of bytes apart from the batch before.
+            // A row of wide text, which only a batch's first row can be: term by term.
             const FoldedText& text = column.texts[static_cast<size_t>(row)];
             if (!take(row, matchesAmong(needles, text, fittingTerms(sizes_, text)))) {
                 return;

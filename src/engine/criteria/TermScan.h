@@ -10,8 +10,9 @@ namespace orlenta::engine {
 
 // A criterion made only of AND and OR over two to eight `field LIKE '*text*'` on one text
 // field, as the query dialog writes them: every text is looked for in one pass over each
-// row, instead of one pass per term. AND and OR of terms that are each true or not is
-// settled as soon as enough of the texts are found, so the pass stops there.
+// row, instead of one pass per term, and the rows lying side by side in one call. AND and OR
+// of terms that are each true or not is settled as soon as enough of the texts are found,
+// so the pass stops there and goes on at the next row's start.
 class TermScan {
   public:
     static std::optional<TermScan> of(const Criterion::Node& root);
