@@ -10,6 +10,7 @@
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
 #include "engine/oldformat/AccessBook.h"
+#include "platform/PaintThreads.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ void SetUpApplication() {
     // Ties the windows to the installed menu entry, which names the icon the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
     WindowIcon::SetAfterFirstPaint();
+    platform::StartPaintThreadsAhead();
 }
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {
