@@ -23,5 +23,5 @@ class PaintThreadsTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(PaintThreadsTest)
+QTEST_MAIN(PaintThreadsTest)
 #include "tst_paintthreads.moc"
