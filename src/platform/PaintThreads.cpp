@@ -1,13 +1,10 @@
 #include "platform/PaintThreads.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QObject>
-#include <QScreen>
 #include <QSemaphore>
 #include <QThreadPool>
 
-#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -17,23 +14,10 @@ namespace {
 // Long enough for every thread to start on a busy machine; a pool kept busy by other work
 // is left to make its threads as it needs them.
 constexpr int kStartWaitMs = 1000;
-// The raster engine gives each thread a share of about this many lines of a fill.
-constexpr int kLinesPerShare = 64;
 
-// As many threads as a fill the height of the screen is shared among, within the pool's
-// limit: a window never needs more.
-int ThreadsForTheScreen(int poolLimit) {
-    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
-    if (!screen) {
-        return 0;
-    }
-    const double lines = screen->geometry().height() * screen->devicePixelRatio();
-    return std::min(poolLimit, static_cast<int>(lines + kLinesPerShare / 2) / kLinesPerShare);
-}
-
-void MakePoolThreads(int count) {
+void MakePoolThreads() {
     QThreadPool* pool = QThreadPool::globalInstance();
+    const int count = pool->maxThreadCount();
     // Each task holds its thread until all have started, so that none is reused and the
     // pool makes every thread it may use.
     struct Gate {
@@ -55,9 +39,7 @@ void MakePoolThreads(int count) {
 class PaintThreadsAhead : public QObject {
   public:
     explicit PaintThreadsAhead(QObject* application)
-        : QObject(application),
-          maker_(MakePoolThreads,
-                 ThreadsForTheScreen(QThreadPool::globalInstance()->maxThreadCount())) {}
+        : QObject(application), maker_(MakePoolThreads) {}
     ~PaintThreadsAhead() override { maker_.join(); }
 
   private:

@@ -23,5 +23,5 @@ class PaintThreadsTest : public QObject {
     }
 };
 
-QTEST_MAIN(PaintThreadsTest)
+QTEST_GUILESS_MAIN(PaintThreadsTest)
 #include "tst_paintthreads.moc"
