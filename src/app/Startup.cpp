@@ -10,7 +10,6 @@
 #include "app/frmSplash.h"
 #include "core/AppCore.h"
 #include "engine/oldformat/AccessBook.h"
-#include "platform/PaintThreads.h"
 
 #include <QApplication>
 
@@ -21,7 +20,6 @@ void SetUpApplication() {
     // Ties the windows to the installed menu entry, which names the icon the desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlenta.Orlenta"));
     WindowIcon::SetAfterFirstPaint();
-    platform::StartPaintThreadsAhead();
 }
 
 std::unique_ptr<frmMain> StartOrlenta(core::AppCore& core) {

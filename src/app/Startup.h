@@ -11,7 +11,7 @@ namespace orlenta::app {
 class frmMain;
 
 // The application's name and desktop entry, set before any window is made; the window icon
-// follows the first paint, whose fill threads are made meanwhile.
+// follows the first paint.
 void SetUpApplication();
 
 // Brings the program up: fixed tables, settings, splash, main window, first page.
