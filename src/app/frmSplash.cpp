@@ -4,7 +4,7 @@
 #include "platform/FontFamilies.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QStyle>
 
 namespace orlenta::app {
 
@@ -17,7 +17,6 @@ frmSplash::frmSplash(const platform::Twips& twips)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    auto* layout = new QVBoxLayout(this);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setAlignment(Qt::AlignCenter);
@@ -27,7 +26,15 @@ frmSplash::frmSplash(const platform::Twips& twips)
     QPalette titleColour = lblTitle->palette();
     titleColour.setColor(QPalette::WindowText, QColor(255, 128, 128));
     lblTitle->setPalette(titleColour);
-    layout->addWidget(lblTitle);
+    // The title fills the window within the margins a layout keeps. Placed, not laid out: a
+    // layout would measure the title in its font before the splash is shown, which a window
+    // of fixed size never needs.
+    const QStyle* look = style();
+    lblTitle->setGeometry(
+        rect().marginsRemoved({look->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                               look->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                               look->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                               look->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this)}));
 
     core::CenterForm(this);
     lblTitle->setText(platform::kApplicationTitle);

@@ -1,16 +1,46 @@
 #include "platform/TwipGeometry.h"
 
 #include <QEvent>
-#include <QVariant>
+#include <QHash>
 #include <QWidget>
+
+#include <optional>
 
 namespace orlenta::platform {
 namespace {
 
-constexpr const char* kTwips = "twipRect";
-constexpr const char* kPixels = "twipPixels";
-constexpr const char* kUnmirrored = "twipUnmirrored";
-constexpr const char* kMirror = "twipMirror";
+// What the twips put on a widget, kept beside it rather than as dynamic properties, whose
+// look-up by name first walks every property of the widget's classes: the layout reads
+// these hundreds of times while the main window opens.
+struct Placed {
+    std::optional<TwipRect> twips;  // as set last
+    QRect unmirrored;               // their pixels, counted from the left
+    QRect pixels;                   // where they put the widget
+    bool mirrorsChildren = false;   // a MirrorOnResize watches it
+};
+
+// Widgets live on the GUI thread; an entry goes with its widget. Never destroyed, so a
+// widget that outlives the program's statics still finds it.
+QHash<const QObject*, Placed>& placedWidgets() {
+    static auto* table = new QHash<const QObject*, Placed>;
+    return *table;
+}
+
+Placed& placedEntry(QWidget* widget) {
+    QHash<const QObject*, Placed>& table = placedWidgets();
+    auto entry = table.find(widget);
+    if (entry == table.end()) {
+        entry = table.insert(widget, Placed{});
+        QObject::connect(widget, &QObject::destroyed, [widget] { placedWidgets().remove(widget); });
+    }
+    return *entry;
+}
+
+const Placed* placedEntry(const QWidget* widget) {
+    const QHash<const QObject*, Placed>& table = placedWidgets();
+    const auto entry = table.constFind(widget);
+    return entry == table.cend() ? nullptr : &*entry;
+}
 
 // The twips count from the left; in a right-to-left window they count from the right, so
 // the controls' order mirrors as a layout's would.
@@ -23,30 +53,27 @@ QRect placed(const QWidget* widget, QRect pixels) {
     return pixels;
 }
 
+// Looked up again after the move: the resizes it sends may place other widgets, which can
+// grow the table.
 void place(QWidget* widget, const QRect& pixels) {
     widget->setGeometry(placed(widget, pixels));
-    widget->setProperty(kPixels, widget->geometry());
+    placedEntry(widget).pixels = widget->geometry();
 }
 
 // Places a parent's twip-placed children again when its width or direction changes, since
 // a mirrored place counts from the right edge.
 class MirrorOnResize : public QObject {
   public:
-    explicit MirrorOnResize(QWidget* parent) : QObject(parent) {
-        setObjectName(QString::fromLatin1(kMirror));
-        parent->installEventFilter(this);
-    }
+    explicit MirrorOnResize(QWidget* parent) : QObject(parent) { parent->installEventFilter(this); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange) {
             for (QWidget* child : static_cast<QWidget*>(watched)->findChildren<QWidget*>(
                      Qt::FindDirectChildrenOnly)) {
-                const QVariant pixels = child->property(kPixels);
-                const QVariant unmirrored = child->property(kUnmirrored);
-                if (pixels.isValid() && unmirrored.isValid() &&
-                    pixels.toRect() == child->geometry()) {
-                    place(child, unmirrored.toRect());
+                const Placed* entry = placedEntry(static_cast<const QWidget*>(child));
+                if (entry && entry->twips && entry->pixels == child->geometry()) {
+                    place(child, QRect(entry->unmirrored));
                 }
             }
         }
@@ -63,10 +90,9 @@ TwipRect twipRect(const QWidget* widget) {
 TwipRect twipRect(const QWidget* widget, const Twips& twips) {
     // The twips set last, while the widget still stands where they put it; after anything
     // else moved or sized it, its pixels say where it is.
-    const QVariant pixels = widget->property(kPixels);
-    if (pixels.isValid() && pixels.toRect() == widget->geometry()) {
-        const QList<QVariant> t = widget->property(kTwips).toList();
-        return {t[0].toDouble(), t[1].toDouble(), t[2].toDouble(), t[3].toDouble()};
+    if (const Placed* entry = placedEntry(widget);
+        entry && entry->twips && entry->pixels == widget->geometry()) {
+        return *entry->twips;
     }
     const QRect g = widget->geometry();
     return {twips.fromPixelsX(g.x()), twips.fromPixelsY(g.y()), twips.fromPixelsX(g.width()),
@@ -75,14 +101,16 @@ TwipRect twipRect(const QWidget* widget, const Twips& twips) {
 
 void setTwipRect(QWidget* widget, const Twips& twips, const TwipRect& rect) {
     const QRect pixels = twips.toPixels(rect.left, rect.top, rect.width, rect.height);
-    widget->setProperty(kTwips, QList<QVariant>{rect.left, rect.top, rect.width, rect.height});
-    widget->setProperty(kUnmirrored, pixels);
+    Placed& entry = placedEntry(widget);
+    entry.twips = rect;
+    entry.unmirrored = pixels;
     place(widget, pixels);
     QWidget* parent = widget->parentWidget();
-    if (!widget->isWindow() && parent != nullptr &&
-        parent->findChild<QObject*>(QString::fromLatin1(kMirror), Qt::FindDirectChildrenOnly) ==
-            nullptr) {
-        new MirrorOnResize(parent);
+    if (!widget->isWindow() && parent != nullptr) {
+        if (Placed& parentEntry = placedEntry(parent); !parentEntry.mirrorsChildren) {
+            parentEntry.mirrorsChildren = true;
+            new MirrorOnResize(parent);
+        }
     }
 }
 

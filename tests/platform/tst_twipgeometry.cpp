@@ -66,6 +66,21 @@ class TwipGeometryTest : public QObject {
         QCOMPARE(window.geometry().topLeft(), QPoint(10, 10));
     }
 
+    void aWidgetMadeWhereAnotherWasKeepsNoneOfItsTwips() {
+        // The twips live beside the widget, by its address; a widget made in the same place
+        // after the first is gone must read its own pixels, not the twips set on the first.
+        const Twips twips(96, 96);
+        QWidget parent;
+        alignas(QWidget) unsigned char storage[sizeof(QWidget)];
+        auto* first = new (storage) QWidget(&parent);
+        setTwipRect(first, twips, {50, 225, 2850, 707});  // 3, 15, 190, 47 pixels
+        first->~QWidget();
+        auto* second = new (storage) QWidget(&parent);
+        second->setGeometry(3, 15, 190, 47);
+        QCOMPARE(twipRect(second, twips), (TwipRect{45, 225, 2850, 705}));
+        second->~QWidget();
+    }
+
     void theDesktopFontGrowsTheLayout_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<bool>("grows");
