@@ -23,46 +23,13 @@ namespace {
 
 constexpr int kSections = 3000;
 
-// Long and short rows, NULL and empty texts, accents and text beyond Latin-1, so that the
-// chunks of every stretch end both on their rows and on their bytes.
-std::vector<FixtureRow> longBook(int n) {
-    std::vector<FixtureRow> rows;
-    for (int i = 1; i <= n; ++i) {
-        FixtureRow row{
-            i, i % 9 == 0 ? std::nullopt : std::optional<qint64>(i / 4),
-            i % 3 == 0 ? std::nullopt : std::optional<QString>(QStringLiteral("XIV %1").arg(i)),
-            QStringLiteral("Section %1 of The Book. ").arg(i), std::nullopt};
-        switch (i % 7) {
-            case 0:
-                row.body = std::nullopt;
-                break;
-            case 1:
-                row.body = QStringLiteral("Éternité à JÜRGEN, %1. ").repeated(1 + i % 30);
-                break;
-            case 2:
-                row.body = QStringLiteral("Ωμέγα and ŸES, ß %1 ").repeated(1 + i % 9);
-                break;
-            case 3:
-                row.body = QStringLiteral("A long river runs quietly by %1. ").repeated(300);
-                break;
-            default:
-                break;
-        }
-        if (i % 4 == 0) {
-            row.note = QStringLiteral("My Note on %1").arg(i);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 enum class Ids { RowId, IndexedColumn, PlainColumn };
 
 // The IDs of a book kept as a plain column, written in an order of its own: NULLs, gaps,
 // runs of one ID across the places where three and four stretches part (1000, 2000; 750,
 // 1500, 2250), fractions on both sides of one, a word and bytes. A row-key ID has only gaps.
 bool writeOddIds(const QString& path, Ids ids) {
-    if (!writeFixtureBook(path, longBook(kSections))) {
+    if (!writeFixtureBook(path, rowsOfEveryKind(kSections, 300))) {
         return false;
     }
     OtherConnection db(path);
@@ -189,7 +156,7 @@ class TestStretchReading : public QObject {
         QFETCH(int, broken);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
-        std::vector<FixtureRow> rows = longBook(kSections);
+        std::vector<FixtureRow> rows = rowsOfEveryKind(kSections, 300);
         rows[size_t(broken - 1)].body = QString(20000, QLatin1Char('q'));
         QVERIFY(writeFixtureBook(path, rows));
         QVERIFY(breakOverflowChain(path, 'q'));

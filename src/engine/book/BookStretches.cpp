@@ -59,6 +59,9 @@ void BookLoader::readStretch(Stretch& stretch, const IdRanges& ranges, const QBy
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
     if (apart) {
         configure(db);
+        // Busy here means a writer waits to commit, which it cannot do before the first
+        // connection is done: waiting would only hold the book back. Read it there instead.
+        sqlite3_busy_timeout(db, 0);
         const QByteArray select = ranges.select(columns, stretch.k);
         apart = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
                 stateInReadTransaction(db) == state &&
