@@ -13,48 +13,6 @@ using namespace orlenta::testing;
 
 namespace {
 
-// Rows of every kind, long and short, so that chunks end both on their row count and on
-// their bytes: NULL, empty and one-character texts, capitals, Latin-1 accents and text
-// beyond Latin-1, written in an order other than the book's.
-std::vector<FixtureRow> mixedRows(int n) {
-    std::vector<FixtureRow> rows;
-    for (int i = 1; i <= n; ++i) {
-        FixtureRow row{i, i % 7 == 0 ? std::nullopt : std::optional<qint64>(i / 5), std::nullopt,
-                       QStringLiteral("Section %1 of The Book.").arg(i), std::nullopt};
-        switch (i % 11) {
-            case 0:
-                row.body = std::nullopt;
-                break;
-            case 1:
-                row.body = QString();
-                break;
-            case 2:
-                row.body = QStringLiteral("Éternité à JÜRGEN, %1. ").repeated(1 + i % 40);
-                break;
-            case 3:
-                row.body = QStringLiteral("Ωμέγα and ŸES, ß %1 ").repeated(1 + i % 9);
-                break;
-            case 4:
-                row.body = QStringLiteral("ALL CAPITALS HERE %1 ").repeated(3);
-                break;
-            case 5:
-                row.body = QStringLiteral("A long river runs quietly by %1. ").repeated(2500);
-                break;
-            default:
-                break;
-        }
-        row.roman = i % 3 == 0   ? std::nullopt
-                    : i % 3 == 1 ? std::optional<QString>(QStringLiteral("I"))
-                                 : std::optional<QString>(QStringLiteral("XIV %1").arg(i));
-        row.note = i % 4 == 0   ? std::optional<QString>(QStringLiteral("My Note on %1").arg(i))
-                   : i % 4 == 1 ? std::optional<QString>(QString())
-                                : std::nullopt;
-        rows.push_back(row);
-    }
-    std::reverse(rows.begin(), rows.end());
-    return rows;
-}
-
 bool sameText(const FoldedText& a, const FoldedText& b) {
     return a.size() == b.size() && a.isNarrow() == b.isNarrow() && a.toString() == b.toString();
 }
@@ -78,9 +36,9 @@ class TestRestFolding : public QObject {
         QFETCH(int, sections);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
-        std::vector<FixtureRow> rows = mixedRows(sections);
-        QVERIFY(writeFixtureBook(path, rows));
-        std::reverse(rows.begin(), rows.end());  // the book's order
+        // Written in an order other than the book's.
+        const std::vector<FixtureRow> rows = rowsOfEveryKind(sections);
+        QVERIFY(writeFixtureBook(path, std::vector<FixtureRow>(rows.rbegin(), rows.rend())));
 
         auto book = takeBook(BookFile::open(path));
         QVERIFY(book);
@@ -121,8 +79,7 @@ class TestRestFolding : public QObject {
     void aBreakFarInKeepsTheRowsBeforeIt() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
-        std::vector<FixtureRow> rows = mixedRows(2500);
-        std::reverse(rows.begin(), rows.end());
+        std::vector<FixtureRow> rows = rowsOfEveryKind(2500);
         rows[1999].body = QString(20000, QLatin1Char('q'));
         QVERIFY(writeFixtureBook(path, rows));
         QVERIFY(breakOverflowChain(path, 'q'));

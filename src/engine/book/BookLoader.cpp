@@ -1,5 +1,6 @@
 #include "engine/book/BookLoader.h"
 
+#include "engine/book/BookReading.h"
 #include "engine/book/RowFolder.h"
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
@@ -74,10 +75,6 @@ bool isNullOrWholeNumber(sqlite3_stmt* statement, int column) {
     }
 }
 
-ReadFailure failureOf(int code, sqlite3* db) {
-    return ReadFailure{code, QString::fromUtf8(sqlite3_errmsg(db))};
-}
-
 }  // namespace
 
 BookLoader::BookLoader(QByteArray nativePath, int busyTimeoutMs, LoadOptions options,
@@ -121,30 +118,21 @@ LoadedBook BookLoader::take() {
     return std::move(result_);
 }
 
-// What one reading of the book shares between its steps.
-struct BookLoader::Reading {
-    sqlite3* db = nullptr;
-    QByteArray columns;  // the select list: the row's own identity, then the fields
-    BodyArenas arenas;
-    BodyScratch scratch;
-    std::vector<Passed> batch;  // whole rows, not yet passed on to the folder
-    RowFolder* folder = nullptr;
-    bool handedOver = false;
-
-    void passOn() {
-        for (const Passed& row : batch) {
-            folder->addFolded(row.section, row.body);
-        }
-        batch.clear();
-    }
-};
+bool BookLoader::stopped(const Reading& reading) const {
+    return cancelled_.load(std::memory_order_relaxed) ||
+           (reading.stop && reading.stop->load(std::memory_order_relaxed));
+}
 
 int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows,
-                         size_t place, size_t limit, std::vector<FoldedText>* heldBack) {
+                         size_t place, size_t limit, std::vector<FoldedText>* heldBack,
+                         std::optional<qint64> before) {
     int code = SQLITE_DONE;
     size_t read = 0;
-    while (read < limit && !cancelled_.load(std::memory_order_relaxed) &&
-           (code = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (read < limit && !stopped(reading) && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (before && !IdRanges::isBefore(statement, 1, *before)) {
+            reading.reachedPoint = true;  // the next stretch's first row: read there
+            return SQLITE_ROW;
+        }
         Section section;
         // A table without a row key (a view, say) is never written to: the row's place
         // in the book stands in for the identity, so that its sections stay apart.
@@ -153,7 +141,7 @@ int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<S
         section.id = sqlite3_column_int64(statement, 1);
         section.page = integerColumn(statement, 2);
         if (!isNullOrWholeNumber(statement, 2)) {
-            result_.pagesNotWhole.add(section.id);
+            reading.book->pagesNotWhole.add(section.id);
         }
         ++read;
         if (reading.handedOver && !heldBack) {
@@ -275,14 +263,19 @@ bool BookLoader::readFromStartAt(Reading& reading) {
     return true;
 }
 
+void BookLoader::configure(sqlite3* db) const {
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
 void BookLoader::run() {
     // Read straight into what take() hands over: a deque never moves its elements, so the
     // folder's pointers stay good, and no second copy of the rows is ever made.
     std::deque<Section>& rows = result_.rows;
     Reading reading;
+    reading.book = &result_;
     result_.body.arena = reading.arenas.folded;
-    RowFolder folder(result_, reading.arenas, cancelled_);
-    reading.folder = &folder;
     std::optional<ReadFailure> failure;
 
     // The connection is the worker's alone: no mutex need guard each of its calls.
@@ -292,15 +285,25 @@ void BookLoader::run() {
     sqlite3_stmt* statement = nullptr;
     bool read = false;
     if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs_);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        configure(db);
         // Each row's own identity first, so that a note is written to that row alone.
         reading.columns = (options_.rowKey.isEmpty() ? QByteArray("NULL") : options_.rowKey) +
                           ", ID, page, roman, body, note";
         // Its statements read one snapshot of the book, however many there are.
         code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     }
+    // A book read from its start is read in stretches at once where it can be cut: the
+    // state seen here is the one every other connection must see too.
+    IdRanges ranges;
+    std::optional<BookFileState> state;
+    const int readers = options_.readers > 0 ? options_.readers : readersForMachine();
+    if (code == SQLITE_OK && !options_.startAt && readers > 1 && !options_.rowKey.isEmpty() &&
+        (state = stateInReadTransaction(db))) {
+        ranges = IdRanges::of(db, reading.columns, readers);
+    }
+    RowFolder folder(result_, reading.arenas, cancelled_,
+                     RowFolder::workersFor(ranges.points.size() + 1));
+    reading.folder = &folder;
     if (code == SQLITE_OK && options_.startAt) {
         read = readFromStartAt(reading);
     }
@@ -311,10 +314,7 @@ void BookLoader::run() {
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);
     } else if (!read) {
-        code = readRows(reading, statement, rows, 0, SIZE_MAX, nullptr);
-        if (code != SQLITE_DONE && code != SQLITE_ROW) {
-            failure = failureOf(code, db);
-        }
+        failure = readFromStart(reading, statement, ranges, state.value_or(BookFileState()));
     }
     sqlite3_finalize(statement);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -333,6 +333,9 @@ void BookLoader::run() {
     }
     if (failure) {
         result_.failure = describe_(*failure, static_cast<int>(rows.size()));
+    }
+    if (options_.readersUsed) {
+        options_.readersUsed(readersUsed_);
     }
     markDone();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/book/BookFileState.h"
+#include "engine/book/IdRanges.h"
 #include "engine/table/BookTable.h"
 
 #include <QByteArray>
 #include <QString>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 #include <atomic>
@@ -33,6 +35,11 @@ struct LoadOptions {
     // Where startAt stood when the book was last read, so that its place need not be counted
     // again; used only while the file is still in the state it was then.
     std::optional<KnownPlace> knownPlace;
+    // How many connections read a book from its start at once, each its own stretch of
+    // the ID order; 0: as many as suit the machine.
+    int readers = 0;
+    // Told on the worker, once all is read, how many connections read the rows.
+    std::function<void(int)> readersUsed;
 };
 
 // Why SQLite stopped reading: its result code and its own words.
@@ -41,12 +48,15 @@ struct ReadFailure {
     QString message;
 };
 
-// Reads tblMain on a worker, with its own read-only connection and one statement, so the
-// whole book is one consistent snapshot. The first rows are handed over as soon as they
-// are read; the rest, with the folded body, roman and note columns, when all is done. The
-// rest is folded behind the reader on workers of its own (RowFolder), from a copy of
-// SQLite's bytes into arenas which the compact bodies and the folded column share. The
-// worker touches nothing but its own rows: no visible state changes off the GUI thread.
+// Reads tblMain on a worker, with its own read-only connection in one read transaction, so
+// the whole book is one consistent snapshot. The first rows are handed over as soon as they
+// are read; the rest, with the folded body, roman and note columns, when all is done. A
+// book read from its start is read in stretches of its ID order at once where it can be
+// cut (IdRanges), each later one on a connection of its own that must see the file in the
+// very state the first sees. The rest is folded behind each reader on workers of its own
+// (RowFolder), from a copy of SQLite's bytes into arenas which the compact bodies and the
+// folded column share. The worker touches nothing but its own rows: no visible state
+// changes off the GUI thread.
 class BookLoader : public PendingBook {
   public:
     using Describe = std::function<QString(const ReadFailure&, int rowsRead)>;
@@ -67,7 +77,21 @@ class BookLoader : public PendingBook {
 
   private:
     struct Reading;
+    struct Stretch;
     void run();
+    // Every row in the ID order: later stretches of it on connections of their own where
+    // `ranges` cuts it and each sees the file in `state`; the failure that ended it.
+    std::optional<ReadFailure> readFromStart(Reading& reading, sqlite3_stmt* whole,
+                                             const IdRanges& ranges, BookFileState state);
+    // On the stretch's own thread: its rows, read and folded apart.
+    void readStretch(Stretch& stretch, const IdRanges& ranges, const QByteArray& columns,
+                     BookFileState state, size_t workers);
+    // The stretches' rows, after those read so far; the failure the last broke off with.
+    std::optional<ReadFailure> appendStretches(
+        Reading& reading, const std::vector<std::unique_ptr<Stretch>>& stretches);
+    void configure(sqlite3* db) const;
+    static int readersForMachine();
+    bool stopped(const Reading& reading) const;
     void handOverFirstRows(const std::deque<Section>& rows, RowsAtHand place,
                            std::optional<ReadFailure> failure);
     // The rows from the section asked for on, then those before it, then the rest; false
@@ -78,8 +102,10 @@ class BookLoader : public PendingBook {
     std::optional<size_t> placeOfStartAt(Reading& reading, sqlite3_stmt* count);
     // Steps the statement to its end, or over `limit` rows, reading into `rows`: the rows
     // from `place` on in the book. The result code it ended with.
+    // With `before`, it stops at the first row whose ID is not before it, leaving it unread.
     int readRows(Reading& reading, sqlite3_stmt* statement, std::deque<Section>& rows, size_t place,
-                 size_t limit, std::vector<FoldedText>* heldBack);
+                 size_t limit, std::vector<FoldedText>* heldBack,
+                 std::optional<qint64> before = std::nullopt);
     // A row read, with its body folded already by the reader.
     struct Passed {
         const Section* section;
@@ -96,6 +122,7 @@ class BookLoader : public PendingBook {
     FirstRows firstRows_;
     LoadedBook result_;
 
+    int readersUsed_ = 1;
     std::atomic<bool> cancelled_{false};
     std::thread worker_;
 };

@@ -18,16 +18,17 @@ namespace {
 // evenly and that the chunks in flight add little to the peak, large enough that handing
 // one over costs nothing beside folding it.
 constexpr size_t kChunkBytes = size_t(256) << 10;
-constexpr size_t kChunkRows = 512;
 constexpr size_t kChunksPerWorker = 3;
 
-size_t workerCount() {
-    // Beside the reader and the thread that appends: enough to keep up with SQLite.
-    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-    return static_cast<size_t>(std::clamp(cores - 2, 1, 4));
-}
-
 }  // namespace
+
+size_t RowFolder::workersFor(size_t readers) {
+    // Beside the readers and the threads that append: enough to keep up with SQLite. A
+    // reader among several steps slower, and each worker's arenas add to the peak.
+    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
+    const auto each = static_cast<int>(readers);
+    return static_cast<size_t>(std::clamp((cores - 2 * each) / each, 1, each > 1 ? 2 : 4));
+}
 
 struct RowFolder::Chunk {
     struct Row {
@@ -95,8 +96,12 @@ struct RowFolder::Worker {
     BodyScratch scratch;
 };
 
-RowFolder::RowFolder(LoadedBook& book, const BodyArenas& arenas, const std::atomic<bool>& cancelled)
-    : book_(book), arenas_(arenas), cancelled_(cancelled) {}
+RowFolder::RowFolder(LoadedBook& book, const BodyArenas& arenas, const std::atomic<bool>& cancelled,
+                     size_t workers)
+    : book_(book),
+      arenas_(arenas),
+      cancelled_(cancelled),
+      workerCount_(std::max<size_t>(workers, 1)) {}
 
 RowFolder::~RowFolder() {
     finish();
@@ -134,7 +139,7 @@ void RowFolder::addBytes(Section* section, QByteArrayView roman, QByteArrayView 
 
 RowFolder::Chunk* RowFolder::freeChunk() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (free_.empty() && chunks_.size() < kChunksPerWorker * workerCount() + 1) {
+    if (free_.empty() && chunks_.size() < kChunksPerWorker * workerCount_ + 1) {
         chunks_.push_back(std::make_unique<Chunk>());
         return chunks_.back().get();
     }
@@ -146,7 +151,7 @@ RowFolder::Chunk* RowFolder::freeChunk() {
 
 void RowFolder::submit() {
     if (threads_.empty()) {
-        for (size_t i = 0; i < workerCount(); ++i) {
+        while (workers_.size() < workerCount_) {
             workers_.push_back(std::make_unique<Worker>(arenas_));
         }
         for (const auto& worker : workers_) {
@@ -162,11 +167,13 @@ void RowFolder::submit() {
     queued_.notify_one();
 }
 
-void RowFolder::finish() {
+void RowFolder::drain() {
     if (filling_ && !filling_->rows.empty()) {
         if (threads_.empty()) {
             // A short book: folded here, without starting a thread.
-            workers_.push_back(std::make_unique<Worker>(arenas_));
+            if (workers_.empty()) {
+                workers_.push_back(std::make_unique<Worker>(arenas_));
+            }
             fold(*filling_, *workers_.back());
             append(*filling_);
             filling_->clear();
@@ -174,6 +181,12 @@ void RowFolder::finish() {
             submit();
         }
     }
+    std::unique_lock<std::mutex> lock(mutex_);
+    recycled_.wait(lock, [this] { return inFlight_.empty(); });
+}
+
+void RowFolder::finish() {
+    drain();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         closed_ = true;
@@ -265,7 +278,7 @@ void RowFolder::join() {
             --nextToFold_;
             free_.push_back(chunk);
         }
-        recycled_.notify_one();
+        recycled_.notify_all();
     }
 }
 

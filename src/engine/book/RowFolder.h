@@ -23,9 +23,13 @@ namespace orlenta::engine {
 // thus does little more than step SQLite.
 class RowFolder {
   public:
+    // The most rows a chunk holds: a book of fewer starts no thread.
+    static constexpr size_t kChunkRows = 512;
     // Folds into `book`'s columns; bodies are kept alive by `arenas`, which take over the
-    // workers' arenas once all is folded. Stops early once `cancelled` is set.
-    RowFolder(LoadedBook& book, const BodyArenas& arenas, const std::atomic<bool>& cancelled);
+    // workers' arenas once all is folded. Stops early once `cancelled` is set. Folds on
+    // `workers` threads once there is more than a chunk.
+    RowFolder(LoadedBook& book, const BodyArenas& arenas, const std::atomic<bool>& cancelled,
+              size_t workers);
     ~RowFolder();
     RowFolder(const RowFolder&) = delete;
     RowFolder& operator=(const RowFolder&) = delete;
@@ -36,8 +40,13 @@ class RowFolder {
     // the reader steps on: the worker sets the section's roman, body and note. Nothing else
     // touches the section until finish() returns.
     void addBytes(Section* section, QByteArrayView roman, QByteArrayView body, QByteArrayView note);
-    // Waits until every row passed on is folded and in the columns, in order.
+    // Waits until every row passed on is folded and in the columns, in order; more rows
+    // may follow, and the book's columns may be added to meanwhile.
+    void drain();
+    // The same, and the threads end: nothing more is passed on.
     void finish();
+    // The folding threads one reader's rows keep busy, on this machine.
+    static size_t workersFor(size_t readers);
 
   private:
     struct Chunk;
@@ -52,6 +61,7 @@ class RowFolder {
     LoadedBook& book_;
     BodyArenas arenas_;
     const std::atomic<bool>& cancelled_;
+    const size_t workerCount_;
 
     std::vector<std::unique_ptr<Chunk>> chunks_;  // every chunk made; reused once appended
     Chunk* filling_ = nullptr;                    // the reader's, not yet passed on

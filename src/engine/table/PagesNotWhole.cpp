@@ -12,6 +12,13 @@ void PagesNotWhole::add(qint64 id) {
     }
 }
 
+void PagesNotWhole::add(const PagesNotWhole& later) {
+    for (const qint64 id : later.firstIds) {
+        add(id);
+    }
+    count += later.count - static_cast<int>(later.firstIds.size());
+}
+
 QString pagesNotWholeNotice(const QString& path, const PagesNotWhole& pages) {
     if (pages.count == 0) {
         return QString();

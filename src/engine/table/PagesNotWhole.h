@@ -14,6 +14,8 @@ struct PagesNotWhole {
     std::vector<qint64> firstIds;  // at most kIdsNamed, in reading order
 
     void add(qint64 id);
+    // Those of the rows read apart that follow these.
+    void add(const PagesNotWhole& later);
 };
 
 // What the reader is told at open about these sections; empty when there are none.

@@ -60,6 +60,37 @@ void FoldedColumn::appendFolded(const FoldedText& folded, const BigramSignature&
     signatures_->push_back(pairs);
 }
 
+void FoldedColumn::appendColumns(std::vector<FoldedColumn>&& later) {
+    if (signatures_.use_count() > 1) {
+        signatures_ = std::make_shared<std::vector<BigramSignature>>(*signatures_);
+    }
+    // Room for all at once: one move of what is here, none while the others come in.
+    size_t rows = texts.size(), signatures = signatures_->size();
+    for (const FoldedColumn& column : later) {
+        rows += column.texts.size();
+        signatures += column.signatures_->size();
+    }
+    texts.reserve(rows);
+    signatureAt_.reserve(rows);
+    signatures_->reserve(signatures);
+    for (FoldedColumn& column : later) {
+        if (column.arena && column.arena != arena) {
+            if (!arena) {
+                arena = std::make_shared<TextArena>();
+            }
+            arena->adopt(*column.arena);
+        }
+        const auto offset = static_cast<std::uint32_t>(signatures_->size());
+        texts.insert(texts.end(), column.texts.begin(), column.texts.end());
+        signatures_->insert(signatures_->end(), column.signatures_->begin(),
+                            column.signatures_->end());
+        for (const std::uint32_t at : column.signatureAt_) {
+            signatureAt_.push_back(at == kNoSignature ? at : at + offset);
+        }
+        column = FoldedColumn();
+    }
+}
+
 void FoldedColumn::replace(size_t row, const std::optional<QString>& text) {
     std::u16string scratch;
     texts[row] = text ? foldCompact(*text, *arena, scratch) : FoldedText();

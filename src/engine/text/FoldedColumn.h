@@ -47,6 +47,9 @@ struct FoldedColumn {
     // already when it has any (hasPairs): a text folded on another thread.
     void appendFolded(const FoldedText& folded, const BigramSignature& pairs);
     static bool hasPairs(const FoldedText& text) { return text.size() >= 2; }
+    // The rows of columns folded apart, after this one's, in their order: their texts,
+    // pairs and arenas are taken over, each let go as soon as it is in.
+    void appendColumns(std::vector<FoldedColumn>&& later);
     // A text that changed: folded into the arena beside the others.
     void replace(size_t row, const std::optional<QString>& text);
 

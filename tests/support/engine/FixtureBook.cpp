@@ -129,6 +129,45 @@ std::vector<FixtureRow> simpleRows(int n, int sectionsPerPage) {
     return rows;
 }
 
+std::vector<FixtureRow> rowsOfEveryKind(int n, int longRepeats) {
+    std::vector<FixtureRow> rows;
+    for (int i = 1; i <= n; ++i) {
+        FixtureRow row{i, i % 7 == 0 ? std::nullopt : std::optional<qint64>(i / 5), std::nullopt,
+                       QStringLiteral("Section %1 of The Book.").arg(i), std::nullopt};
+        switch (i % 11) {
+            case 0:
+                row.body = std::nullopt;
+                break;
+            case 1:
+                row.body = QString();
+                break;
+            case 2:
+                row.body = QStringLiteral("Éternité à JÜRGEN, %1. ").repeated(1 + i % 40);
+                break;
+            case 3:
+                row.body = QStringLiteral("Ωμέγα and ŸES, ß %1 ").repeated(1 + i % 9);
+                break;
+            case 4:
+                row.body = QStringLiteral("ALL CAPITALS HERE %1 ").repeated(3);
+                break;
+            case 5:
+                row.body =
+                    QStringLiteral("A long river runs quietly by %1. ").repeated(longRepeats);
+                break;
+            default:
+                break;
+        }
+        row.roman = i % 3 == 0   ? std::nullopt
+                    : i % 3 == 1 ? std::optional<QString>(QStringLiteral("I"))
+                                 : std::optional<QString>(QStringLiteral("XIV %1").arg(i));
+        row.note = i % 4 == 0   ? std::optional<QString>(QStringLiteral("My Note on %1").arg(i))
+                   : i % 4 == 1 ? std::optional<QString>(QString())
+                                : std::nullopt;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // Breaks the chain of overflow pages that holds the long body made of `filler`: the file
 // opens and counts its rows as before, but that body can no longer be read.
 bool breakOverflowChain(const QString& path, char filler) {

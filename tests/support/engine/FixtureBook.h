@@ -28,6 +28,12 @@ std::optional<std::optional<QString>> readNoteFromFile(const QString& path, qint
 // n rows, IDs 1..n, page = 3 + (i-1) / sectionsPerPage, body "Section i.", notes NULL.
 std::vector<FixtureRow> simpleRows(int n, int sectionsPerPage = 1);
 
+// n rows of every kind, IDs 1..n, long and short, so that the loader's chunks end both on
+// their row count and on their bytes: NULL, empty and one-character texts, capitals, Latin-1
+// accents and text beyond Latin-1; every eleventh body is a long one of `longRepeats`
+// sentences.
+std::vector<FixtureRow> rowsOfEveryKind(int n, int longRepeats = 2500);
+
 // Breaks the chain of overflow pages that holds the long body made of `filler` (a body of
 // a few pages of that one byte): the file opens and counts its rows as before, but that
 // body can no longer be read. False when no such page is found.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orlenta::engine {
+
+// How the book's ID order is cut into stretches that connections of their own may read at
+// once: at whole numbers, so that rows of one ID never fall on both sides of a cut, and
+// only where one index (or the table's own order) serves the whole order and every stretch
+// alike, so that the rows of one ID come in the same order either way.
+struct IdRanges {
+    // Where each stretch after the first begins: it holds the IDs from its point up to the
+    // next one's (the last, everything from its point on, words and bytes included). The
+    // first stretch is the whole order read until an ID reaches the first point: NULL
+    // first, then the lower IDs. Empty when the book is not to be cut.
+    std::vector<qint64> points;
+
+    // The cuts for `stretches` readers of tblMain on this connection, inside its read
+    // transaction; `columns` is the select list.
+    static IdRanges of(sqlite3* db, const QByteArray& columns, int stretches);
+
+    // The statement for stretch `k` (1 or more): its bounds are bound by bind().
+    QByteArray select(const QByteArray& columns, size_t k) const;
+    bool bind(sqlite3_stmt* statement, size_t k) const;
+    // Whether the row's ID (its `column`) sorts before `point`, as ORDER BY ID puts it.
+    static bool isBefore(sqlite3_stmt* statement, int column, qint64 point);
+};
+
+}  // namespace orlenta::engine

@@ -1,0 +1,229 @@
+// A book read from its start by several connections at once, each its own stretch of the ID
+// order: what arrives must be what one connection stepping every row makes, row for row, in
+// the same order and folded the same, whatever IDs the file holds; a break in any stretch
+// keeps exactly the rows before it; a connection that does not see the file as the first one
+// does is never used; and closing the book while the stretches read ends them.
+#include "BookFileFixture.h"
+
+#include "engine/text/CompactFold.h"
+#include "engine/text/TextArena.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace orlenta::engine;
+using namespace orlenta::testing;
+
+namespace {
+
+constexpr int kSections = 3000;
+
+enum class Ids { RowId, IndexedColumn, PlainColumn };
+
+// The IDs of a book kept as a plain column, written in an order of its own: NULLs, gaps,
+// runs of one ID across the places where three and four stretches part (1000, 2000; 750,
+// 1500, 2250), fractions on both sides of one, a word and bytes. A row-key ID has only gaps.
+bool writeOddIds(const QString& path, Ids ids) {
+    if (!writeFixtureBook(path, rowsOfEveryKind(kSections, 300))) {
+        return false;
+    }
+    OtherConnection db(path);
+    if (ids == Ids::RowId) {
+        return db.exec("DELETE FROM tblMain WHERE ID % 97 = 0 OR ID BETWEEN 990 AND 1010");
+    }
+    return db.exec(
+               "BEGIN;"
+               "CREATE TABLE plain (ID INTEGER, page INTEGER, roman TEXT, body TEXT, note TEXT);"
+               "INSERT INTO plain SELECT * FROM tblMain ORDER BY (ID * 7919) % 3001;"
+               "DROP TABLE tblMain; ALTER TABLE plain RENAME TO tblMain;"
+               "UPDATE tblMain SET ID = NULL WHERE ID % 401 = 0;"
+               "UPDATE tblMain SET ID = ID - 1 WHERE ID % 10 = 1;"
+               "DELETE FROM tblMain WHERE ID % 97 = 0;"
+               "UPDATE tblMain SET ID = 1000 WHERE ID BETWEEN 995 AND 1005;"
+               "UPDATE tblMain SET ID = 2000.5 WHERE ID = 1777;"
+               "UPDATE tblMain SET ID = 999.5 WHERE ID IN (555, 556);"
+               "UPDATE tblMain SET ID = 'the end' WHERE ID = 2990;"
+               "UPDATE tblMain SET ID = x'00ff' WHERE ID = 2991;"
+               "COMMIT") &&
+           (ids != Ids::IndexedColumn || db.exec("CREATE INDEX byId ON tblMain (ID)"));
+}
+
+struct Read {
+    std::unique_ptr<BookFile> book;
+    int readers = 0;  // the connections that read its rows
+    std::optional<QString> failure;
+};
+
+Read readWith(const QString& path, int readers, std::function<void()> afterFirstRows = {}) {
+    Read read;
+    auto used = std::make_shared<std::atomic<int>>(0);
+    BookOpening opening;
+    opening.load.readers = readers;
+    opening.load.readersUsed = [used](int n) { used->store(n); };
+    opening.load.afterFirstRows = std::move(afterFirstRows);
+    opening.watch.onFailure = [&read](const QString& why) { read.failure = why; };
+    read.book = takeBook(BookFile::open(path, 100, opening));
+    if (read.book) {
+        read.book->table().complete();
+        read.readers = used->load();
+    }
+    return read;
+}
+
+// Where two readings of a book first differ, in words; empty when they are the same.
+QString difference(const BookTable& one, const BookTable& other) {
+    if (one.size() != other.size()) {
+        return QStringLiteral("%1 rows against %2").arg(one.size()).arg(other.size());
+    }
+    for (int i = 0; i < one.size(); ++i) {
+        const Section& a = one.at(i);
+        const Section& b = other.at(i);
+        if (a.rowId != b.rowId || a.id != b.id || a.page != b.page || a.roman != b.roman ||
+            !(a.body == b.body) || a.note != b.note) {
+            return QStringLiteral("row %1: row %2 against %3").arg(i).arg(a.rowId).arg(b.rowId);
+        }
+        for (const Field field : {Field::Roman, Field::Body, Field::Note}) {
+            const FoldedText x = one.folded(i, field);
+            const FoldedText y = other.folded(i, field);
+            const BigramSignature& p = one.foldedColumn(field)->signatureOf(size_t(i));
+            const BigramSignature& q = other.foldedColumn(field)->signatureOf(size_t(i));
+            if (x.isNarrow() != y.isNarrow() || x.toString() != y.toString() || !p.covers(q) ||
+                !q.covers(p)) {
+                return QStringLiteral("row %1: field %2 folded apart").arg(i).arg(int(field));
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestStretchReading : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theStretchesReadWhatOneReaderReads_data() {
+        QTest::addColumn<Ids>("ids");
+        QTest::addColumn<int>("readers");
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<int>("readersUsed");
+        QTest::newRow("row key, gaps") << Ids::RowId << 3 << kSections << 3;
+        QTest::newRow("indexed column, three") << Ids::IndexedColumn << 3 << kSections << 3;
+        QTest::newRow("indexed column, four") << Ids::IndexedColumn << 4 << kSections << 4;
+        // Sorted apart from the table: one reader, as the order cannot be cut.
+        QTest::newRow("column without an index") << Ids::PlainColumn << 3 << kSections << 1;
+        QTest::newRow("shorter than a chunk") << Ids::IndexedColumn << 3 << 400 << 1;
+    }
+    void theStretchesReadWhatOneReaderReads() {
+        QFETCH(Ids, ids);
+        QFETCH(int, readers);
+        QFETCH(int, sections);
+        QFETCH(int, readersUsed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
+        QVERIFY(writeOddIds(path, ids));
+        if (sections < kSections) {
+            QVERIFY(OtherConnection(path).exec(
+                QStringLiteral("DELETE FROM tblMain WHERE rowid > %1").arg(sections).toUtf8()));
+        }
+
+        const Read one = readWith(path, 1);
+        const Read apart = readWith(path, readers);
+        QVERIFY(one.book && apart.book);
+        QVERIFY(!one.failure && !apart.failure);
+        QCOMPARE(one.readers, 1);
+        QCOMPARE(apart.readers, readersUsed);
+        QVERIFY(one.book->table().size() > sections * 9 / 10);
+        const QString differs = difference(one.book->table(), apart.book->table());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // A body that cannot be read, in the first stretch (while the others read on), in a
+    // middle one or in the last: the rows before it are kept, and the reader is told, just
+    // as when one connection reads every row.
+    void aBreakInAnyStretchKeepsTheRowsBeforeIt_data() {
+        QTest::addColumn<int>("broken");  // the ID whose body breaks off
+        QTest::newRow("first stretch") << 700;
+        QTest::newRow("middle stretch") << 1500;
+        QTest::newRow("last stretch") << 2500;
+    }
+    void aBreakInAnyStretchKeepsTheRowsBeforeIt() {
+        QFETCH(int, broken);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
+        std::vector<FixtureRow> rows = rowsOfEveryKind(kSections, 300);
+        rows[size_t(broken - 1)].body = QString(20000, QLatin1Char('q'));
+        QVERIFY(writeFixtureBook(path, rows));
+        QVERIFY(breakOverflowChain(path, 'q'));
+
+        const Read one = readWith(path, 1);
+        const Read apart = readWith(path, 3);
+        QVERIFY(one.book && apart.book);
+        QVERIFY(one.failure);
+        QCOMPARE(apart.failure, one.failure);
+        QCOMPARE(apart.book->table().size(), broken - 1);
+        const QString differs = difference(one.book->table(), apart.book->table());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // Between the first connection's start and the others', a writer waits to commit (its
+    // lock keeps new readers out), or the file's time moves: the others are not used, and
+    // the book is the one version the first connection reads.
+    void aConnectionThatSeesTheFileOtherwiseIsNotUsed_data() {
+        QTest::addColumn<bool>("writer");
+        QTest::newRow("a writer waits to commit") << true;
+        QTest::newRow("the file's time moved") << false;
+    }
+    void aConnectionThatSeesTheFileOtherwiseIsNotUsed() {
+        QFETCH(bool, writer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
+        QVERIFY(writeOddIds(path, Ids::IndexedColumn));
+        const Read before = readWith(path, 1);
+
+        OtherConnection other(path);
+        const Read apart = readWith(path, 3, [&] {
+            if (writer) {
+                // Its commit cannot go through while the book is read: it keeps its lock.
+                QVERIFY(other.exec("BEGIN IMMEDIATE; UPDATE tblMain SET body = 'changed'"));
+                QVERIFY(!other.exec("COMMIT"));
+            } else {
+                struct stat info {};
+                QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+                const timespec times[2] = {info.st_atim, {info.st_mtim.tv_sec - 60, 0}};
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            }
+        });
+        QVERIFY(apart.book);
+        QCOMPARE(apart.readers, 1);
+        const QString differs = difference(before.book->table(), apart.book->table());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        if (writer) {
+            QVERIFY(other.exec("COMMIT"));  // the change was real, and waited for the reading
+            QVERIFY(readWith(path, 3).book->table().at(0).body == QStringLiteral("changed"));
+        }
+    }
+
+    // Closing the book while the stretches read ends every one of them.
+    void closingTheBookEndsTheStretches() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
+        QVERIFY(writeOddIds(path, Ids::RowId));
+        for (int i = 0; i < 5; ++i) {
+            BookOpening opening;
+            opening.load.readers = 3;
+            auto book = takeBook(BookFile::open(path, 100, opening));
+            QVERIFY(book);
+            QThread::usleep(unsigned(i) * 2000);
+            book.reset();  // returns once all its threads have ended
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStretchReading)
+#include "tst_stretchreading.moc"
