@@ -2,8 +2,12 @@
 // order: what arrives must be what one connection stepping every row makes, row for row, in
 // the same order and folded the same, whatever IDs the file holds; a break in any stretch
 // keeps exactly the rows before it; a connection that does not see the file as the first one
-// does is never used; and closing the book while the stretches read ends them.
+// does is never used; and closing the book while the stretches read ends them. A book
+// opened at a section hands over the same first page at the same place as one connection
+// does, then reads the whole of it in stretches to the same end: the same rows, the same
+// failure where a body breaks or the place kept for the section is wrong.
 #include "BookFileFixture.h"
+#include "engine/book/BookFileState.h"
 
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
@@ -12,6 +16,8 @@
 
 #include <atomic>
 #include <memory>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,8 +34,13 @@ enum class Ids { RowId, IndexedColumn, PlainColumn };
 // The IDs of a book kept as a plain column, written in an order of its own: NULLs, gaps,
 // runs of one ID across the places where three and four stretches part (1000, 2000; 750,
 // 1500, 2250), fractions on both sides of one, a word and bytes. A row-key ID has only gaps.
-bool writeOddIds(const QString& path, Ids ids) {
-    if (!writeFixtureBook(path, rowsOfEveryKind(kSections, 300))) {
+// With `broken`, that section's body breaks off (a row-key ID only).
+bool writeOddIds(const QString& path, Ids ids, int broken = 0) {
+    std::vector<FixtureRow> rows = rowsOfEveryKind(kSections, 300);
+    if (broken > 0) {
+        rows[size_t(broken - 1)].body = QString(20000, QLatin1Char('q'));
+    }
+    if (!writeFixtureBook(path, rows) || (broken > 0 && !breakOverflowChain(path, 'q'))) {
         return false;
     }
     OtherConnection db(path);
@@ -57,22 +68,42 @@ struct Read {
     std::unique_ptr<BookFile> book;
     int readers = 0;  // the connections that read its rows
     std::optional<QString> failure;
+    int firstRow = 0;  // where the rows handed over first stand
+    int rowsAtHand = 0;
 };
 
-Read readWith(const QString& path, int readers, std::function<void()> afterFirstRows = {}) {
+// Opened at `startAt` where there is one, from the place `known` where there is one.
+Read readWith(const QString& path, int readers, std::function<void()> afterFirstRows = {},
+              std::optional<qint64> startAt = {}, std::optional<KnownPlace> known = {}) {
     Read read;
     auto used = std::make_shared<std::atomic<int>>(0);
     BookOpening opening;
     opening.load.readers = readers;
     opening.load.readersUsed = [used](int n) { used->store(n); };
     opening.load.afterFirstRows = std::move(afterFirstRows);
+    opening.load.startAt = startAt;
+    opening.load.knownPlace = known;
     opening.watch.onFailure = [&read](const QString& why) { read.failure = why; };
     read.book = takeBook(BookFile::open(path, 100, opening));
     if (read.book) {
+        read.firstRow = read.book->table().firstRowAtHand();
+        read.rowsAtHand = read.book->table().rowsAtHand();
         read.book->table().complete();
         read.readers = used->load();
     }
     return read;
+}
+
+// The book file's state as another connection reads it.
+BookFileState stateOfFile(const QString& path) {
+    sqlite3* db = nullptr;
+    std::optional<BookFileState> state;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        state = currentStateOf(db);
+    }
+    sqlite3_close(db);
+    return state.value_or(BookFileState());
 }
 
 // Where two readings of a book first differ, in words; empty when they are the same.
@@ -171,36 +202,132 @@ class TestStretchReading : public QObject {
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
+    // Opened at a section in the first, a middle or the last stretch (NULL IDs, words and
+    // bytes among them or not), from its place counted, kept right or kept wrong, with a
+    // body that breaks before the section, in its first page or after it: the first page
+    // comes at the same place, and the book ends as one connection ends it, with the same
+    // failure and the same sections named for a page not whole.
+    void openedAtASectionTheStretchesReadWhatOneReaderReads_data() {
+        QTest::addColumn<Ids>("ids");
+        QTest::addColumn<qint64>("startAt");
+        QTest::addColumn<int>("known");   // the place kept: 0 none, else off by known - 1
+        QTest::addColumn<int>("broken");  // the ID whose body breaks off; 0: none
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("first stretch") << Ids::RowId << qint64(600) << 0 << 0 << false;
+        QTest::newRow("middle stretch") << Ids::RowId << qint64(1500) << 0 << 0 << false;
+        QTest::newRow("last stretch") << Ids::RowId << qint64(2500) << 0 << 0 << false;
+        QTest::newRow("a section no longer there") << Ids::RowId << qint64(1552) << 0 << 0 << false;
+        QTest::newRow("past the end") << Ids::RowId << qint64(5000) << 0 << 0 << false;
+        QTest::newRow("NULL IDs, first stretch")
+            << Ids::IndexedColumn << qint64(300) << 0 << 0 << false;
+        QTest::newRow("NULL IDs, middle stretch")
+            << Ids::IndexedColumn << qint64(1500) << 0 << 0 << false;
+        QTest::newRow("NULL IDs, last stretch")
+            << Ids::IndexedColumn << qint64(2500) << 0 << 0 << false;
+        QTest::newRow("kept right") << Ids::RowId << qint64(1500) << 1 << 0 << false;
+        QTest::newRow("kept right, first stretch, NULL IDs")
+            << Ids::IndexedColumn << qint64(600) << 1 << 0 << false;
+        QTest::newRow("kept wrong, too few") << Ids::RowId << qint64(1500) << -99 << 0 << true;
+        QTest::newRow("kept wrong, too many, NULL IDs")
+            << Ids::IndexedColumn << qint64(2500) << 102 << 0 << true;
+        QTest::newRow("kept wrong, first stretch") << Ids::RowId << qint64(600) << 3 << 0 << true;
+        QTest::newRow("kept wrong by one, first stretch, NULL IDs")
+            << Ids::IndexedColumn << qint64(300) << 2 << 0 << true;
+        QTest::newRow("kept wrong, past the end") << Ids::RowId << qint64(5000) << 4 << 0 << true;
+        QTest::newRow("broken before, first stretch")
+            << Ids::RowId << qint64(1500) << 0 << 700 << true;
+        QTest::newRow("broken before, its own stretch")
+            << Ids::RowId << qint64(1500) << 0 << 1200 << true;
+        QTest::newRow("broken before, first stretch, section in it")
+            << Ids::RowId << qint64(600) << 0 << 300 << true;
+        QTest::newRow("broken in the first page")
+            << Ids::RowId << qint64(1500) << 0 << 1510 << true;
+        QTest::newRow("broken after") << Ids::RowId << qint64(1500) << 0 << 2500 << true;
+        QTest::newRow("broken after, in its own stretch")
+            << Ids::RowId << qint64(1500) << 0 << 1800 << true;
+        QTest::newRow("broken before, kept wrong")
+            << Ids::RowId << qint64(1500) << -9 << 700 << true;
+        QTest::newRow("broken after, kept wrong")
+            << Ids::RowId << qint64(1500) << -9 << 2500 << true;
+    }
+    void openedAtASectionTheStretchesReadWhatOneReaderReads() {
+        QFETCH(Ids, ids);
+        QFETCH(qint64, startAt);
+        QFETCH(int, known);
+        QFETCH(int, broken);
+        QFETCH(bool, fails);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
+        QVERIFY(writeOddIds(path, ids, broken));
+        // Pages not whole before the section, in its first page and after it.
+        QVERIFY(OtherConnection(path).exec(
+            QStringLiteral("UPDATE tblMain SET page = 2.5 WHERE ID % 500 = 3 OR ID IN (%1, %2)")
+                .arg(startAt + 2)
+                .arg(startAt + 4)
+                .toUtf8()));
+        std::optional<KnownPlace> place;
+        if (known != 0) {
+            const Read counted = readWith(path, 1, {}, startAt);
+            place = KnownPlace{startAt, size_t(counted.firstRow + known - 1), stateOfFile(path)};
+        }
+
+        const Read one = readWith(path, 1, {}, startAt, place);
+        const Read apart = readWith(path, 3, {}, startAt, place);
+        QVERIFY(one.book && apart.book);
+        QCOMPARE(bool(one.failure), fails);
+        QCOMPARE(apart.failure, one.failure);
+        QCOMPARE(one.readers, 1);
+        QVERIFY(fails || apart.readers > 1);
+        QCOMPARE(apart.firstRow, one.firstRow);
+        QCOMPARE(apart.rowsAtHand, one.rowsAtHand);
+        const QString differs = difference(one.book->table(), apart.book->table());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        const PagesNotWhole& pages = one.book->table().pagesNotWhole();
+        QVERIFY(pages.count > 0);
+        QCOMPARE(apart.book->table().pagesNotWhole().count, pages.count);
+        QCOMPARE(apart.book->table().pagesNotWhole().firstIds, pages.firstIds);
+    }
+
     // Between the first connection's start and the others', a writer waits to commit (its
     // lock keeps new readers out), or the file's time moves: the others are not used, and
     // the book is the one version the first connection reads.
+    // Opened at a section, the others start once its first page is handed over.
     void aConnectionThatSeesTheFileOtherwiseIsNotUsed_data() {
         QTest::addColumn<bool>("writer");
-        QTest::newRow("a writer waits to commit") << true;
-        QTest::newRow("the file's time moved") << false;
+        QTest::addColumn<std::optional<qint64>>("startAt");
+        QTest::newRow("a writer waits to commit") << true << std::optional<qint64>();
+        QTest::newRow("the file's time moved") << false << std::optional<qint64>();
+        QTest::newRow("opened at a section, a writer waits to commit")
+            << true << std::optional<qint64>(1500);
     }
     void aConnectionThatSeesTheFileOtherwiseIsNotUsed() {
         QFETCH(bool, writer);
+        QFETCH(std::optional<qint64>, startAt);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
         QVERIFY(writeOddIds(path, Ids::IndexedColumn));
-        const Read before = readWith(path, 1);
+        const Read before = readWith(path, 1, {}, startAt);
 
         OtherConnection other(path);
-        const Read apart = readWith(path, 3, [&] {
-            if (writer) {
-                // Its commit cannot go through while the book is read: it keeps its lock.
-                QVERIFY(other.exec("BEGIN IMMEDIATE; UPDATE tblMain SET body = 'changed'"));
-                QVERIFY(!other.exec("COMMIT"));
-            } else {
-                struct stat info {};
-                QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
-                const timespec times[2] = {info.st_atim, {info.st_mtim.tv_sec - 60, 0}};
-                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-            }
-        });
+        const Read apart = readWith(
+            path, 3,
+            [&] {
+                if (writer) {
+                    // Its commit cannot go through while the book is read: it keeps its lock.
+                    QVERIFY(other.exec("BEGIN IMMEDIATE; UPDATE tblMain SET body = 'changed'"));
+                    QVERIFY(!other.exec("COMMIT"));
+                } else {
+                    struct stat info {};
+                    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+                    const timespec times[2] = {info.st_atim, {info.st_mtim.tv_sec - 60, 0}};
+                    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0),
+                             0);
+                }
+            },
+            startAt);
         QVERIFY(apart.book);
         QCOMPARE(apart.readers, 1);
+        QCOMPARE(apart.firstRow, before.firstRow);
         const QString differs = difference(before.book->table(), apart.book->table());
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         if (writer) {
@@ -209,17 +336,21 @@ class TestStretchReading : public QObject {
         }
     }
 
-    // Closing the book while the stretches read ends every one of them.
+    // Closing the book while the stretches read ends every one of them, opened at its start
+    // or at a section.
     void closingTheBookEndsTheStretches() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavi.mdb"));
         QVERIFY(writeOddIds(path, Ids::RowId));
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 10; ++i) {
             BookOpening opening;
             opening.load.readers = 3;
+            if (i % 2 == 1) {
+                opening.load.startAt = 1500;
+            }
             auto book = takeBook(BookFile::open(path, 100, opening));
             QVERIFY(book);
-            QThread::usleep(unsigned(i) * 2000);
+            QThread::usleep(unsigned(i / 2) * 2000);
             book.reset();  // returns once all its threads have ended
         }
     }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace orlenta::engine {
 
@@ -133,6 +134,11 @@ int BookLoader::readRows(Reading& reading, sqlite3_stmt* statement, std::deque<S
             reading.reachedPoint = true;  // the next stretch's first row: read there
             return SQLITE_ROW;
         }
+        if (reading.check && reading.check->stretch == 1 && !reading.check->held &&
+            !IdRanges::isBefore(statement, 1, reading.check->from) &&
+            !reading.check->holdsAt(rows.size(), reading.book->pagesNotWhole)) {
+            return SQLITE_CORRUPT;  // the section's first row, not at its place
+        }
         Section section;
         // A table without a row key (a view, say) is never written to: the row's place
         // in the book stands in for the identity, so that its sections stay apart.
@@ -189,7 +195,8 @@ std::optional<size_t> BookLoader::placeOfStartAt(Reading& reading, sqlite3_stmt*
     return static_cast<size_t>(sqlite3_column_int64(count, 0));
 }
 
-bool BookLoader::readFromStartAt(Reading& reading) {
+bool BookLoader::readFromStartAt(Reading& reading, const std::function<void()>& cut,
+                                 const IdRanges& ranges, const BookFileState& state) {
     const qint64 from = *options_.startAt;
     // Everything before the section, as ORDER BY ID puts it: NULL first, then lower IDs,
     // each asked apart so that a range of the key is read, not the whole table.
@@ -237,12 +244,40 @@ bool BookLoader::readFromStartAt(Reading& reading) {
         options_.afterFirstRows();
     }
 
+    cut();
     std::deque<Section>& rows = result_.rows;
+    // Where the book is cut, it is read whole from its start in stretches: the first
+    // page's few rows are read again, and the section's place is checked on the way.
+    IdRanges stretches = ranges;
+    const std::optional<size_t> stretch = stretches.cutAt(from);
+    sqlite3_stmt* whole = nullptr;
+    if (stretch &&
+        sqlite3_prepare_v2(reading.db,
+                           ("SELECT " + reading.columns + " FROM tblMain ORDER BY ID").constData(),
+                           -1, &whole, nullptr) == SQLITE_OK) {
+        finalize();
+        const PagesNotWhole window = std::exchange(result_.pagesNotWhole, {});
+        PlaceToCheck check;
+        check.from = from;
+        check.row = place;
+        check.stretch = *stretch;
+        reading.check = &check;
+        const std::optional<ReadFailure> failure = readFromStart(reading, whole, stretches, state);
+        reading.check = nullptr;
+        sqlite3_finalize(whole);
+        result_.pagesNotWhole = check.inReadingOrder(window, result_.pagesNotWhole);
+        if (failure && !cancelled_.load()) {
+            result_.failure = describe_(*failure, static_cast<int>(rows.size()));
+        }
+        return true;
+    }
+    sqlite3_finalize(whole);
     int code = readRows(reading, statements[2], rows, 0, SIZE_MAX, nullptr);
     if (code == SQLITE_DONE) {
         code = readRows(reading, statements[3], rows, rows.size(), SIZE_MAX, nullptr);
     }
-    if (code == SQLITE_DONE && rows.size() != place) {
+    const bool misplaced = code == SQLITE_DONE && rows.size() != place;
+    if (misplaced) {
         code = SQLITE_CORRUPT;  // not the rows counted: the places handed out would not hold
     }
     if (code == SQLITE_DONE) {
@@ -257,7 +292,8 @@ bool BookLoader::readFromStartAt(Reading& reading) {
     }
     if (code != SQLITE_DONE && code != SQLITE_ROW && !cancelled_.load()) {
         // Only the rows read in order before the failure are kept, as from the start.
-        result_.failure = describe_(failureOf(code, reading.db), static_cast<int>(rows.size()));
+        result_.failure = describe_(misplaced ? misplacedRows() : failureOf(code, reading.db),
+                                    static_cast<int>(rows.size()));
     }
     finalize();
     return true;
@@ -292,21 +328,31 @@ void BookLoader::run() {
         // Its statements read one snapshot of the book, however many there are.
         code = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     }
-    // A book read from its start is read in stretches at once where it can be cut: the
-    // state seen here is the one every other connection must see too.
+    // The book is read in stretches at once where it can be cut: the state seen here is the
+    // one every other connection must see too. A book opened at a section is cut once its
+    // first page is out, so that working out the cuts never holds the page back.
     IdRanges ranges;
-    std::optional<BookFileState> state;
-    const int readers = options_.readers > 0 ? options_.readers : readersForMachine();
-    if (code == SQLITE_OK && !options_.startAt && readers > 1 && !options_.rowKey.isEmpty() &&
-        (state = stateInReadTransaction(db))) {
-        ranges = IdRanges::of(db, reading.columns, readers);
-    }
-    RowFolder folder(result_, reading.arenas, cancelled_,
-                     RowFolder::workersFor(ranges.points.size() + 1));
-    reading.folder = &folder;
+    BookFileState state;
+    std::optional<RowFolder> folder;
+    const auto cut = [&] {
+        if (folder) {
+            return;
+        }
+        const int readers = options_.readers > 0 ? options_.readers : readersForMachine();
+        std::optional<BookFileState> seen;
+        if (code == SQLITE_OK && readers > 1 && !options_.rowKey.isEmpty() &&
+            (seen = stateInReadTransaction(db))) {
+            ranges = IdRanges::of(db, reading.columns, readers);
+            state = *seen;
+        }
+        folder.emplace(result_, reading.arenas, cancelled_,
+                       RowFolder::workersFor(ranges.points.size() + 1));
+        reading.folder = &*folder;
+    };
     if (code == SQLITE_OK && options_.startAt) {
-        read = readFromStartAt(reading);
+        read = readFromStartAt(reading, cut, ranges, state);
     }
+    cut();
     if (code == SQLITE_OK && !read) {
         const QByteArray select = "SELECT " + reading.columns + " FROM tblMain ORDER BY ID";
         code = sqlite3_prepare_v2(db, select.constData(), -1, &statement, nullptr);
@@ -314,13 +360,13 @@ void BookLoader::run() {
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);
     } else if (!read) {
-        failure = readFromStart(reading, statement, ranges, state.value_or(BookFileState()));
+        failure = readFromStart(reading, statement, ranges, state);
     }
     sqlite3_finalize(statement);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db);
     reading.passOn();
-    folder.finish();
+    folder->finish();
 
     if (!reading.handedOver) {
         // The book is shorter than the first page's rows, or could not be read at all:

@@ -78,9 +78,11 @@ class BookLoader : public PendingBook {
   private:
     struct Reading;
     struct Stretch;
+    struct PlaceToCheck;
     void run();
     // Every row in the ID order: later stretches of it on connections of their own where
-    // `ranges` cuts it and each sees the file in `state`; the failure that ended it.
+    // `ranges` cuts it and each sees the file in `state`; the failure that ended it. With
+    // the reading's check, it stops where the rows before the section do not hold.
     std::optional<ReadFailure> readFromStart(Reading& reading, sqlite3_stmt* whole,
                                              const IdRanges& ranges, BookFileState state);
     // On the stretch's own thread: its rows, read and folded apart.
@@ -94,9 +96,13 @@ class BookLoader : public PendingBook {
     bool stopped(const Reading& reading) const;
     void handOverFirstRows(const std::deque<Section>& rows, RowsAtHand place,
                            std::optional<ReadFailure> failure);
-    // The rows from the section asked for on, then those before it, then the rest; false
-    // when the book cannot be read so and is to be read from its start instead.
-    bool readFromStartAt(Reading& reading);
+    // The rows from the section asked for on, handed over first; then, where the book is
+    // cut, the whole of it in stretches from its start, else those before the section and
+    // then the rest. False when the book cannot be read so and is to be read from its
+    // start instead. `cut` works out `ranges` and `state` and makes the folder, once the
+    // first page is out.
+    bool readFromStartAt(Reading& reading, const std::function<void()>& cut, const IdRanges& ranges,
+                         const BookFileState& state);
     // The place of the section asked for: as known from the last reading while the file is
     // as it was then, else counted. Nothing when it cannot be told.
     std::optional<size_t> placeOfStartAt(Reading& reading, sqlite3_stmt* count);

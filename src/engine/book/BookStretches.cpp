@@ -128,6 +128,15 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
                                                      const IdRanges& ranges, BookFileState state) {
     std::deque<Section>& rows = result_.rows;
     const auto failed = [](int code) { return code != SQLITE_DONE && code != SQLITE_ROW; };
+    PlaceToCheck* const check = reading.check;
+    const auto failureOfCode = [&](int code) {
+        return check && check->wrong ? misplacedRows() : failureOf(code, reading.db);
+    };
+    // Whether the rows read so far, all of them before the section, are not as many as its
+    // place: nothing after them may be kept.
+    const auto misplaced = [&] {
+        return check && !check->held && !check->holdsAt(rows.size(), result_.pagesNotWhole);
+    };
     if (ranges.points.empty()) {
         const int code = readRows(reading, whole, rows, 0, SIZE_MAX, nullptr);
         return failed(code) ? std::optional(failureOf(code, reading.db)) : std::nullopt;
@@ -164,14 +173,23 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
     if (failed(code) || code == SQLITE_DONE || stopped(reading)) {
         // Nothing follows the first stretch that could be kept.
         endStretches();
-        return failed(code) ? std::optional(failureOf(code, reading.db)) : std::nullopt;
+        if (failed(code)) {
+            return failureOfCode(code);
+        }
+        return code == SQLITE_DONE && misplaced() ? std::optional(misplacedRows()) : std::nullopt;
     }
     for (size_t k = 1; k <= ranges.points.size() && !stopped(reading); ++k) {
+        if (check && k == check->stretch && misplaced()) {
+            endStretches();  // every row before the section is in, and no more
+            return misplacedRows();
+        }
         if (k <= stretches.size() && stretches[k - 1]->readsApart()) {
             // This stretch and those after it read apart, up to one that was not or broke
-            // off, are appended together once read: their columns move in one go.
+            // off (or the one the section's place is checked before), are appended
+            // together once read: their columns move in one go.
             std::vector<std::unique_ptr<Stretch>> apart;
-            for (; k <= stretches.size() && (apart.empty() || !apart.back()->failure) &&
+            for (; k <= stretches.size() &&
+                   (apart.empty() || (!apart.back()->failure && !(check && k == check->stretch))) &&
                    stretches[k - 1]->readsApart();
                  ++k) {
                 apart.push_back(std::move(stretches[k - 1]));

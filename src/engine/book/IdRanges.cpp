@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace orlenta::engine {
@@ -111,6 +112,20 @@ QByteArray IdRanges::select(const QByteArray& columns, size_t k) const {
 bool IdRanges::bind(sqlite3_stmt* statement, size_t k) const {
     return sqlite3_bind_int64(statement, 1, points[k - 1]) == SQLITE_OK &&
            (k == points.size() || sqlite3_bind_int64(statement, 2, points[k]) == SQLITE_OK);
+}
+
+std::optional<size_t> IdRanges::cutAt(qint64 point) {
+    if (points.empty() || point < -kExactLimit || point > kExactLimit) {
+        return std::nullopt;
+    }
+    auto at = std::lower_bound(points.begin(), points.end(), point);
+    if (at == points.begin()) {
+        return 1;
+    }
+    if (at == points.end() || *at != point) {
+        at = points.insert(at, point);
+    }
+    return static_cast<size_t>(at - points.begin()) + 1;
 }
 
 bool IdRanges::isBefore(sqlite3_stmt* statement, int column, qint64 point) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -28,6 +29,11 @@ struct IdRanges {
     // The statement for stretch `k` (1 or more): its bounds are bound by bind().
     QByteArray select(const QByteArray& columns, size_t k) const;
     bool bind(sqlite3_stmt* statement, size_t k) const;
+    // Cuts at `point` too where a later stretch would hold both sides of it; the stretch
+    // that then begins at `point`, or 1 when it comes no later than the first cut (the
+    // first stretch must then be told apart where it reaches the point). Nothing when the
+    // book is not cut, or the point lies beyond the whole numbers a double holds.
+    std::optional<size_t> cutAt(qint64 point);
     // Whether the row's ID (its `column`) sorts before `point`, as ORDER BY ID puts it.
     static bool isBefore(sqlite3_stmt* statement, int column, qint64 point);
 };
