@@ -19,6 +19,11 @@
 
 namespace orlenta::bench {
 
+// The section a resumed start opens at: near the end of the book.
+inline qint64 resumedSection(const QString& path) {
+    return Sqlite(path).number("SELECT ID FROM tblMain ORDER BY ID DESC LIMIT 1 OFFSET 10");
+}
+
 // Whole processes (bench_startup), from the start of the process to its first window: the
 // program on the book (found in a home of its own) against a bare Qt window with a one-line
 // text box, and against a bare text box holding the program's first page at its size. Each
@@ -86,8 +91,7 @@ inline void measureStartUp(const QString& self, const QString& path) {
 
     // Resumed where the last run left off, near the end of the book: the page shown first
     // is that one, against a bare text box holding the same page.
-    const qint64 farOff =
-        Sqlite(path).number("SELECT ID FROM tblMain ORDER BY ID DESC LIMIT 1 OFFSET 10");
+    const qint64 farOff = resumedSection(path);
     QDir(home.path()).mkpath(QStringLiteral(".config/tavi"));
     QFile settings(home.filePath(QStringLiteral(".config/tavi/tavi.ini")));
     if (!settings.open(QIODevice::WriteOnly) ||

@@ -40,9 +40,13 @@ using namespace orlenta::bench;
 
 using namespace orlenta;
 
-std::unique_ptr<engine::DataControl> openBook(const QString& path) {
+// With ORLENTA_BENCH_READERS set, the book is read by that many connections at most.
+std::unique_ptr<engine::DataControl> openBook(const QString& path,
+                                              engine::BookOpening opening = {}) {
     auto data = std::make_unique<engine::DataControl>();
     data->setDatabaseName(path);
+    opening.load.readers = qEnvironmentVariableIntValue("ORLENTA_BENCH_READERS");
+    data->setOpening(std::move(opening));
     if (!data->refresh()) {
         say(QStringLiteral("cannot open %1").arg(path));
         std::exit(1);
@@ -126,13 +130,39 @@ void measureNoteSearch(const QString& path) {
         QStringLiteral("the same search, warm"), timeText(warm), first / warm);
 }
 
+// Opened as a resumed start opens it: at the section the start-up rows resume at, from the
+// place a reader's last run kept for it, so that the rows before it are not counted.
+engine::BookOpening resumedAt(const QString& path, qint64 section) {
+    auto data = openBook(path);
+    const engine::BookTable& table = data->file()->table();
+    table.complete();
+    const std::optional<engine::BookFileState> state = data->file()->currentState();
+    if (!state || table.rowOfId(section) < 0) {
+        say(QStringLiteral("no place to resume at section %1 of %2").arg(section).arg(path));
+        std::exit(1);
+    }
+    engine::BookOpening opening;
+    opening.load.startAt = section;
+    opening.load.knownPlace =
+        engine::KnownPlace{section, static_cast<size_t>(table.rowOfId(section)), *state};
+    return opening;
+}
+
 // The whole book read and folded, open to complete, against SQLite stepping every row of
 // the same statement's columns on a connection of its own: alternated in one process with
 // the file in the page cache, the median of seven of each, so drift hits both alike.
-void measureWholeLoad(const QString& path) {
+void measureWholeLoad(const QString& path, const QString& what,
+                      const engine::BookOpening& opening = {}) {
     std::vector<double> ours, theirs;
     for (int i = 0; i < 8; ++i) {
-        const double load = secondsOf([&] { openBook(path)->file()->table().complete(); });
+        const double load = secondsOf([&] {
+            const engine::BookTable& table = openBook(path, opening)->file()->table();
+            table.complete();
+            if (!table.isReadThrough()) {
+                say(QStringLiteral("%1 stopped short").arg(what));
+                std::exit(1);
+            }
+        });
         const double step = secondsOf([&] {
             Sqlite(path, false)
                 .count("SELECT rowid, ID, page, roman, body, note FROM tblMain ORDER BY ID");
@@ -146,8 +176,7 @@ void measureWholeLoad(const QString& path) {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    row(QStringLiteral("the whole book read and folded"), median(ours),
-        QStringLiteral("SQLite steps every row"), median(theirs));
+    row(what, median(ours), QStringLiteral("SQLite steps every row"), median(theirs));
 }
 
 int measureOneScale(int argc, char** argv, const QString& path, int scale) {
@@ -291,7 +320,11 @@ int measureOneScale(int argc, char** argv, const QString& path, int scale) {
             QStringLiteral("joining the texts"), timeText(join), compose / join);
     }
     data.reset();
-    measureWholeLoad(path);
+    measureWholeLoad(path, QStringLiteral("the whole book read and folded"));
+    const qint64 farOff = resumedSection(path);
+    measureWholeLoad(
+        path, QStringLiteral("the whole book read and folded, opened at section %1").arg(farOff),
+        resumedAt(path, farOff));
     measureNoteSearch(path);
     return 0;
 }

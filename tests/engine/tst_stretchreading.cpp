@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -70,6 +71,7 @@ struct Read {
     std::optional<QString> failure;
     int firstRow = 0;  // where the rows handed over first stand
     int rowsAtHand = 0;
+    std::set<qint64> rowIds;  // of every row handed over or read
 };
 
 // Opened at `startAt` where there is one, from the place `known` where there is one.
@@ -88,10 +90,34 @@ Read readWith(const QString& path, int readers, std::function<void()> afterFirst
     if (read.book) {
         read.firstRow = read.book->table().firstRowAtHand();
         read.rowsAtHand = read.book->table().rowsAtHand();
+        for (int row = read.firstRow; row < read.firstRow + read.rowsAtHand; ++row) {
+            read.rowIds.insert(read.book->table().at(row).rowId);
+        }
         read.book->table().complete();
+        for (int row = 0; row < read.book->table().size(); ++row) {
+            read.rowIds.insert(read.book->table().at(row).rowId);
+        }
         read.readers = used->load();
     }
     return read;
+}
+
+// How many of these rows have a page that is not a whole number.
+int pagesNotWholeAmong(const QString& path, const std::set<qint64>& rowIds) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int count = 0;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT rowid FROM tblMain WHERE page = 2.5", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            count += rowIds.count(sqlite3_column_int64(statement, 0)) ? 1 : 0;
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
 }
 
 // The book file's state as another connection reads it.
@@ -282,8 +308,10 @@ class TestStretchReading : public QObject {
         QCOMPARE(apart.rowsAtHand, one.rowsAtHand);
         const QString differs = difference(one.book->table(), apart.book->table());
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        // Each section is told of once, however often its row was read.
         const PagesNotWhole& pages = one.book->table().pagesNotWhole();
         QVERIFY(pages.count > 0);
+        QCOMPARE(pages.count, pagesNotWholeAmong(path, one.rowIds));
         QCOMPARE(apart.book->table().pagesNotWhole().count, pages.count);
         QCOMPARE(apart.book->table().pagesNotWhole().firstIds, pages.firstIds);
     }

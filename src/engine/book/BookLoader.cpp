@@ -236,6 +236,7 @@ bool BookLoader::readFromStartAt(Reading& reading, const std::function<void()>& 
                                 static_cast<size_t>(options_.firstRows), &firstFolded);
     if (window != SQLITE_ROW && window != SQLITE_DONE) {
         finalize();
+        result_.pagesNotWhole = {};  // its rows are read again
         return false;  // the book is read from its start, which tells what it meets
     }
     handOverFirstRows(first, RowsAtHand{place, from, window == SQLITE_DONE}, std::nullopt);
