@@ -18,18 +18,6 @@ constexpr int kSections = 300;
 constexpr int kFirstRows = 10;
 constexpr qint64 kMissing = 150;  // the book holds no section of this ID
 
-// The book file's state as another connection reads it.
-std::optional<BookFileState> stateOfFile(const QString& path) {
-    sqlite3* db = nullptr;
-    std::optional<BookFileState> state;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        state = currentStateOf(db);
-    }
-    sqlite3_close(db);
-    return state;
-}
-
 }  // namespace
 
 class TestLoadingFromSection : public QObject {

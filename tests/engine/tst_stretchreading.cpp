@@ -7,7 +7,7 @@
 // does, then reads the whole of it in stretches to the same end: the same rows, the same
 // failure where a body breaks or the place kept for the section is wrong.
 #include "BookFileFixture.h"
-#include "engine/book/BookFileState.h"
+#include "SqliteBook.h"
 
 #include "engine/text/CompactFold.h"
 #include "engine/text/TextArena.h"
@@ -118,18 +118,6 @@ int pagesNotWholeAmong(const QString& path, const std::set<qint64>& rowIds) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return count;
-}
-
-// The book file's state as another connection reads it.
-BookFileState stateOfFile(const QString& path) {
-    sqlite3* db = nullptr;
-    std::optional<BookFileState> state;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        state = currentStateOf(db);
-    }
-    sqlite3_close(db);
-    return state.value_or(BookFileState());
 }
 
 // Where two readings of a book first differ, in words; empty when they are the same.
@@ -294,7 +282,9 @@ class TestStretchReading : public QObject {
         std::optional<KnownPlace> place;
         if (known != 0) {
             const Read counted = readWith(path, 1, {}, startAt);
-            place = KnownPlace{startAt, size_t(counted.firstRow + known - 1), stateOfFile(path)};
+            const std::optional<BookFileState> state = stateOfFile(path);
+            QVERIFY(state);
+            place = KnownPlace{startAt, size_t(counted.firstRow + known - 1), *state};
         }
 
         const Read one = readWith(path, 1, {}, startAt, place);

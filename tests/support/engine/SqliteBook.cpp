@@ -93,4 +93,15 @@ QStringList notesByPage(const QString& path) {
     return notes;
 }
 
+std::optional<engine::BookFileState> stateOfFile(const QString& path) {
+    sqlite3* db = nullptr;
+    std::optional<engine::BookFileState> state;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        state = engine::currentStateOf(db);
+    }
+    sqlite3_close(db);
+    return state;
+}
+
 }  // namespace orlenta::testing

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "FixtureBook.h"
+#include "engine/book/BookFileState.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -27,6 +29,9 @@ class OtherConnection {
     sqlite3* db_ = nullptr;
     bool opened_ = false;
 };
+
+// The book file's state as another connection reads it; nothing when it cannot tell.
+std::optional<engine::BookFileState> stateOfFile(const QString& path);
 
 // A new SQLite file at path made by these statements.
 bool makeSqliteFile(const QString& path, const char* sql);
