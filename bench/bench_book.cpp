@@ -156,7 +156,8 @@ void measureWholeLoad(const QString& path, const QString& what,
     std::vector<double> ours, theirs;
     for (int i = 0; i < 8; ++i) {
         const double load = secondsOf([&] {
-            const engine::BookTable& table = openBook(path, opening)->file()->table();
+            const auto data = openBook(path, opening);
+            const engine::BookTable& table = data->file()->table();
             table.complete();
             if (!table.isReadThrough()) {
                 say(QStringLiteral("%1 stopped short").arg(what));

@@ -237,7 +237,7 @@ bool BookLoader::readFromStartAt(Reading& reading, const std::function<void()>& 
     if (window != SQLITE_ROW && window != SQLITE_DONE) {
         finalize();
         result_.pagesNotWhole = {};  // its rows are read again
-        return false;  // the book is read from its start, which tells what it meets
+        return false;                // the book is read from its start, which tells what it meets
     }
     handOverFirstRows(first, RowsAtHand{place, from, window == SQLITE_DONE}, std::nullopt);
     reading.handedOver = true;
@@ -262,6 +262,7 @@ bool BookLoader::readFromStartAt(Reading& reading, const std::function<void()>& 
         check.from = from;
         check.row = place;
         check.stretch = *stretch;
+        check.added = stretches.points.size() > ranges.points.size();
         reading.check = &check;
         const std::optional<ReadFailure> failure = readFromStart(reading, whole, stretches, state);
         reading.check = nullptr;

@@ -18,6 +18,7 @@ struct BookLoader::PlaceToCheck {
     qint64 from = 0;       // the section's ID
     size_t row = 0;        // its place, as handed over
     size_t stretch = 0;    // the stretch that begins at `from`, or 1
+    bool added = false;    // the cut there is one more than the readers'
     bool held = false;     // the rows before it were as many
     bool wrong = false;    // they were not: reading stopped there
     PagesNotWhole before;  // those of the rows before it, once held

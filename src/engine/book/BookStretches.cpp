@@ -160,7 +160,10 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
         }
     };
     if (code == SQLITE_ROW && !reading.reachedPoint && !stopped(reading)) {
-        const size_t workers = RowFolder::workersFor(ranges.points.size() + 1);
+        // A cut made where a section begins splits one reader's stretch: the two halves
+        // share its folding workers' cores between them.
+        const size_t readers = ranges.points.size() + (check && check->added ? 0 : 1);
+        const size_t workers = RowFolder::workersFor(readers);
         for (size_t k = 1; k <= ranges.points.size(); ++k) {
             stretches.push_back(std::make_unique<Stretch>(k, reading.arenas));
             Stretch& stretch = *stretches.back();
