@@ -137,6 +137,22 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
     const auto misplaced = [&] {
         return check && !check->held && !check->holdsAt(rows.size(), result_.pagesNotWhole);
     };
+    // The section's own stretch, among those read apart, is checked before it joins the
+    // book: it and those after it are dropped when the rows before it are not as many.
+    const auto keepBeforeMisplaced = [&](std::vector<std::unique_ptr<Stretch>>& apart) {
+        size_t before = rows.size();
+        PagesNotWhole pages = result_.pagesNotWhole;
+        for (auto at = apart.begin(); check && !check->held && at != apart.end(); ++at) {
+            if ((*at)->k == check->stretch) {
+                if (!check->holdsAt(before, pages)) {
+                    apart.erase(at, apart.end());
+                }
+                return;
+            }
+            before += (*at)->part.rows.size();
+            pages.add((*at)->part.pagesNotWhole);
+        }
+    };
     if (ranges.points.empty()) {
         const int code = readRows(reading, whole, rows, 0, SIZE_MAX, nullptr);
         return failed(code) ? std::optional(failureOf(code, reading.db)) : std::nullopt;
@@ -188,11 +204,9 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
         }
         if (k <= stretches.size() && stretches[k - 1]->readsApart()) {
             // This stretch and those after it read apart, up to one that was not or broke
-            // off (or the one the section's place is checked before), are appended
-            // together once read: their columns move in one go.
+            // off, are appended together once read: their columns move in one go.
             std::vector<std::unique_ptr<Stretch>> apart;
-            for (; k <= stretches.size() &&
-                   (apart.empty() || (!apart.back()->failure && !(check && k == check->stretch))) &&
+            for (; k <= stretches.size() && (apart.empty() || !apart.back()->failure) &&
                    stretches[k - 1]->readsApart();
                  ++k) {
                 apart.push_back(std::move(stretches[k - 1]));
@@ -204,7 +218,12 @@ std::optional<ReadFailure> BookLoader::readFromStart(Reading& reading, sqlite3_s
             }
             reading.passOn();
             reading.folder->drain();
-            if (std::optional<ReadFailure> failure = appendStretches(reading, apart)) {
+            keepBeforeMisplaced(apart);
+            std::optional<ReadFailure> failure = appendStretches(reading, apart);
+            if (check && check->wrong) {
+                failure = misplacedRows();
+            }
+            if (failure) {
                 endStretches();  // only the rows before the break are kept
                 return failure;
             }
