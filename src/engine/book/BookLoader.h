@@ -50,10 +50,11 @@ struct ReadFailure {
 
 // Reads tblMain on a worker, with its own read-only connection in one read transaction, so
 // the whole book is one consistent snapshot. The first rows are handed over as soon as they
-// are read; the rest, with the folded body, roman and note columns, when all is done. A
-// book read from its start is read in stretches of its ID order at once where it can be
-// cut (IdRanges), each later one on a connection of its own that must see the file in the
-// very state the first sees. The rest is folded behind each reader on workers of its own
+// are read; the rest, with the folded body, roman and note columns, when all is done. The
+// book is read in stretches of its ID order at once where it can be cut (IdRanges), each
+// later one on a connection of its own that must see the file in the very state the first
+// sees; one opened at a section is read so from its start once that section's first page
+// is handed over. The rest is folded behind each reader on workers of its own
 // (RowFolder), from a copy of SQLite's bytes into arenas which the compact bodies and the
 // folded column share. The worker touches nothing but its own rows: no visible state
 // changes off the GUI thread.
