@@ -252,10 +252,8 @@ bool BookLoader::readFromStartAt(Reading& reading, const std::function<void()>& 
     IdRanges stretches = ranges;
     const std::optional<size_t> stretch = stretches.cutAt(from);
     sqlite3_stmt* whole = nullptr;
-    if (stretch &&
-        sqlite3_prepare_v2(reading.db,
-                           ("SELECT " + reading.columns + " FROM tblMain ORDER BY ID").constData(),
-                           -1, &whole, nullptr) == SQLITE_OK) {
+    if (stretch && sqlite3_prepare_v2(reading.db, IdRanges::selectAll(reading.columns).constData(),
+                                      -1, &whole, nullptr) == SQLITE_OK) {
         finalize();
         const PagesNotWhole window = std::exchange(result_.pagesNotWhole, {});
         PlaceToCheck check;
@@ -356,8 +354,8 @@ void BookLoader::run() {
     }
     cut();
     if (code == SQLITE_OK && !read) {
-        const QByteArray select = "SELECT " + reading.columns + " FROM tblMain ORDER BY ID";
-        code = sqlite3_prepare_v2(db, select.constData(), -1, &statement, nullptr);
+        code = sqlite3_prepare_v2(db, IdRanges::selectAll(reading.columns).constData(), -1,
+                                  &statement, nullptr);
     }
     if (code != SQLITE_OK) {
         failure = failureOf(code, db);

@@ -85,7 +85,7 @@ IdRanges IdRanges::of(sqlite3* db, const QByteArray& columns, int stretches) {
     if (!declaredType(db).toUpper().contains("INT")) {
         return ranges;
     }
-    const QByteArray whole = "SELECT " + columns + " FROM tblMain ORDER BY ID";
+    const QByteArray whole = selectAll(columns);
     IdRanges probe;
     probe.points = {0, 1};
     const std::optional<QByteArray> path = pathOf(db, whole, false);
@@ -102,6 +102,10 @@ IdRanges IdRanges::of(sqlite3* db, const QByteArray& columns, int stretches) {
         ranges.points.push_back(*low + (*high - *low) * k / stretches);
     }
     return ranges;
+}
+
+QByteArray IdRanges::selectAll(const QByteArray& columns) {
+    return "SELECT " + columns + " FROM tblMain ORDER BY ID";
 }
 
 QByteArray IdRanges::select(const QByteArray& columns, size_t k) const {

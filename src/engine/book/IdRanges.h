@@ -26,6 +26,8 @@ struct IdRanges {
     // transaction; `columns` is the select list.
     static IdRanges of(sqlite3* db, const QByteArray& columns, int stretches);
 
+    // The statement for the whole ID order, which the first stretch reads.
+    static QByteArray selectAll(const QByteArray& columns);
     // The statement for stretch `k` (1 or more): its bounds are bound by bind().
     QByteArray select(const QByteArray& columns, size_t k) const;
     bool bind(sqlite3_stmt* statement, size_t k) const;
